@@ -1,0 +1,144 @@
+#pragma once
+
+// The components an object may carry, at most one of each kind. They are plain data that
+// scripts read and write; the host's physics, animation, audio and drawing read them back each
+// frame, so a script never has to tell anyone that it changed a value.
+
+#include "host/Math.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Object;
+class Behaviour;
+
+struct Component {
+    bool enabled = true;
+    Object* owner = nullptr; ///< set by the object that carries it
+};
+
+/// Common to box and circle colliders. `id` is unique for the whole run and never reused, so a
+/// pair of colliders told to ignore each other stays told even if memory is reused.
+struct Collider : Component {
+    Vec2 offset;
+    std::uint64_t id = nextId();
+    static std::uint64_t nextId();
+};
+
+struct BoxCollider : Collider {
+    Vec2 size{1, 1}; ///< local units, scaled by the object's world scale
+};
+
+struct CircleCollider : Collider {
+    double radius = 0.5; ///< local units, scaled by the larger world scale axis
+};
+
+/// A 2D physics body. Type 0 is dynamic, 1 kinematic. Constraint bits: 1 freeze x,
+/// 2 freeze y, 4 freeze rotation (7 all).
+struct Body : Component {
+    static constexpr int kDynamic = 0;
+    static constexpr int kKinematic = 1;
+    static constexpr int kFreezeX = 1;
+    static constexpr int kFreezeY = 2;
+    static constexpr int kFreezeRotation = 4;
+    static constexpr int kFreezeAll = 7;
+
+    int type = kDynamic;
+    double gravityScale = 1;
+    int constraints = 0;
+    double bounce = 0;         ///< restitution of its colliders, 0..1
+    Vec2 velocity;             ///< world units per second; written back after each step
+    double angularVelocity = 0; ///< degrees per second
+};
+
+struct Image : Component {
+    std::string picture; ///< asset path under assets/; empty draws a rectangle of `color`
+    Vec2 size{100, 100}; ///< local units
+    Color color;
+};
+
+/// One binding of a button: call METHOD of the script CLASS on the object.
+struct Binding {
+    std::weak_ptr<Object> target;
+    std::string targetPath; ///< as written in the scene, for messages
+    std::string script;
+    std::string method;
+};
+
+struct Button : Component {
+    std::vector<Binding> onClick;
+};
+
+struct Text : Component {
+    std::string text;
+    double size = 36; ///< local units
+    Color color{0, 0, 0, 1};
+};
+
+/// One key of an animation state; properties it leaves out are not driven by it.
+struct AnimationKey {
+    double t = 0; ///< seconds from the start of the state
+    std::optional<Vec3> position;
+    std::optional<Vec3> rotation;
+    std::optional<Vec3> scale;
+    std::optional<double> alpha;
+};
+
+struct AnimationEvent {
+    double t = 0;
+    std::string method; ///< called by name on every script of the object that has it
+};
+
+struct AnimationState {
+    double length = 1; ///< seconds
+    bool loop = false;
+    std::vector<AnimationKey> keys;
+    std::vector<AnimationEvent> events;
+};
+
+struct Animator : Component {
+    std::map<std::string, AnimationState> states;
+    std::string state; ///< the state playing, empty before the first play
+    double time = 0;   ///< seconds into the state
+    int plays = 0;     ///< play requests since the object was created
+
+    /// Starts STATE from its beginning. A state the animator lacks still counts as a play
+    /// request (the usual engines only warn), but drives nothing.
+    void play(const std::string& name);
+};
+
+struct AudioSource : Component {
+    std::string clip; ///< asset path under assets/
+    bool loop = false;
+    bool playOnAwake = false;
+    double volume = 1;
+    double pitch = 1;
+    bool playing = false;
+    int plays = 0;    ///< play requests since the object was created
+    int oneShots = 0; ///< one-shot plays since the object was created
+    double playedFor = 0; ///< seconds since the last play, for ending non-looping clips
+
+    void play();
+    void stop();
+    /// Plays CLIP (or the source's own clip when empty) layered over whatever plays already.
+    void playOneShot(const std::string& clipPath = {}, double volumeScale = 1);
+};
+
+struct Particles : Component {
+    bool playOnAwake = true;
+    double rate = 20; ///< particles per second
+    Color color;
+    bool playing = false;
+    int plays = 0;
+
+    void play();
+    void stop();
+};
+
+} // namespace host

@@ -1,0 +1,200 @@
+#pragma once
+
+// The engine host: it owns the scene, the kept objects, time, timed calls and sequences,
+// physics, input and the platform services, and runs the frame:
+//   1 input events (delivered by the front end or runner before `runFrame`),
+//   2 timed calls and sequences due, 3 physics in fixed steps with their first contacts,
+//   4 animation and `update`, 5 actions queued for the main thread, 6 a pending scene load.
+// Drawing (7) is the window front end's.
+
+#include "host/Camera.h"
+#include "host/Input.h"
+#include "host/Loader.h"
+#include "host/Log.h"
+#include "host/Object.h"
+#include "host/Physics.h"
+#include "host/Platform.h"
+#include "host/Sequence.h"
+#include "host/Store.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class Behaviour;
+struct MethodInfo;
+
+struct EngineOptions {
+    std::filesystem::path scenesDir;
+    std::filesystem::path assetsDir;
+    std::filesystem::path dataDir; ///< holds the settings store
+    Platform* platform = nullptr;  ///< null: a headless platform
+    AudioDevice* audio = nullptr;  ///< null: silent
+};
+
+class Engine {
+public:
+    static constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine of the running game (the last one made).
+    static Engine* current();
+
+    // Time: exact integer microseconds; frame k happens at k / 60 s.
+    std::int64_t nowMicros() const { return now_; }
+    double now() const { return static_cast<double>(now_) / kMicrosPerSecond; }
+    std::int64_t frame() const { return frame_; }
+    static std::int64_t micros(double seconds);
+    /// Runs one frame of 1/60 s.
+    void runFrame();
+
+    // Scenes.
+    /// Loads scene NAME now and starts it. A file the loader rejects loads nothing: the game
+    /// stays where it was, the message is logged and kept in `lastLoadError`.
+    bool loadScene(const std::string& name);
+    /// Asks for scene NAME; it is loaded at the end of the frame.
+    void requestScene(std::string name);
+    /// Puts a built scene in place of the current one and starts it.
+    void installScene(std::string name, std::vector<std::shared_ptr<Object>> roots);
+    /// Adds ROOT to the live scene as a root object, running its hooks (tests and tools).
+    Object& addRoot(std::shared_ptr<Object> root);
+    const std::string& sceneName() const { return sceneName_; }
+    std::optional<std::string> takeLoadError() { return std::exchange(loadError_, std::nullopt); }
+    const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+    const std::vector<std::shared_ptr<Object>>& kept() const { return kept_; }
+    /// Keeps OBJECT's root across scene loads.
+    void keep(Object& object);
+    bool isKept(const Object& object) const;
+    /// Destroys OBJECT and its children now: disable hooks, then timers and sequences dropped.
+    void destroy(Object& object);
+    /// A slash path from a root (scene or kept), or the name of exactly one object.
+    Object* find(std::string_view path) const;
+    /// Every object of the scene then the kept ones, in drawing order (parents before children).
+    void forEachObject(const std::function<void(Object&)>& fn) const;
+    /// A live script of the class: on, on an active object (first in drawing order).
+    Behaviour* findScript(std::string_view className) const;
+    template <class T> T* findScript() const;
+
+    // Scripts' services.
+    void invoke(Behaviour& script, std::string_view method, double seconds);
+    void startSequence(Behaviour& script, std::string_view name, Sequence sequence);
+    /// Runs FN on the main thread at step 5 of the next frame; safe from any thread.
+    void runOnMainThread(std::function<void()> fn);
+    /// True when actions are queued for the main thread.
+    bool mainThreadPending() const;
+    /// The app goes to the background (true) or comes back (false).
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    /// Runs FN as the entry ENTRY of SCRIPT; a fault is logged as `Fault in CLASS.ENTRY: what`.
+    /// Returns false when it faulted.
+    bool guarded(const Behaviour* script, std::string_view entry, const std::function<void()>& fn);
+    /// Calls METHOD of SCRIPT by name, guarded; false if the class has no such method.
+    bool callMethod(Behaviour& script, std::string_view method);
+
+    Log& log() { return log_; }
+    Physics& physics() { return *physics_; }
+    Input& input() { return input_; }
+    const Camera& camera() const { return camera_; }
+    Platform& platform() { return *platform_; }
+    HeadlessPlatform* headlessPlatform() { return headless_.get(); }
+    AudioDevice& audio() { return *audio_; }
+    SettingsStore& store() { return *store_; }
+    Loader& loader() { return loader_; }
+
+    // Host internals: the lifecycle of objects entering and leaving the scene.
+    void objectActivated(Object& object);
+    void objectDeactivated(Object& object);
+    void scriptEnabled(Behaviour& script);
+    void scriptDisabled(Behaviour& script);
+    /// First contact: every script of SELF (on or off) gets OTHER, unless either is gone or
+    /// inactive by now.
+    void deliverFirstContact(Object& self, Object& other);
+
+private:
+    struct TimedCall {
+        std::int64_t due;
+        std::uint64_t order;
+        std::shared_ptr<Behaviour> script;
+        std::string method;
+    };
+    struct Running {
+        std::shared_ptr<Behaviour> script;
+        std::string name;
+        Sequence sequence;
+    };
+
+    void runPendingStarts();
+    void runTimers();
+    void runSequences();
+    void advanceComponents();
+    void runUpdates();
+    void runMainThreadActions();
+    void awaken(Behaviour& script);
+    void enableHooks(Behaviour& script);
+    void dropScriptsWork(Object& object);
+    void teardown(std::vector<std::shared_ptr<Object>>& roots);
+    void markDestroyedTree(Object& object);
+    void collectLive(Object& object, std::vector<std::shared_ptr<Behaviour>>& out) const;
+
+    EngineOptions options_;
+    std::int64_t now_ = 0;
+    std::int64_t frame_ = 0;
+    Log log_;
+    std::unique_ptr<HeadlessPlatform> headless_;
+    Platform* platform_ = nullptr;
+    SilentAudio silent_;
+    AudioDevice* audio_ = nullptr;
+    std::unique_ptr<SettingsStore> store_;
+    Loader loader_;
+    Camera camera_;
+    std::unique_ptr<Physics> physics_;
+    Input input_;
+
+    std::string sceneName_;
+    std::vector<std::shared_ptr<Object>> roots_;
+    std::vector<std::shared_ptr<Object>> kept_;
+    std::optional<std::string> pendingScene_;
+    std::optional<std::string> loadError_;
+    bool paused_ = false;
+
+    std::vector<TimedCall> timers_;
+    std::uint64_t timerOrder_ = 0;
+    std::vector<Running> sequences_;
+    std::vector<std::weak_ptr<Behaviour>> pendingStarts_;
+    mutable std::mutex mainMutex_;
+    std::vector<std::function<void()>> mainActions_;
+};
+
+/// The engine of the running game.
+Engine& engine();
+
+template <class T> T* Engine::findScript() const {
+    T* found = nullptr;
+    forEachObject([&](Object& o) {
+        if (!found && o.activeInScene()) {
+            for (const auto& s : o.scripts()) {
+                if (auto* t = dynamic_cast<T*>(s.get()); t && t->enabled()) {
+                    found = t;
+                    return;
+                }
+            }
+        }
+    });
+    return found;
+}
+
+} // namespace host

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "host/Math.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace host {
+
+class Engine;
+class Object;
+
+/// Presses and drags. Points are screen pixels of the 1280 x 720 view (origin top-left).
+///
+/// A press hits the topmost active object whose enabled button's picture contains the point;
+/// it becomes the selected object and the button's bindings run. A drag hits the topmost
+/// active picture and goes to the first object, from there up through its parents, with an
+/// enabled drag behaviour. Each pointer drives its own drag.
+class Input {
+public:
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    /// A press on TARGET, without hit test: selects it and runs its button's bindings (nothing
+    /// when it is inactive or its button off).
+    void press(Object& target);
+    /// A pointer down and up at SCREEN through the press hit test; returns what it hit.
+    Object* tap(Vec2 screen);
+    Object* selected() const;
+    void clearSelected() { selected_.reset(); }
+
+    /// Drag begin on TARGET for POINTER, without hit test. False when TARGET has no enabled
+    /// drag behaviour (the pointer then drags nothing).
+    bool beginDrag(int pointer, Object& target, Vec2 screen);
+    /// A pointer going down: the drag hit test, then drag begin on what it found.
+    bool pointerDown(int pointer, Vec2 screen);
+    /// One drag move of POINTER's drag, if it drives one.
+    void pointerMove(int pointer, Vec2 screen);
+    /// Drag end of POINTER's drag, if it drives one.
+    void pointerUp(int pointer);
+    /// The pointer holding OBJECT, or -1.
+    int pointerHolding(const Object& object) const;
+    Object* dragged(int pointer) const;
+
+    /// The position of the pointer driving the drag event being delivered (else the last
+    /// pointer that moved).
+    Vec2 pointerPosition() const { return current_; }
+
+    /// Topmost active object under SCREEN with an enabled image / with an enabled button.
+    Object* hitPicture(Vec2 screen) const;
+    Object* hitButton(Vec2 screen) const;
+    /// Drops drags and selection of objects that are gone.
+    void forgetGone();
+
+private:
+    enum class DragEvent { Begin, Move, End };
+    void deliver(Object& target, DragEvent event);
+    Engine& engine_;
+    std::weak_ptr<Object> selected_;
+    std::map<int, std::weak_ptr<Object>> drags_;
+    Vec2 current_;
+};
+
+/// True when SCREEN falls inside the picture (image rectangle) of OBJECT.
+bool pictureContains(const Object& object, Vec2 screen);
+
+} // namespace host

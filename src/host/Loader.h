@@ -1,0 +1,39 @@
+#pragma once
+
+// Scene files: one JSON file per scene, with templates, wired script fields and components.
+// The loader builds the whole tree or nothing: a bad file throws LoadError with one message
+// `FILE: PATH: what is wrong`.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Object;
+
+struct SceneFile {
+    std::string name;
+    std::vector<std::shared_ptr<Object>> roots; ///< built and wired, not yet live
+    std::vector<std::string> missingAssets;     ///< pictures and clips named but not on disk
+};
+
+class Loader {
+public:
+    Loader(std::filesystem::path scenesDir, std::filesystem::path assetsDir);
+    /// Builds scene NAME from `scenesDir/NAME.json`; throws LoadError.
+    SceneFile load(const std::string& name) const;
+    /// Builds a scene from JSON text; FILE names it in messages.
+    SceneFile loadText(const std::string& text, const std::string& file) const;
+    /// The first scene of the game, from `scenesDir/game.json`.
+    std::string firstScene() const;
+    const std::filesystem::path& scenesDir() const { return scenesDir_; }
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
+
+private:
+    std::filesystem::path scenesDir_;
+    std::filesystem::path assetsDir_;
+};
+
+} // namespace host

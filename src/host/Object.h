@@ -1,0 +1,161 @@
+#pragma once
+
+#include "host/Components.h"
+#include "host/Math.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class Behaviour;
+class Engine;
+struct PhysicsProxy;
+
+/// A node of the scene: name, tag, own active flag, ordered children (the last drawn on top),
+/// a local placement, at most one component of each kind and any number of scripts.
+///
+/// A parent owns its children; the scene (or the kept set) owns root objects. Anything else
+/// holds a `Ref`, which faults once the object is gone.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    explicit Object(std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+
+    /// The object's own flag.
+    bool activeSelf() const { return active_; }
+    /// It and every parent active.
+    bool activeInScene() const;
+    /// Changes the own flag; scripts whose object becomes active or inactive get their hooks.
+    void setActive(bool active);
+
+    Object* parent() const { return parent_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Object& child(int index) const; ///< faults beyond the end
+    const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+    Object* findChild(std::string_view name) const;
+    int siblingIndex() const;
+    void setAsLastSibling();
+    void setAsFirstSibling();
+    /// Makes this a child of NEWPARENT (null: a root of the scene), keeping its world placement
+    /// when KEEPWORLD.
+    void setParent(Object* newParent, bool keepWorld = true);
+    /// Slash path from the root of the scene.
+    std::string path() const;
+    Object& root();
+
+    // Placement. Local values are in the parent's units; rotation is Euler degrees (z used).
+    Vec3 localPosition() const { return localPosition_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localRotation() const { return localRotation_; }
+    void setLocalPosition(Vec3 p);
+    void setLocalScale(Vec3 s);
+    void setLocalRotation(Vec3 r);
+    Vec3 worldPosition() const;
+    void setWorldPosition(Vec3 p);
+    Vec3 lossyScale() const;      ///< product of the scales up the parents
+    double worldRotation() const; ///< z, degrees, summed up the parents
+    Affine worldMatrix() const;
+
+    // Components: the `find` forms return null, the others fault when the object lacks one.
+    BoxCollider* findBox() const { return box_.get(); }
+    CircleCollider* findCircle() const { return circle_.get(); }
+    Body* findBody() const { return body_.get(); }
+    Image* findImage() const { return image_.get(); }
+    Button* findButton() const { return button_.get(); }
+    Text* findText() const { return text_.get(); }
+    Animator* findAnimator() const { return animator_.get(); }
+    AudioSource* findAudio() const { return audio_.get(); }
+    Particles* findParticles() const { return particles_.get(); }
+    BoxCollider& box() const;
+    CircleCollider& circle() const;
+    Body& body() const;
+    Image& image() const;
+    Button& button() const;
+    Text& text() const;
+    Animator& animator() const;
+    AudioSource& audio() const;
+    Particles& particles() const;
+    BoxCollider& addBox();
+    CircleCollider& addCircle();
+    Body& addBody();
+    Image& addImage();
+    Button& addButton();
+    Text& addText();
+    Animator& addAnimator();
+    AudioSource& addAudio();
+    Particles& addParticles();
+
+    // Scripts.
+    const std::vector<std::shared_ptr<Behaviour>>& scripts() const { return scripts_; }
+    Behaviour* findScript(std::string_view className) const;
+    template <class T> T* findScript() const;
+    /// Adds a script before the object is live (the loader and tests); the host runs its hooks
+    /// when the object enters the scene.
+    void attach(std::shared_ptr<Behaviour> script);
+    /// Calls METHOD by name on every script of the object whose class has it.
+    void sendMessage(std::string_view method);
+
+    /// The engine whose scene holds the object; faults for an object that was never placed.
+    Engine& engine() const;
+    bool destroyed() const { return destroyed_; }
+
+    // Host internals.
+    PhysicsProxy* physicsProxy() const { return proxy_.get(); }
+    void setPhysicsProxy(std::unique_ptr<PhysicsProxy> proxy);
+    void adoptChild(std::shared_ptr<Object> child); ///< builds the tree before it is live
+    void setEngine(Engine* engine);
+    void markDestroyed();
+    std::uint64_t placementVersion() const { return placementVersion_; }
+
+private:
+    friend class Engine;
+    void changeActivation(bool becameActive);
+    void touchPlacement();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool destroyed_ = false;
+    Object* parent_ = nullptr;
+    Engine* engine_ = nullptr;
+    std::vector<std::shared_ptr<Object>> children_;
+    Vec3 localPosition_;
+    Vec3 localScale_{1, 1, 1};
+    Vec3 localRotation_;
+    std::uint64_t placementVersion_ = 0;
+
+    std::unique_ptr<BoxCollider> box_;
+    std::unique_ptr<CircleCollider> circle_;
+    std::unique_ptr<Body> body_;
+    std::unique_ptr<Image> image_;
+    std::unique_ptr<Button> button_;
+    std::unique_ptr<Text> text_;
+    std::unique_ptr<Animator> animator_;
+    std::unique_ptr<AudioSource> audio_;
+    std::unique_ptr<Particles> particles_;
+    std::vector<std::shared_ptr<Behaviour>> scripts_;
+    std::unique_ptr<PhysicsProxy> proxy_;
+};
+
+} // namespace host
+
+#include "host/Behaviour.h"
+
+template <class T> T* host::Object::findScript() const {
+    for (const auto& s : scripts_) {
+        if (auto* t = dynamic_cast<T*>(s.get())) {
+            return t;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// 2D physics on Box2D. Every object active in the scene with a collider or a body gets a Box2D
+// body: static when it has colliders but no body component. Between steps the transform is the
+// truth: what scripts changed is pushed into Box2D before the step (and wakes the body); free
+// dynamic bodies write their placement back after it. First contacts are collected during the
+// step and handed to the scripts of both objects after it.
+
+#include "host/Components.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+class Engine;
+class Object;
+
+class Physics {
+public:
+    static constexpr double kGravity = 9.81; ///< world units per second squared, downward
+    static constexpr double kStep = 1.0 / 60; ///< seconds
+
+    explicit Physics(Engine& engine);
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    /// One fixed step: sync in, step, sync out, then first contacts to the scripts.
+    void step();
+    /// From now on A and B never touch (also after either is switched off and on).
+    void ignore(const Collider& a, const Collider& b);
+    bool ignored(const Collider& a, const Collider& b) const;
+    /// Drops what Box2D holds for OBJECT (it is being destroyed).
+    void forget(Object& object);
+
+    struct Impl;
+
+private:
+    Engine& engine_;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace host
+
+namespace host {
+/// What Box2D holds for one object; owned by the object, made and read by Physics.
+struct PhysicsProxy {
+    virtual ~PhysicsProxy() = default;
+};
+} // namespace host

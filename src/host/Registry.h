@@ -1,0 +1,158 @@
+#pragma once
+
+// The class registry: each script class declares its name, its fields and its methods once.
+// That one declaration serves scene wiring, timed calls, button bindings, named messages,
+// state dumps and the scene check.
+//
+//     PLAYTOWN_CLASS(Character) {
+//         c.field("rb", &Character::rb);
+//         c.field("count1", &Character::count1);
+//         c.method("OnbtnClick", &Character::OnbtnClick);
+//         c.draggable();
+//     }
+
+#include "host/Behaviour.h"
+#include "host/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+/// An audio clip field: an asset path under assets/.
+struct Clip {
+    std::string path;
+    explicit operator bool() const { return !path.empty(); }
+};
+
+enum class FieldKind {
+    Int,        ///< std::int32_t
+    Float,      ///< double
+    Bool,       ///< bool
+    String,     ///< std::string
+    Object,     ///< Ref
+    ObjectList, ///< RefList
+    Body,       ///< BodyRef
+    Audio,      ///< AudioRef
+    Particles,  ///< ParticlesRef
+    Text,       ///< TextRef
+    Clip,       ///< Clip
+    ClipList,   ///< std::vector<Clip>
+};
+
+const char* fieldKindName(FieldKind kind);
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    std::function<void*(Behaviour&)> address; ///< the member in a live script
+
+    template <class M> M& of(Behaviour& b) const { return *static_cast<M*>(address(b)); }
+};
+
+struct MethodInfo {
+    std::string name;
+    std::function<void(Behaviour&)> call;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::function<std::shared_ptr<Behaviour>()> make;
+    std::vector<FieldInfo> fields; ///< in declared order
+    std::vector<MethodInfo> methods;
+    bool draggable = false; ///< receives drag events
+
+    const FieldInfo* field(std::string_view n) const;
+    const MethodInfo* method(std::string_view n) const;
+    /// A new script with its reference fields labelled by field name, not yet on any object.
+    std::shared_ptr<Behaviour> create() const;
+};
+
+class Registry {
+public:
+    static Registry& instance();
+    ClassInfo& add(std::string name);
+    const ClassInfo* find(std::string_view name) const;
+    std::vector<const ClassInfo*> all() const;
+
+private:
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;
+};
+
+template <class T> class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class M> ClassBuilder& field(std::string name, M T::*member) {
+        info_.fields.push_back(
+            {std::move(name), kindOf<M>(), [member](Behaviour& b) -> void* { return &(static_cast<T&>(b).*member); }});
+        return *this;
+    }
+    ClassBuilder& method(std::string name, void (T::*m)()) {
+        info_.methods.push_back({std::move(name), [m](Behaviour& b) { (static_cast<T&>(b).*m)(); }});
+        return *this;
+    }
+    /// A method reachable by name whose body the caller gives (for rows of a table).
+    ClassBuilder& method(std::string name, std::function<void(T&)> body) {
+        info_.methods.push_back({std::move(name), [body = std::move(body)](Behaviour& b) { body(static_cast<T&>(b)); }});
+        return *this;
+    }
+    ClassBuilder& draggable() {
+        info_.draggable = true;
+        return *this;
+    }
+
+private:
+    template <class M> static constexpr FieldKind kindOf() {
+        if constexpr (std::is_same_v<M, std::int32_t>) {
+            return FieldKind::Int;
+        } else if constexpr (std::is_same_v<M, double>) {
+            return FieldKind::Float;
+        } else if constexpr (std::is_same_v<M, bool>) {
+            return FieldKind::Bool;
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            return FieldKind::String;
+        } else if constexpr (std::is_same_v<M, Ref>) {
+            return FieldKind::Object;
+        } else if constexpr (std::is_same_v<M, RefList>) {
+            return FieldKind::ObjectList;
+        } else if constexpr (std::is_same_v<M, BodyRef>) {
+            return FieldKind::Body;
+        } else if constexpr (std::is_same_v<M, AudioRef>) {
+            return FieldKind::Audio;
+        } else if constexpr (std::is_same_v<M, ParticlesRef>) {
+            return FieldKind::Particles;
+        } else if constexpr (std::is_same_v<M, TextRef>) {
+            return FieldKind::Text;
+        } else if constexpr (std::is_same_v<M, Clip>) {
+            return FieldKind::Clip;
+        } else if constexpr (std::is_same_v<M, std::vector<Clip>>) {
+            return FieldKind::ClipList;
+        } else {
+            static_assert(sizeof(M) == 0, "field type the scene cannot wire");
+        }
+    }
+    ClassInfo& info_;
+};
+
+template <class T> struct Registration {
+    Registration(const char* name, void (*describe)(ClassBuilder<T>&)) {
+        ClassInfo& info = Registry::instance().add(name);
+        info.make = [] { return std::make_shared<T>(); };
+        ClassBuilder<T> builder(info);
+        describe(builder);
+    }
+};
+
+} // namespace host
+
+/// Declares the script class T with the registry; the braces that follow fill in `c`.
+#define PLAYTOWN_CLASS(T)                                                                                    \
+    static void playtownDescribe_##T(::host::ClassBuilder<T>& c);                                           \
+    static const ::host::Registration<T> playtownRegistration_##T{#T, &playtownDescribe_##T};              \
+    static void playtownDescribe_##T([[maybe_unused]] ::host::ClassBuilder<T>& c)
