@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// The command line of `playtown`.
+struct Options {
+    bool headless = false;             ///< --headless
+    std::optional<std::string> script; ///< --script FILE ("-" reads standard input)
+    std::filesystem::path scenesDir;   ///< --scenes DIR (default: the game's own scenes)
+    std::filesystem::path assetsDir;   ///< --assets DIR (default: the game's own assets)
+    std::filesystem::path dataDir;     ///< --data-dir DIR (default: the user's data folder)
+    std::optional<std::filesystem::path> screenshot; ///< --screenshot OUT.png
+    std::optional<double> screenshotEvery;           ///< --screenshot-every SECONDS DIR
+    std::filesystem::path screenshotDir;
+    bool checkScenes = false; ///< --check-scenes
+};
+
+/// Parses ARGV; on a bad command line returns nothing and writes the message to ERROR.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+
+} // namespace app
