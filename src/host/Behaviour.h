@@ -44,6 +44,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Input;
     friend class Object;
     friend struct ClassInfo;
 

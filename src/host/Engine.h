@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -124,6 +125,11 @@ public:
     /// inactive by now.
     void deliverFirstContact(Object& self, Object& other);
 
+    // Root list upkeep for Object::setParent and sibling moves.
+    std::shared_ptr<Object> takeRoot(Object& object);
+    void putRoot(std::shared_ptr<Object> object);
+    void moveRoot(Object& object, bool toEnd);
+
 private:
     struct TimedCall {
         std::int64_t due;
@@ -142,6 +148,8 @@ private:
     void runSequences();
     void advanceComponents();
     void runUpdates();
+    void animate(Object& object, Animator& animator, double dt);
+    double clipLength(const std::string& clip);
     void runMainThreadActions();
     void awaken(Behaviour& script);
     void enableHooks(Behaviour& script);
@@ -171,6 +179,7 @@ private:
     std::optional<std::string> loadError_;
     bool paused_ = false;
 
+    std::map<std::string, double> clipLengths_;
     std::vector<TimedCall> timers_;
     std::uint64_t timerOrder_ = 0;
     std::vector<Running> sequences_;

@@ -11,6 +11,7 @@ class Log;
 /// The persistent settings store: integers by text key, in one file. Every write replaces the
 /// file atomically (temporary file, flushed to disk, renamed over). A damaged file is moved
 /// aside with a log line and the store starts empty; it is never silently overwritten.
+/// An empty file path keeps the values in memory only.
 class SettingsStore {
 public:
     SettingsStore(std::filesystem::path file, Log& log);
@@ -27,6 +28,7 @@ private:
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, int> values_;
+    bool readOnly_ = false; ///< a damaged file could not be moved aside: never overwrite it
 };
 
 } // namespace host

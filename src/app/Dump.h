@@ -1,0 +1,21 @@
+#pragma once
+
+// The JSON lines that `print` writes: the state of one object, of the name slots, the score,
+// the settings store. Every number a script registered as an integer field is dumped by name.
+
+#include "host/Engine.h"
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+using Json = nlohmann::ordered_json;
+
+Json dumpObject(const host::Object& object);
+Json dumpSlots();
+Json dumpScore();
+Json dumpStore(const host::SettingsStore& store);
+/// A placement value rounded to 1e-4, integral values as integers, so prints read cleanly.
+Json number(double v);
+
+} // namespace app

@@ -1,0 +1,96 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+namespace {
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "playtown";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local/share/playtown";
+    }
+    return ".playtown";
+}
+} // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    o.scenesDir = std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "scenes";
+    o.assetsDir = std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "assets";
+    o.dataDir = defaultDataDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](std::string_view what) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs " + std::string(what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--check-scenes") {
+            o.checkScenes = true;
+        } else if (a == "--script") {
+            const char* v = value("a scenario file (or - for standard input)");
+            if (!v) {
+                return std::nullopt;
+            }
+            o.script = v;
+        } else if (a == "--scenes" || a == "--assets" || a == "--data-dir" || a == "--screenshot") {
+            const char* v = value("a path");
+            if (!v) {
+                return std::nullopt;
+            }
+            if (a == "--scenes") {
+                o.scenesDir = v;
+            } else if (a == "--assets") {
+                o.assetsDir = v;
+            } else if (a == "--data-dir") {
+                o.dataDir = v;
+            } else {
+                o.screenshot = v;
+            }
+        } else if (a == "--screenshot-every") {
+            const char* secs = value("SECONDS and a folder");
+            const char* dir = secs ? value("a folder") : nullptr;
+            if (!dir) {
+                return std::nullopt;
+            }
+            char* end = nullptr;
+            const double s = std::strtod(secs, &end);
+            if (end == secs || *end != '\0' || !(s > 0)) {
+                error = "--screenshot-every needs a positive number of seconds, not '" + std::string(secs) + "'";
+                return std::nullopt;
+            }
+            o.screenshotEvery = s;
+            o.screenshotDir = dir;
+        } else if (a == "--help" || a == "-h") {
+            error = "usage: playtown [--headless] [--script FILE|-] [--scenes DIR] [--assets DIR] [--data-dir DIR]\n"
+                    "                [--screenshot OUT.png] [--screenshot-every SECONDS DIR] [--check-scenes]";
+            return std::nullopt;
+        } else {
+            error = "unknown option '" + std::string(a) + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+    if (o.headless && !o.script && !o.checkScenes) {
+        error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    if ((o.screenshot || o.screenshotEvery) && !o.script) {
+        error = "--screenshot and --screenshot-every need --script FILE";
+        return std::nullopt;
+    }
+    if (o.headless && (o.screenshot || o.screenshotEvery)) {
+        error = "--screenshot draws in a real renderer: leave out --headless";
+        return std::nullopt;
+    }
+    return o;
+}
+
+} // namespace app

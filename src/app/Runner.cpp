@@ -1,0 +1,345 @@
+#include "app/Runner.h"
+
+#include "app/Dump.h"
+#include "host/Fault.h"
+
+#include <cmath>
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+/// A bad line of the scenario: stops the run with `FILE:LINE: message`.
+struct BadLine {
+    std::string message;
+};
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+std::string join(const std::vector<std::string>& w, std::size_t from, std::size_t to) {
+    std::string s;
+    for (std::size_t i = from; i < to; ++i) {
+        s += (i > from ? " " : "") + w[i];
+    }
+    return s;
+}
+
+std::optional<double> parseNumber(const std::string& w) {
+    char* end = nullptr;
+    const double v = std::strtod(w.c_str(), &end);
+    if (end == w.c_str() || *end != '\0' || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+double need(const std::string& w, const char* what) {
+    if (auto v = parseNumber(w)) {
+        return *v;
+    }
+    throw BadLine{std::string(what) + " must be a number, not '" + w + "'"};
+}
+
+/// Splits `PATH X Y [X Y ...]`: the trailing numbers in pairs, the words before them the path.
+std::pair<std::string, std::vector<host::Vec2>> pathAndPoints(const std::vector<std::string>& w, std::size_t minPoints,
+                                                               std::size_t maxPoints) {
+    std::size_t end = w.size();
+    while (end > 1 && parseNumber(w[end - 1])) {
+        --end;
+    }
+    std::size_t count = w.size() - end;
+    if (count % 2 == 1) {
+        ++end; // the path's last word looked like a number; keep the points paired
+        --count;
+    }
+    if (end <= 1) {
+        throw BadLine{w[0] + " needs an object path"};
+    }
+    const std::size_t points = count / 2;
+    if (points < minPoints || points > maxPoints) {
+        throw BadLine{w[0] + (maxPoints == 1 ? " needs PATH X Y" : " needs PATH X Y [X Y ...]")};
+    }
+    std::vector<host::Vec2> pts;
+    for (std::size_t i = end; i < w.size(); i += 2) {
+        pts.push_back({need(w[i], "X"), need(w[i + 1], "Y")});
+    }
+    return {join(w, 1, end), pts};
+}
+
+std::vector<host::Vec2> points(const std::vector<std::string>& w, std::size_t from, std::size_t minPoints) {
+    if ((w.size() - from) % 2 != 0 || (w.size() - from) / 2 < minPoints) {
+        throw BadLine{w[0] + " needs X Y pairs"};
+    }
+    std::vector<host::Vec2> pts;
+    for (std::size_t i = from; i < w.size(); i += 2) {
+        pts.push_back({need(w[i], "X"), need(w[i + 1], "Y")});
+    }
+    return pts;
+}
+
+} // namespace
+
+struct Runner::Impl {
+    Runner& runner;
+    host::Engine& engine;
+    std::ostream& out;
+    bool started = false;
+    int nextPointer = 1;
+    // The simulated ad network's settings; the advertising SDK reads them when it is built in.
+    std::string adsAnswer = "ok";
+    double adsDelay = 0.5;
+
+    using Handler = std::function<void(const std::vector<std::string>&)>;
+    struct Command {
+        bool setup;            ///< may come before the game starts, without starting it
+        std::size_t minWords;  ///< including the command itself
+        std::size_t maxWords;  ///< 0: any
+        const char* usage;
+        Handler run;
+    };
+    std::map<std::string, Command> commands;
+
+    host::Object& object(const std::string& path) {
+        if (auto* o = engine.find(path)) {
+            return *o;
+        }
+        throw BadLine{"no object '" + path + "'"};
+    }
+
+    void checkLoad() {
+        if (auto e = engine.takeLoadError()) {
+            throw BadLine{*e};
+        }
+    }
+
+    void start() {
+        if (started) {
+            return;
+        }
+        started = true;
+        std::string first;
+        try {
+            first = engine.loader().firstScene();
+        } catch (const host::LoadError& e) {
+            throw BadLine{e.what()};
+        }
+        engine.loadScene(first);
+        checkLoad();
+    }
+
+    void step(double seconds) {
+        if (seconds < 0) {
+            throw BadLine{"step needs a time of 0 seconds or more"};
+        }
+        const auto frames = static_cast<long long>(std::ceil(seconds * host::Engine::kFramesPerSecond - 1e-6));
+        for (long long i = 0; i < frames; ++i) {
+            engine.runFrame();
+            if (runner.onFrame) {
+                runner.onFrame();
+            }
+            checkLoad();
+        }
+    }
+
+    int heldPointer(const std::string& path) {
+        const int p = engine.input().pointerHolding(object(path));
+        if (p < 0) {
+            throw BadLine{"'" + path + "' is not held (grab it first)"};
+        }
+        return p;
+    }
+
+    explicit Impl(Runner& r, host::Engine& e, std::ostream& o) : runner(r), engine(e), out(o) {
+        auto platform = [this]() -> host::HeadlessPlatform& {
+            if (auto* p = engine.headlessPlatform()) {
+                return *p;
+            }
+            throw BadLine{"this run has a real platform: network and clock cannot be simulated"};
+        };
+        commands = {
+            {"load", {false, 2, 0, "load SCENE", [this](const auto& w) {
+                 started = true;
+                 engine.loadScene(join(w, 1, w.size()));
+                 checkLoad();
+             }}},
+            {"press", {false, 2, 0, "press PATH", [this](const auto& w) {
+                 engine.input().press(object(join(w, 1, w.size())));
+             }}},
+            {"call", {false, 4, 0, "call PATH CLASS METHOD", [this](const auto& w) {
+                 auto& o = object(join(w, 1, w.size() - 2));
+                 const std::string& cls = w[w.size() - 2];
+                 const std::string& method = w[w.size() - 1];
+                 auto* s = o.findScript(cls);
+                 if (s == nullptr) {
+                     throw BadLine{"'" + o.path() + "' has no script " + cls};
+                 }
+                 if (!engine.callMethod(*s, method)) {
+                     throw BadLine{cls + " has no method " + method};
+                 }
+             }}},
+            {"drag", {false, 4, 0, "drag PATH X Y [X Y ...]", [this](const auto& w) {
+                 auto [path, pts] = pathAndPoints(w, 1, SIZE_MAX);
+                 auto& o = object(path);
+                 const int p = nextPointer++;
+                 engine.input().beginDrag(p, o, pts.front());
+                 for (const auto& pt : pts) {
+                     engine.input().pointerMove(p, pt);
+                 }
+                 engine.input().pointerUp(p);
+             }}},
+            {"grab", {false, 4, 0, "grab PATH X Y", [this](const auto& w) {
+                 auto [path, pts] = pathAndPoints(w, 1, 1);
+                 auto& o = object(path);
+                 if (const int held = engine.input().pointerHolding(o); held >= 0) {
+                     engine.input().pointerUp(held);
+                 }
+                 const int p = nextPointer++;
+                 if (engine.input().beginDrag(p, o, pts[0])) {
+                     engine.input().pointerMove(p, pts[0]);
+                 }
+             }}},
+            {"move", {false, 4, 0, "move PATH X Y", [this](const auto& w) {
+                 auto [path, pts] = pathAndPoints(w, 1, 1);
+                 engine.input().pointerMove(heldPointer(path), pts[0]);
+             }}},
+            {"release", {false, 2, 0, "release PATH", [this](const auto& w) {
+                 engine.input().pointerUp(heldPointer(join(w, 1, w.size())));
+             }}},
+            {"tap", {false, 3, 3, "tap X Y", [this](const auto& w) {
+                 engine.input().tap(points(w, 1, 1)[0]);
+             }}},
+            {"swipe", {false, 5, 0, "swipe X Y X Y [X Y ...]", [this](const auto& w) {
+                 auto pts = points(w, 1, 2);
+                 const int p = nextPointer++;
+                 engine.input().pointerDown(p, pts.front());
+                 for (std::size_t i = 1; i < pts.size(); ++i) {
+                     engine.input().pointerMove(p, pts[i]);
+                 }
+                 engine.input().pointerUp(p);
+             }}},
+            {"step", {false, 2, 2, "step SECONDS", [this](const auto& w) { step(need(w[1], "SECONDS")); }}},
+            {"pause", {false, 1, 1, "pause", [this](const auto&) { engine.setPaused(true); }}},
+            {"resume", {false, 1, 1, "resume", [this](const auto&) { engine.setPaused(false); }}},
+            {"network", {true, 2, 2, "network on|off", [platform](const auto& w) {
+                 if (w[1] != "on" && w[1] != "off") {
+                     throw BadLine{"network takes on or off"};
+                 }
+                 platform().network = w[1] == "on";
+             }}},
+            {"clock", {true, 2, 2, "clock HH:MM:SS", [platform](const auto& w) {
+                 int h = -1, m = -1, s = -1;
+                 char tail = 0;
+                 if (std::sscanf(w[1].c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3 || h < 0 || h > 23 || m < 0 ||
+                     m > 59 || s < 0 || s > 59) {
+                     throw BadLine{"clock takes a time of day HH:MM:SS, not '" + w[1] + "'"};
+                 }
+                 platform().setClock({h, m, s});
+             }}},
+            {"ads", {true, 2, 3, "ads ok|fail|never|delay SECONDS|close|reward", [this](const auto& w) {
+                 const std::string& what = w[1];
+                 if ((what == "ok" || what == "fail" || what == "never") && w.size() == 2) {
+                     adsAnswer = what;
+                 } else if (what == "delay" && w.size() == 3) {
+                     const double d = need(w[2], "SECONDS");
+                     if (d < 0) {
+                         throw BadLine{"ads delay needs 0 seconds or more"};
+                     }
+                     adsDelay = d;
+                 } else if ((what == "close" || what == "reward") && w.size() == 2) {
+                     // No full-screen advert is ever on screen without the advertising SDK:
+                     // nothing happens, as for a user with nothing to close.
+                 } else {
+                     throw BadLine{"ads takes ok, fail, never, delay SECONDS, close or reward"};
+                 }
+             }}},
+            {"print", {false, 2, 0, "print PATH|slots|score|ads|store", [this](const auto& w) {
+                 const std::string what = join(w, 1, w.size());
+                 if (what == "slots") {
+                     out << dumpSlots().dump() << '\n';
+                 } else if (what == "score") {
+                     out << dumpScore().dump() << '\n';
+                 } else if (what == "store") {
+                     out << dumpStore(engine.store()).dump() << '\n';
+                 } else if (what == "ads") {
+                     out << dumpAds().dump() << '\n';
+                 } else if (auto* o = engine.find(what)) {
+                     out << dumpObject(*o).dump() << '\n';
+                 } else {
+                     out << Json{{"missing", what}}.dump() << '\n';
+                 }
+             }}},
+            {"log", {false, 1, 1, "log", [this](const auto&) {
+                 for (const auto& line : engine.log().takeUnread()) {
+                     out << line << '\n';
+                 }
+             }}},
+        };
+    }
+
+    Json dumpAds() const {
+        Json slotJson = {{"created", 0}, {"destroyed", 0}, {"loads", 0}, {"shows", 0}, {"loaded", false}};
+        Json banner = slotJson;
+        banner["visible"] = false;
+        return {{"banner", banner},          {"interstitial", slotJson},   {"rewarded", slotJson},
+                {"bigBanner", banner},       {"appOpen", slotJson},        {"isInterstialAdPresent", false},
+                {"isShowingAd", false},      {"onScreen", nullptr}};
+    }
+
+    void runLine(const std::string& raw) {
+        std::string line = raw.substr(0, raw.find('#'));
+        const auto w = words(line);
+        if (w.empty()) {
+            return;
+        }
+        auto it = commands.find(w[0]);
+        if (it == commands.end()) {
+            throw BadLine{"unknown command '" + w[0] + "'"};
+        }
+        const Command& c = it->second;
+        if (w.size() < c.minWords || (c.maxWords != 0 && w.size() > c.maxWords)) {
+            throw BadLine{std::string("usage: ") + c.usage};
+        }
+        if (!c.setup && !started && w[0] != "load") {
+            start();
+        }
+        c.run(w);
+    }
+};
+
+Runner::Runner(host::Engine& engine, std::ostream& out, std::ostream& err) : engine_(engine), out_(out), err_(err) {}
+
+int Runner::run(std::istream& script, const std::string& file) {
+    Impl impl(*this, engine_, out_);
+    std::string line;
+    int number = 0;
+    try {
+        while (std::getline(script, line)) {
+            ++number;
+            impl.runLine(line);
+            out_.flush();
+        }
+        ++number;
+        impl.start();
+    } catch (const BadLine& bad) {
+        out_.flush();
+        err_ << file << ':' << number << ": " << bad.message << '\n';
+        return 2;
+    }
+    out_.flush();
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,21 @@
+#include "app/Headless.h"
+#include "app/Options.h"
+#include "app/Window.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::parseOptions(argc, argv, error);
+    if (!options) {
+        std::cerr << "playtown: " << error << '\n';
+        return 2;
+    }
+    if (options->checkScenes) {
+        return app::checkScenes(*options, std::cout, std::cerr);
+    }
+    if (options->headless) {
+        return app::runHeadless(*options, std::cout, std::cerr);
+    }
+    return app::runWindow(*options);
+}

@@ -1,0 +1,21 @@
+#include "frame/ClockDigital.h"
+
+#include "host/Engine.h"
+
+namespace frame {
+
+PLAYTOWN_CLASS(ClockDigital) { c.field("textClock", &ClockDigital::textClock); }
+
+std::string ClockDigital::LeadingZero(int n) {
+    std::string digits = std::to_string(n);
+    return digits.size() < 2 ? std::string(2 - digits.size(), '0') + digits : digits;
+}
+
+void ClockDigital::start() { textClock.set(&object()); }
+
+void ClockDigital::update() {
+    const host::TimeOfDay now = engine().platform().localTime();
+    textClock->text = LeadingZero(now.hour) + ":" + LeadingZero(now.minute) + ":" + LeadingZero(now.second);
+}
+
+} // namespace frame

@@ -1,0 +1,62 @@
+#include "host/Behaviour.h"
+
+#include "host/Engine.h"
+#include "host/Fault.h"
+#include "host/Object.h"
+#include "host/Registry.h"
+
+#include <cassert>
+
+namespace host {
+
+const std::string& Behaviour::className() const {
+    static const std::string unnamed = "Behaviour";
+    return info_ ? info_->name : unnamed;
+}
+
+Object* Behaviour::objectOrNull() const {
+    auto* o = object_.lock().get();
+    return o && !o->destroyed() ? o : nullptr;
+}
+
+Object& Behaviour::object() const {
+    if (auto* o = objectOrNull()) {
+        return *o;
+    }
+    throw Fault("the object of " + className() + " is gone");
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    const Object* o = objectOrNull();
+    return enabled_ && o != nullptr && o->activeInScene();
+}
+
+void Behaviour::setEnabled(bool on) {
+    if (on == enabled_) {
+        return;
+    }
+    Object* o = objectOrNull();
+    const bool live = o != nullptr && Engine::current() != nullptr && o->activeInScene() && awoken_;
+    enabled_ = on;
+    if (live) {
+        if (on) {
+            engine().scriptEnabled(*this);
+        } else {
+            engine().scriptDisabled(*this);
+        }
+    }
+}
+
+void Behaviour::invoke(std::string_view method, double seconds) { engine().invoke(*this, method, seconds); }
+
+void Behaviour::startSequence(std::string_view name, Sequence sequence) {
+    engine().startSequence(*this, name, std::move(sequence));
+}
+
+Engine& Behaviour::engine() const {
+    auto* e = Engine::current();
+    assert(e != nullptr && "a script runs without an engine");
+    return *e;
+}
+
+} // namespace host

@@ -1,0 +1,62 @@
+#include "host/Components.h"
+
+#include "host/Engine.h"
+
+#include <atomic>
+
+namespace host {
+
+std::uint64_t Collider::nextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+void Animator::play(const std::string& name) {
+    state = name;
+    time = 0;
+    ++plays;
+}
+
+namespace {
+AudioDevice* deviceOf(const Component& c) {
+    if (c.owner == nullptr) {
+        return nullptr;
+    }
+    auto* e = Engine::current();
+    return e ? &e->audio() : nullptr;
+}
+} // namespace
+
+void AudioSource::play() {
+    ++plays;
+    playing = true;
+    playedFor = 0;
+    if (auto* d = deviceOf(*this)) {
+        d->start(*this);
+    }
+}
+
+void AudioSource::stop() {
+    if (playing) {
+        if (auto* d = deviceOf(*this)) {
+            d->stop(*this);
+        }
+    }
+    playing = false;
+}
+
+void AudioSource::playOneShot(const std::string& clipPath, double volumeScale) {
+    ++oneShots;
+    if (auto* d = deviceOf(*this)) {
+        d->oneShot(*this, clipPath.empty() ? clip : clipPath, volume * volumeScale);
+    }
+}
+
+void Particles::play() {
+    ++plays;
+    playing = true;
+}
+
+void Particles::stop() { playing = false; }
+
+} // namespace host

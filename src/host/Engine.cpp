@@ -1,0 +1,740 @@
+#include "host/Engine.h"
+
+#include "host/Fault.h"
+#include "host/Registry.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+namespace host {
+
+namespace {
+Engine* g_current = nullptr;
+
+template <class F> void preorder(Object& o, const F& fn) {
+    fn(o);
+    const auto children = o.children();
+    for (const auto& c : children) {
+        preorder(*c, fn);
+    }
+}
+
+bool inTree(const Object* o, const Object& root) {
+    for (; o != nullptr; o = o->parent()) {
+        if (o == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Seconds a WAV file lasts, read from its header; nothing for other files.
+std::optional<double> wavSeconds(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, 12) || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE") {
+        return std::nullopt;
+    }
+    std::uint32_t byteRate = 0;
+    while (in) {
+        char id[4];
+        std::uint32_t size = 0;
+        if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(&size), 4)) {
+            break;
+        }
+        if (std::string_view(id, 4) == "fmt ") {
+            char fmt[16] = {};
+            in.read(fmt, std::min<std::uint32_t>(size, 16));
+            std::memcpy(&byteRate, fmt + 8, 4);
+            in.seekg(static_cast<std::streamoff>(size) - std::min<std::uint32_t>(size, 16), std::ios::cur);
+        } else if (std::string_view(id, 4) == "data") {
+            return byteRate ? std::optional<double>(static_cast<double>(size) / byteRate) : std::nullopt;
+        } else {
+            in.seekg(size + (size & 1U), std::ios::cur);
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+Engine* Engine::current() { return g_current; }
+
+Engine& engine() {
+    assert(g_current != nullptr && "no engine is running");
+    return *g_current;
+}
+
+void Wait::await_suspend(Sequence::Handle h) const noexcept {
+    h.promise().wakeAt = engine().nowMicros() + Engine::micros(seconds);
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), loader_(options_.scenesDir, options_.assetsDir), input_(*this) {
+    g_current = this;
+    if (options_.platform != nullptr) {
+        platform_ = options_.platform;
+    } else {
+        headless_ = std::make_unique<HeadlessPlatform>(&now_);
+        platform_ = headless_.get();
+    }
+    audio_ = options_.audio != nullptr ? options_.audio : &silent_;
+    store_ = std::make_unique<SettingsStore>(
+        options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "settings.json", log_);
+    physics_ = std::make_unique<Physics>(*this);
+}
+
+Engine::~Engine() {
+    g_current = this;
+    sequences_.clear();
+    timers_.clear();
+    auto roots = roots_;
+    for (auto& r : roots) {
+        destroy(*r);
+    }
+    auto kept = kept_;
+    for (auto& r : kept) {
+        destroy(*r);
+    }
+    sequences_.clear();
+    timers_.clear();
+    physics_.reset();
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+std::int64_t Engine::micros(double seconds) { return std::llround(seconds * kMicrosPerSecond); }
+
+// ---- the frame ----
+
+void Engine::runFrame() {
+    g_current = this;
+    ++frame_;
+    now_ = frame_ * kMicrosPerSecond / kFramesPerSecond;
+    runPendingStarts();
+    runTimers();
+    runSequences();
+    physics_->step();
+    advanceComponents();
+    runUpdates();
+    runMainThreadActions();
+    if (pendingScene_) {
+        std::string name = std::move(*pendingScene_);
+        pendingScene_.reset();
+        loadScene(name);
+    }
+}
+
+void Engine::runPendingStarts() {
+    while (!pendingStarts_.empty()) {
+        auto batch = std::exchange(pendingStarts_, {});
+        for (auto& weak : batch) {
+            auto s = weak.lock();
+            if (!s) {
+                continue;
+            }
+            s->startQueued_ = false;
+            if (s->started_ || !s->isActiveAndEnabled()) {
+                continue;
+            }
+            s->started_ = true;
+            guarded(s.get(), "Start", [&] { s->start(); });
+        }
+    }
+}
+
+void Engine::runTimers() {
+    std::vector<TimedCall> due;
+    auto split = std::stable_partition(timers_.begin(), timers_.end(), [&](const TimedCall& t) { return t.due > now_; });
+    due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
+    timers_.erase(split, timers_.end());
+    std::sort(due.begin(), due.end(),
+              [](const TimedCall& a, const TimedCall& b) { return std::tie(a.due, a.order) < std::tie(b.due, b.order); });
+    for (auto& call : due) {
+        // A call dropped meanwhile (its object destroyed by an earlier call of this frame) is gone.
+        if (call.script->objectOrNull() == nullptr) {
+            continue;
+        }
+        callMethod(*call.script, call.method);
+    }
+}
+
+void Engine::runSequences() {
+    const std::size_t count = sequences_.size();
+    for (std::size_t i = 0; i < count && i < sequences_.size(); ++i) {
+        Running& r = sequences_[i];
+        if (r.sequence.done() || r.sequence.wakeAt() > now_) {
+            continue;
+        }
+        Object* o = r.script->objectOrNull();
+        if (o == nullptr || !o->activeInScene()) {
+            r.sequence = Sequence{};
+            continue;
+        }
+        auto keep = r.script;
+        std::string name = r.name;
+        // Resuming may start new sequences, which reallocates the list: resume a moved-out copy.
+        Sequence seq = std::move(r.sequence);
+        guarded(keep.get(), name, [&] { seq.resume(); });
+        if (i < sequences_.size()) {
+            sequences_[i].sequence = std::move(seq);
+        }
+    }
+    std::erase_if(sequences_, [](const Running& r) { return r.sequence.done(); });
+}
+
+void Engine::advanceComponents() {
+    const double dt = 1.0 / kFramesPerSecond;
+    std::vector<std::shared_ptr<Object>> live;
+    forEachObject([&](Object& o) {
+        if (o.activeInScene()) {
+            live.push_back(o.shared_from_this());
+        }
+    });
+    for (auto& op : live) {
+        Object& o = *op;
+        if (o.destroyed()) {
+            continue;
+        }
+        if (auto* a = o.findAudio(); a && a->playing && !a->loop) {
+            a->playedFor += dt * std::max(a->pitch, 0.01);
+            if (a->playedFor >= clipLength(a->clip)) {
+                a->playing = false;
+            }
+        }
+        if (auto* an = o.findAnimator(); an && an->enabled) {
+            animate(o, *an, dt);
+        }
+    }
+}
+
+double Engine::clipLength(const std::string& clip) {
+    if (auto it = clipLengths_.find(clip); it != clipLengths_.end()) {
+        return it->second;
+    }
+    auto length = audio_->clipLength(clip);
+    if (!length) {
+        length = wavSeconds(options_.assetsDir / clip);
+    }
+    // A clip whose length nobody can tell plays for one second.
+    return clipLengths_[clip] = length.value_or(1.0);
+}
+
+namespace {
+double lerp(double a, double b, double u) { return a + (b - a) * u; }
+Vec3 lerp(Vec3 a, Vec3 b, double u) { return {lerp(a.x, b.x, u), lerp(a.y, b.y, u), lerp(a.z, b.z, u)}; }
+
+template <class V, class Get> std::optional<V> sample(const std::vector<AnimationKey>& keys, double t, Get get) {
+    const AnimationKey* before = nullptr;
+    const AnimationKey* after = nullptr;
+    for (const auto& k : keys) {
+        if (!get(k)) {
+            continue;
+        }
+        if (k.t <= t && (before == nullptr || k.t >= before->t)) {
+            before = &k;
+        }
+        if (k.t > t && (after == nullptr || k.t < after->t)) {
+            after = &k;
+        }
+    }
+    if (before == nullptr && after == nullptr) {
+        return std::nullopt;
+    }
+    if (before == nullptr) {
+        return *get(*after);
+    }
+    if (after == nullptr) {
+        return *get(*before);
+    }
+    const double u = (t - before->t) / (after->t - before->t);
+    return lerp(*get(*before), *get(*after), u);
+}
+} // namespace
+
+void Engine::animate(Object& o, Animator& an, double dt) {
+    auto it = an.states.find(an.state);
+    if (it == an.states.end()) {
+        return;
+    }
+    const AnimationState& st = it->second;
+    const double length = std::max(st.length, 1e-6);
+    const double before = an.time;
+    if (!st.loop && before >= length) {
+        return; // a finished state holds its last values and drives nothing more
+    }
+    const double after = before + dt;
+    an.time = st.loop ? after : std::min(after, length);
+    const double t = st.loop ? std::fmod(an.time, length) : an.time;
+    if (auto p = sample<Vec3>(st.keys, t, [](const AnimationKey& k) { return k.position; })) {
+        o.setLocalPosition(*p);
+    }
+    if (auto r = sample<Vec3>(st.keys, t, [](const AnimationKey& k) { return k.rotation; })) {
+        o.setLocalRotation(*r);
+    }
+    if (auto s = sample<Vec3>(st.keys, t, [](const AnimationKey& k) { return k.scale; })) {
+        o.setLocalScale(*s);
+    }
+    if (auto a = sample<double>(st.keys, t, [](const AnimationKey& k) { return k.alpha; })) {
+        if (auto* img = o.findImage()) {
+            img->color.a = *a;
+        }
+        if (auto* txt = o.findText()) {
+            txt->color.a = *a;
+        }
+    }
+    // Events whose time the state passed in this frame, each cycle of a looping state.
+    std::vector<std::string> fire;
+    for (const auto& ev : st.events) {
+        if (st.loop) {
+            const double first = std::ceil((before - ev.t) / length - 1e-9);
+            for (double k = std::max(first, 0.0); ev.t + k * length < after; k += 1) {
+                if (ev.t + k * length >= before) {
+                    fire.push_back(ev.method);
+                }
+            }
+        } else if ((ev.t >= before || (before == 0 && ev.t == 0)) && ev.t < after + 1e-12 &&
+                   !(ev.t == before && before > 0)) {
+            fire.push_back(ev.method);
+        }
+    }
+    for (const auto& m : fire) {
+        o.sendMessage(m);
+    }
+}
+
+void Engine::runUpdates() {
+    std::vector<std::shared_ptr<Behaviour>> scripts;
+    for (const auto& r : roots_) {
+        collectLive(*r, scripts);
+    }
+    for (const auto& r : kept_) {
+        collectLive(*r, scripts);
+    }
+    for (auto& s : scripts) {
+        if (s->started_ && s->isActiveAndEnabled()) {
+            guarded(s.get(), "Update", [&] { s->update(); });
+        }
+    }
+}
+
+void Engine::collectLive(Object& object, std::vector<std::shared_ptr<Behaviour>>& out) const {
+    if (!object.activeSelf()) {
+        return;
+    }
+    for (const auto& s : object.scripts()) {
+        if (s->enabled()) {
+            out.push_back(s);
+        }
+    }
+    for (const auto& c : object.children()) {
+        collectLive(*c, out);
+    }
+}
+
+void Engine::runOnMainThread(std::function<void()> fn) {
+    std::lock_guard lock(mainMutex_);
+    mainActions_.push_back(std::move(fn));
+}
+
+bool Engine::mainThreadPending() const {
+    std::lock_guard lock(mainMutex_);
+    return !mainActions_.empty();
+}
+
+void Engine::runMainThreadActions() {
+    std::vector<std::function<void()>> actions;
+    {
+        std::lock_guard lock(mainMutex_);
+        actions.swap(mainActions_);
+    }
+    for (auto& a : actions) {
+        guarded(nullptr, "main-thread action", a);
+    }
+}
+
+// ---- faults and calls by name ----
+
+bool Engine::guarded(const Behaviour* script, std::string_view entry, const std::function<void()>& fn) {
+    const std::string cls = script ? script->className() : std::string("host");
+    try {
+        fn();
+        return true;
+    } catch (const Fault& f) {
+        log_.write("Fault in " + cls + "." + std::string(entry) + ": " + f.what());
+    } catch (const std::exception& e) {
+        log_.write("Fault in " + cls + "." + std::string(entry) + ": " + e.what());
+    } catch (...) {
+        log_.write("Fault in " + cls + "." + std::string(entry) + ": unknown error");
+    }
+    return false;
+}
+
+bool Engine::callMethod(Behaviour& script, std::string_view method) {
+    const MethodInfo* m = script.info().method(method);
+    if (m == nullptr) {
+        return false;
+    }
+    auto keep = script.shared_from_this();
+    guarded(&script, method, [&] { m->call(script); });
+    return true;
+}
+
+void Engine::invoke(Behaviour& script, std::string_view method, double seconds) {
+    script.object(); // faults for a script whose object is gone
+    if (script.info().method(method) == nullptr) {
+        throw Fault(script.className() + " has no method " + std::string(method));
+    }
+    timers_.push_back({now_ + micros(std::max(seconds, 0.0)), timerOrder_++, script.shared_from_this(),
+                       std::string(method)});
+}
+
+void Engine::startSequence(Behaviour& script, std::string_view name, Sequence sequence) {
+    Object& o = script.object();
+    if (!o.activeInScene()) {
+        throw Fault("cannot start " + std::string(name) + ": " + o.name() + " is inactive");
+    }
+    auto keep = script.shared_from_this();
+    guarded(&script, name, [&] { sequence.resume(); });
+    if (!sequence.done()) {
+        sequences_.push_back({keep, std::string(name), std::move(sequence)});
+    }
+}
+
+// ---- lifecycle ----
+
+void Engine::awaken(Behaviour& s) {
+    if (!s.awoken_) {
+        s.awoken_ = true;
+        guarded(&s, "Awake", [&] { s.awake(); });
+    }
+}
+
+void Engine::enableHooks(Behaviour& s) {
+    guarded(&s, "OnEnable", [&] { s.onEnable(); });
+    if (!s.started_ && !s.startQueued_) {
+        s.startQueued_ = true;
+        pendingStarts_.push_back(s.weak_from_this());
+    }
+}
+
+void Engine::objectActivated(Object& root) {
+    auto keepRoot = root.shared_from_this();
+    std::vector<std::shared_ptr<Object>> objects;
+    preorder(root, [&](Object& o) {
+        if (o.activeInScene()) {
+            objects.push_back(o.shared_from_this());
+        }
+    });
+    for (auto& op : objects) {
+        Object& o = *op;
+        if (o.destroyed() || !o.activeInScene()) {
+            continue;
+        }
+        if (auto* a = o.findAudio(); a && a->enabled && a->playOnAwake) {
+            a->play();
+        }
+        if (auto* p = o.findParticles(); p && p->enabled && p->playOnAwake) {
+            p->play();
+        }
+        const auto scripts = o.scripts();
+        for (const auto& s : scripts) {
+            if (o.destroyed() || !o.activeInScene()) {
+                break;
+            }
+            awaken(*s);
+            if (s->enabled() && o.activeInScene()) {
+                enableHooks(*s);
+            }
+        }
+    }
+}
+
+void Engine::objectDeactivated(Object& root) {
+    auto keepRoot = root.shared_from_this();
+    std::vector<std::shared_ptr<Object>> objects;
+    preorder(root, [&](Object& o) {
+        // Objects below ROOT that were active until now: their own flags all on up to ROOT.
+        for (const Object* p = &o; p != &root; p = p->parent()) {
+            if (!p->activeSelf()) {
+                return;
+            }
+        }
+        objects.push_back(o.shared_from_this());
+    });
+    for (auto& op : objects) {
+        Object& o = *op;
+        if (auto* a = o.findAudio(); a && a->playing) {
+            a->stop();
+        }
+        if (auto* p = o.findParticles()) {
+            p->stop();
+        }
+        const auto scripts = o.scripts();
+        for (const auto& s : scripts) {
+            if (s->awoken_ && s->enabled()) {
+                guarded(s.get(), "OnDisable", [&] { s->onDisable(); });
+            }
+        }
+    }
+    // Sequences of scripts on objects that are no longer active end without effect.
+    for (auto& r : sequences_) {
+        if (inTree(r.script->objectOrNull(), root) && !r.script->isActiveAndEnabled()) {
+            Object* o = r.script->objectOrNull();
+            if (o == nullptr || !o->activeInScene()) {
+                r.sequence = Sequence{};
+            }
+        }
+    }
+}
+
+void Engine::scriptEnabled(Behaviour& s) { enableHooks(s); }
+
+void Engine::scriptDisabled(Behaviour& s) {
+    guarded(&s, "OnDisable", [&] { s.onDisable(); });
+}
+
+void Engine::deliverFirstContact(Object& self, Object& other) {
+    if (self.destroyed() || other.destroyed() || !self.activeInScene() || !other.activeInScene()) {
+        return;
+    }
+    auto keepSelf = self.shared_from_this();
+    auto keepOther = other.shared_from_this();
+    const auto scripts = self.scripts();
+    for (const auto& s : scripts) {
+        if (self.destroyed() || other.destroyed()) {
+            break;
+        }
+        guarded(s.get(), "OnCollisionEnter2D", [&] { s->onCollisionEnter(other); });
+    }
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    std::vector<std::shared_ptr<Behaviour>> scripts;
+    for (const auto& r : roots_) {
+        collectLive(*r, scripts);
+    }
+    for (const auto& r : kept_) {
+        collectLive(*r, scripts);
+    }
+    for (auto& s : scripts) {
+        if (s->awoken_ && s->isActiveAndEnabled()) {
+            guarded(s.get(), "OnApplicationPause", [&] { s->onApplicationPause(paused); });
+        }
+    }
+}
+
+// ---- scenes and objects ----
+
+bool Engine::loadScene(const std::string& name) {
+    g_current = this;
+    SceneFile built;
+    try {
+        built = loader_.load(name);
+    } catch (const LoadError& e) {
+        loadError_ = e.what();
+        log_.write(e.what());
+        return false;
+    }
+    installScene(name, std::move(built.roots));
+    return true;
+}
+
+void Engine::requestScene(std::string name) { pendingScene_ = std::move(name); }
+
+void Engine::installScene(std::string name, std::vector<std::shared_ptr<Object>> roots) {
+    g_current = this;
+    auto old = roots_;
+    for (auto& r : old) {
+        destroy(*r);
+    }
+    roots_.clear();
+    input_.forgetGone();
+    sceneName_ = std::move(name);
+    for (auto& r : roots) {
+        r->setEngine(this);
+        roots_.push_back(r);
+    }
+    // Every awake and onEnable of the new scene runs before any start.
+    for (auto& r : roots) {
+        if (!r->destroyed() && r->activeInScene()) {
+            objectActivated(*r);
+        }
+    }
+    runPendingStarts();
+}
+
+Object& Engine::addRoot(std::shared_ptr<Object> root) {
+    g_current = this;
+    root->setEngine(this);
+    roots_.push_back(root);
+    if (root->activeInScene()) {
+        objectActivated(*root);
+    }
+    return *root;
+}
+
+void Engine::keep(Object& object) {
+    Object& r = object.root();
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &r; });
+    if (it != roots_.end()) {
+        kept_.push_back(*it);
+        roots_.erase(it);
+    }
+}
+
+bool Engine::isKept(const Object& object) const {
+    const Object* r = &object;
+    while (r->parent() != nullptr) {
+        r = r->parent();
+    }
+    return std::any_of(kept_.begin(), kept_.end(), [&](const auto& p) { return p.get() == r; });
+}
+
+std::shared_ptr<Object> Engine::takeRoot(Object& object) {
+    for (auto* list : {&roots_, &kept_}) {
+        auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &object; });
+        if (it != list->end()) {
+            auto self = *it;
+            list->erase(it);
+            return self;
+        }
+    }
+    return object.shared_from_this();
+}
+
+void Engine::putRoot(std::shared_ptr<Object> object) { roots_.push_back(std::move(object)); }
+
+void Engine::moveRoot(Object& object, bool toEnd) {
+    for (auto* list : {&roots_, &kept_}) {
+        auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &object; });
+        if (it != list->end()) {
+            if (toEnd) {
+                std::rotate(it, it + 1, list->end());
+            } else {
+                std::rotate(list->begin(), it, it + 1);
+            }
+            return;
+        }
+    }
+}
+
+void Engine::destroy(Object& object) {
+    if (object.destroyed()) {
+        return;
+    }
+    auto self = object.shared_from_this();
+    if (object.activeInScene() && object.engine_ == this) {
+        objectDeactivated(object);
+    }
+    if (object.destroyed()) {
+        return; // a disable hook destroyed it already
+    }
+    dropScriptsWork(object);
+    if (object.parent() != nullptr) {
+        auto& list = object.parent()->children_;
+        std::erase_if(list, [&](const auto& p) { return p.get() == &object; });
+        object.parent_ = nullptr;
+    } else {
+        takeRoot(object);
+    }
+    markDestroyedTree(object);
+    input_.forgetGone();
+}
+
+void Engine::dropScriptsWork(Object& root) {
+    std::erase_if(timers_, [&](const TimedCall& t) {
+        auto* o = t.script->object_.lock().get();
+        return o == nullptr || inTree(o, root);
+    });
+    for (auto& r : sequences_) {
+        auto* o = r.script->object_.lock().get();
+        if (o == nullptr || inTree(o, root)) {
+            r.sequence = Sequence{};
+        }
+    }
+    std::erase_if(pendingStarts_, [&](const std::weak_ptr<Behaviour>& w) {
+        auto s = w.lock();
+        return !s || inTree(s->object_.lock().get(), root);
+    });
+}
+
+void Engine::markDestroyedTree(Object& object) {
+    preorder(object, [&](Object& o) {
+        physics_->forget(o);
+        o.markDestroyed();
+    });
+}
+
+Object* Engine::find(std::string_view path) const {
+    auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    Object* at = nullptr;
+    for (const auto* list : {&roots_, &kept_}) {
+        for (const auto& r : *list) {
+            if (!at && r->name() == first) {
+                at = r.get();
+            }
+        }
+    }
+    if (at == nullptr) {
+        int count = 0;
+        forEachObject([&](Object& o) {
+            if (o.name() == first) {
+                ++count;
+                at = &o;
+            }
+        });
+        if (count != 1) {
+            return nullptr;
+        }
+    }
+    while (slash != std::string_view::npos) {
+        path = path.substr(slash + 1);
+        slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part == ".." ) {
+            at = at->parent();
+        } else if (part != "." && !part.empty()) {
+            at = at->findChild(part);
+        }
+        if (at == nullptr) {
+            return nullptr;
+        }
+    }
+    return at;
+}
+
+void Engine::forEachObject(const std::function<void(Object&)>& fn) const {
+    for (const auto* list : {&roots_, &kept_}) {
+        const auto copy = *list;
+        for (const auto& r : copy) {
+            preorder(*r, fn);
+        }
+    }
+}
+
+Behaviour* Engine::findScript(std::string_view className) const {
+    Behaviour* found = nullptr;
+    forEachObject([&](Object& o) {
+        if (found || !o.activeInScene()) {
+            return;
+        }
+        for (const auto& s : o.scripts()) {
+            if (s->className() == className && s->enabled()) {
+                found = s.get();
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+} // namespace host

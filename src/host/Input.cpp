@@ -1,0 +1,180 @@
+#include "host/Input.h"
+
+#include "host/Engine.h"
+#include "host/Registry.h"
+
+#include <cmath>
+
+namespace host {
+
+bool pictureContains(const Object& object, Vec2 screen) {
+    const Image* img = object.findImage();
+    if (img == nullptr) {
+        return false;
+    }
+    const Camera camera;
+    const Vec3 world = camera.screenToWorld({screen.x, screen.y, 0});
+    // Into the object's own units, where the picture is a rectangle centred on the origin.
+    const Vec3 local = object.worldMatrix().inverse().apply({world.x, world.y, 0});
+    return std::abs(local.x) <= img->size.x / 2 && std::abs(local.y) <= img->size.y / 2;
+}
+
+namespace {
+bool hasDragBehaviour(const Object& o) {
+    for (const auto& s : o.scripts()) {
+        if (s->info().draggable && s->enabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+Object* Input::hitPicture(Vec2 screen) const {
+    Object* top = nullptr;
+    engine_.forEachObject([&](Object& o) {
+        const Image* img = o.findImage();
+        if (img && img->enabled && o.activeInScene() && pictureContains(o, screen)) {
+            top = &o;
+        }
+    });
+    return top;
+}
+
+Object* Input::hitButton(Vec2 screen) const {
+    Object* top = nullptr;
+    engine_.forEachObject([&](Object& o) {
+        const Button* b = o.findButton();
+        if (b && b->enabled && o.activeInScene() && pictureContains(o, screen)) {
+            top = &o;
+        }
+    });
+    return top;
+}
+
+void Input::press(Object& target) {
+    Button* button = target.findButton();
+    if (!target.activeInScene() || button == nullptr || !button->enabled) {
+        return;
+    }
+    auto keep = target.shared_from_this();
+    selected_ = keep;
+    const auto bindings = button->onClick;
+    for (const auto& b : bindings) {
+        auto obj = b.target.lock();
+        if (!obj || obj->destroyed()) {
+            engine_.log().write("Fault in " + b.script + "." + b.method + ": " + b.targetPath + " is gone");
+            continue;
+        }
+        Behaviour* script = obj->findScript(b.script);
+        if (script == nullptr) {
+            engine_.log().write("Fault in " + b.script + "." + b.method + ": " + b.targetPath + " has no " +
+                                b.script);
+            continue;
+        }
+        engine_.callMethod(*script, b.method);
+    }
+}
+
+Object* Input::tap(Vec2 screen) {
+    current_ = screen;
+    Object* hit = hitButton(screen);
+    if (hit != nullptr) {
+        press(*hit);
+    }
+    return hit;
+}
+
+Object* Input::selected() const {
+    auto s = selected_.lock();
+    return s && !s->destroyed() ? s.get() : nullptr;
+}
+
+void Input::deliver(Object& target, DragEvent event) {
+    auto keep = target.shared_from_this();
+    const auto scripts = target.scripts();
+    for (const auto& s : scripts) {
+        if (!s->info().draggable || !s->isActiveAndEnabled() || target.destroyed()) {
+            continue;
+        }
+        switch (event) {
+        case DragEvent::Begin: engine_.guarded(s.get(), "OnBeginDrag", [&] { s->onBeginDrag(); }); break;
+        case DragEvent::Move: engine_.guarded(s.get(), "OnDrag", [&] { s->onDrag(); }); break;
+        case DragEvent::End: engine_.guarded(s.get(), "OnEndDrag", [&] { s->onEndDrag(); }); break;
+        }
+    }
+}
+
+bool Input::beginDrag(int pointer, Object& target, Vec2 screen) {
+    pointerUp(pointer);
+    current_ = screen;
+    if (!target.activeInScene() || !hasDragBehaviour(target)) {
+        return false;
+    }
+    drags_[pointer] = target.weak_from_this();
+    deliver(target, DragEvent::Begin);
+    return true;
+}
+
+bool Input::pointerDown(int pointer, Vec2 screen) {
+    current_ = screen;
+    for (Object* o = hitPicture(screen); o != nullptr; o = o->parent()) {
+        if (hasDragBehaviour(*o)) {
+            return beginDrag(pointer, *o, screen);
+        }
+    }
+    return false;
+}
+
+void Input::pointerMove(int pointer, Vec2 screen) {
+    current_ = screen;
+    auto it = drags_.find(pointer);
+    if (it == drags_.end()) {
+        return;
+    }
+    if (auto o = it->second.lock(); o && !o->destroyed()) {
+        deliver(*o, DragEvent::Move);
+    }
+}
+
+void Input::pointerUp(int pointer) {
+    auto it = drags_.find(pointer);
+    if (it == drags_.end()) {
+        return;
+    }
+    auto o = it->second.lock();
+    drags_.erase(it);
+    if (o && !o->destroyed()) {
+        deliver(*o, DragEvent::End);
+    }
+}
+
+int Input::pointerHolding(const Object& object) const {
+    for (const auto& [pointer, weak] : drags_) {
+        if (weak.lock().get() == &object) {
+            return pointer;
+        }
+    }
+    return -1;
+}
+
+Object* Input::dragged(int pointer) const {
+    auto it = drags_.find(pointer);
+    if (it == drags_.end()) {
+        return nullptr;
+    }
+    auto o = it->second.lock();
+    return o && !o->destroyed() ? o.get() : nullptr;
+}
+
+void Input::forgetGone() {
+    std::erase_if(drags_, [](const auto& d) {
+        auto o = d.second.lock();
+        return !o || o->destroyed();
+    });
+    if (auto s = selected_.lock(); !s || s->destroyed()) {
+        selected_.reset();
+    }
+}
+
+} // namespace host

@@ -1,0 +1,293 @@
+#include "host/Object.h"
+
+#include "host/Engine.h"
+#include "host/Fault.h"
+#include "host/Physics.h"
+#include "host/Registry.h"
+
+#include <algorithm>
+
+namespace host {
+
+Object::Object(std::string name) : name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+bool Object::activeInScene() const {
+    for (const Object* o = this; o != nullptr; o = o->parent_) {
+        if (!o->active_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Object::setActive(bool active) {
+    if (active == active_) {
+        return;
+    }
+    const bool was = activeInScene();
+    active_ = active;
+    const bool now = activeInScene();
+    if (engine_ != nullptr && was != now) {
+        changeActivation(now);
+    }
+}
+
+void Object::changeActivation(bool becameActive) {
+    if (becameActive) {
+        engine_->objectActivated(*this);
+    } else {
+        engine_->objectDeactivated(*this);
+    }
+}
+
+Object& Object::child(int index) const {
+    if (index < 0 || index >= childCount()) {
+        throw Fault(name_ + " has no child " + std::to_string(index));
+    }
+    return *children_[static_cast<std::size_t>(index)];
+}
+
+Object* Object::findChild(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name() == name) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+int Object::siblingIndex() const {
+    const std::vector<std::shared_ptr<Object>>* list = nullptr;
+    if (parent_ != nullptr) {
+        list = &parent_->children_;
+    } else if (engine_ != nullptr) {
+        list = engine_->isKept(*this) ? &engine_->kept() : &engine_->roots();
+    }
+    if (list == nullptr) {
+        return 0;
+    }
+    auto it = std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
+    return it == list->end() ? 0 : static_cast<int>(it - list->begin());
+}
+
+void Object::setAsLastSibling() {
+    if (parent_ == nullptr) {
+        if (engine_ != nullptr) {
+            engine_->moveRoot(*this, true);
+        }
+        return;
+    }
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    std::rotate(it, it + 1, list.end());
+}
+
+void Object::setAsFirstSibling() {
+    if (parent_ == nullptr) {
+        if (engine_ != nullptr) {
+            engine_->moveRoot(*this, false);
+        }
+        return;
+    }
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    std::rotate(list.begin(), it, it + 1);
+}
+
+void Object::setParent(Object* newParent, bool keepWorld) {
+    if (newParent == parent_) {
+        return;
+    }
+    for (Object* p = newParent; p != nullptr; p = p->parent_) {
+        if (p == this) {
+            throw Fault("cannot make " + name_ + " a child of its own child " + newParent->name());
+        }
+    }
+    if (newParent != nullptr && newParent->destroyed_) {
+        throw Fault(newParent->name() + " is destroyed");
+    }
+    const Vec3 worldPos = worldPosition();
+    const double worldRot = worldRotation();
+    const Vec3 worldScale = lossyScale();
+    const bool wasActive = activeInScene();
+
+    std::shared_ptr<Object> self;
+    if (parent_ != nullptr) {
+        auto& list = parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+        self = *it;
+        list.erase(it);
+    } else if (engine_ != nullptr) {
+        self = engine_->takeRoot(*this);
+    } else {
+        self = shared_from_this();
+    }
+    parent_ = newParent;
+    if (newParent != nullptr) {
+        newParent->children_.push_back(self);
+    } else if (engine_ != nullptr) {
+        engine_->putRoot(self);
+    }
+
+    if (keepWorld) {
+        const Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
+        auto safeDiv = [](double a, double b) { return b == 0 ? 0 : a / b; };
+        localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)};
+        localRotation_.z = worldRot - (newParent ? newParent->worldRotation() : 0);
+        localPosition_ = newParent ? newParent->worldMatrix().inverse().apply(worldPos) : worldPos;
+    }
+    touchPlacement();
+    const bool nowActive = activeInScene();
+    if (engine_ != nullptr && wasActive != nowActive) {
+        changeActivation(nowActive);
+    }
+}
+
+std::string Object::path() const {
+    std::string p = name_;
+    for (const Object* o = parent_; o != nullptr; o = o->parent_) {
+        p = o->name_ + "/" + p;
+    }
+    return p;
+}
+
+Object& Object::root() {
+    Object* o = this;
+    while (o->parent_ != nullptr) {
+        o = o->parent_;
+    }
+    return *o;
+}
+
+void Object::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touchPlacement();
+}
+
+void Object::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touchPlacement();
+}
+
+void Object::setLocalRotation(Vec3 r) {
+    localRotation_ = r;
+    touchPlacement();
+}
+
+Affine Object::worldMatrix() const {
+    const Affine local = Affine::compose(localPosition_, localRotation_.z, localScale_);
+    return parent_ ? parent_->worldMatrix().then(local) : local;
+}
+
+Vec3 Object::worldPosition() const {
+    return parent_ ? parent_->worldMatrix().apply(localPosition_) : localPosition_;
+}
+
+void Object::setWorldPosition(Vec3 p) {
+    localPosition_ = parent_ ? parent_->worldMatrix().inverse().apply(p) : p;
+    touchPlacement();
+}
+
+Vec3 Object::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Object* o = parent_; o != nullptr; o = o->parent_) {
+        s = {s.x * o->localScale_.x, s.y * o->localScale_.y, s.z * o->localScale_.z};
+    }
+    return s;
+}
+
+double Object::worldRotation() const {
+    double r = localRotation_.z;
+    for (const Object* o = parent_; o != nullptr; o = o->parent_) {
+        r += o->localRotation_.z;
+    }
+    return r;
+}
+
+void Object::touchPlacement() { ++placementVersion_; }
+
+namespace {
+template <class C> C& need(const std::unique_ptr<C>& c, const std::string& name, const char* what) {
+    if (!c) {
+        throw Fault(name + " has no " + what);
+    }
+    return *c;
+}
+template <class C> C& make(std::unique_ptr<C>& c, Object* owner) {
+    if (!c) {
+        c = std::make_unique<C>();
+        c->owner = owner;
+    }
+    return *c;
+}
+} // namespace
+
+BoxCollider& Object::box() const { return need(box_, name_, "box collider"); }
+CircleCollider& Object::circle() const { return need(circle_, name_, "circle collider"); }
+Body& Object::body() const { return need(body_, name_, "physics body"); }
+Image& Object::image() const { return need(image_, name_, "image"); }
+Button& Object::button() const { return need(button_, name_, "button"); }
+Text& Object::text() const { return need(text_, name_, "text"); }
+Animator& Object::animator() const { return need(animator_, name_, "animator"); }
+AudioSource& Object::audio() const { return need(audio_, name_, "audio source"); }
+Particles& Object::particles() const { return need(particles_, name_, "particle effect"); }
+BoxCollider& Object::addBox() { return make(box_, this); }
+CircleCollider& Object::addCircle() { return make(circle_, this); }
+Body& Object::addBody() { return make(body_, this); }
+Image& Object::addImage() { return make(image_, this); }
+Button& Object::addButton() { return make(button_, this); }
+Text& Object::addText() { return make(text_, this); }
+Animator& Object::addAnimator() { return make(animator_, this); }
+AudioSource& Object::addAudio() { return make(audio_, this); }
+Particles& Object::addParticles() { return make(particles_, this); }
+
+Behaviour* Object::findScript(std::string_view className) const {
+    for (const auto& s : scripts_) {
+        if (s->className() == className) {
+            return s.get();
+        }
+    }
+    return nullptr;
+}
+
+void Object::attach(std::shared_ptr<Behaviour> script) {
+    script->object_ = weak_from_this();
+    scripts_.push_back(std::move(script));
+}
+
+void Object::sendMessage(std::string_view method) {
+    auto scripts = scripts_;
+    for (const auto& s : scripts) {
+        if (s->info().method(method) != nullptr) {
+            engine().callMethod(*s, method);
+        }
+    }
+}
+
+Engine& Object::engine() const {
+    if (engine_ == nullptr) {
+        throw Fault(name_ + " is not in a scene");
+    }
+    return *engine_;
+}
+
+void Object::setPhysicsProxy(std::unique_ptr<PhysicsProxy> proxy) { proxy_ = std::move(proxy); }
+
+void Object::adoptChild(std::shared_ptr<Object> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+}
+
+void Object::setEngine(Engine* engine) {
+    engine_ = engine;
+    for (const auto& c : children_) {
+        c->setEngine(engine);
+    }
+}
+
+void Object::markDestroyed() { destroyed_ = true; }
+
+} // namespace host
