@@ -1,0 +1,296 @@
+// The engine's lifecycle, timed calls, sequences, faults and scene loads, on objects built in code.
+
+#include "host/Engine.h"
+#include "host/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> events;
+
+/// Records every hook as "NAME.Hook" where NAME is its object's name.
+class Probe : public host::Behaviour {
+public:
+    static std::shared_ptr<Probe> instance; // a class-wide reference, as scripts keep them
+    host::Ref target;
+    std::int32_t count = 0;
+
+    void Ping() { record("Ping"); }
+    void Pong() { record("Pong"); }
+    void Boom() {
+        count = 1;
+        target->setActive(false); // faults: target is empty
+        count = 2;
+    }
+    void Keep() { instance = std::static_pointer_cast<Probe>(shared_from_this()); }
+    void Sequence() {
+        startSequence("Waits", waits());
+    }
+    void record(const std::string& what) {
+        auto* o = objectOrNull();
+        events.push_back((o ? o->name() : std::string("?")) + "." + what);
+    }
+
+private:
+    host::Sequence waits() {
+        record("seq0");
+        co_await host::wait(1);
+        record("seq1");
+        co_await host::wait(1);
+        record("seq2");
+    }
+    void awake() override { record("Awake"); }
+    void onEnable() override { record("OnEnable"); }
+    void start() override { record("Start"); }
+    void update() override {
+        if (logUpdates) {
+            record("Update");
+        }
+    }
+    void onDisable() override { record("OnDisable"); }
+
+public:
+    bool logUpdates = false;
+};
+std::shared_ptr<Probe> Probe::instance;
+
+PLAYTOWN_CLASS(Probe) {
+    c.field("target", &Probe::target);
+    c.field("count", &Probe::count);
+    c.method("Ping", &Probe::Ping);
+    c.method("Pong", &Probe::Pong);
+    c.method("Boom", &Probe::Boom);
+    c.method("Keep", &Probe::Keep);
+    c.method("Sequence", &Probe::Sequence);
+}
+
+struct Built {
+    std::shared_ptr<host::Object> object;
+    Probe* probe;
+};
+
+Built make(const std::string& name, bool active = true, bool enabled = true) {
+    auto o = std::make_shared<host::Object>(name);
+    o->setActive(active);
+    auto s = host::Registry::instance().find("Probe")->create();
+    s->setEnabled(enabled);
+    o->attach(s);
+    return {o, static_cast<Probe*>(s.get())};
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events.clear();
+        Probe::instance.reset();
+    }
+    void TearDown() override { Probe::instance.reset(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.runFrame();
+        }
+    }
+    host::Engine engine{{}};
+};
+
+TEST_F(EngineTest, AwakeAndEnableOfTheWholeSceneRunBeforeAnyStart) {
+    auto a = make("A");
+    auto b = make("B", true, false);
+    auto c = make("C", false);
+    engine.installScene("test", {a.object, b.object, c.object});
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "A.Start"}));
+
+    events.clear();
+    c.object->setActive(true);
+    b.probe->setEnabled(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"C.Awake", "C.OnEnable", "B.OnEnable"}));
+    events.clear();
+    a.probe->logUpdates = c.probe->logUpdates = true;
+    frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"C.Start", "B.Start", "A.Update", "C.Update"}));
+
+    events.clear();
+    a.object->setActive(false);
+    a.object->setActive(true);
+    frames(1);
+    // Awake and Start are once only; enable and disable follow the object.
+    EXPECT_EQ(events, (std::vector<std::string>{"A.OnDisable", "A.OnEnable", "A.Update", "C.Update"}));
+}
+
+TEST_F(EngineTest, ScriptsUnderAnInactiveParentWaitForItsActivation) {
+    auto parent = make("P", false);
+    auto child = make("K");
+    parent.object->adoptChild(child.object);
+    engine.installScene("test", {parent.object});
+    EXPECT_TRUE(events.empty());
+    parent.object->setActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"P.Awake", "P.OnEnable", "K.Awake", "K.OnEnable"}));
+}
+
+TEST_F(EngineTest, TimedCallRunsAtItsDueFrameEvenWhenScriptOffAndObjectInactive) {
+    auto a = make("A");
+    engine.installScene("test", {a.object});
+    events.clear();
+    a.probe->invoke("Ping", 10.5);
+    a.probe->setEnabled(false);
+    a.object->setActive(false);
+    events.clear();
+    frames(624); // 10.4 s
+    EXPECT_TRUE(events.empty());
+    frames(6); // 10.5 s
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Ping"}));
+    frames(120);
+    EXPECT_EQ(events.size(), 1U);
+}
+
+TEST_F(EngineTest, CallsDueInOneFrameRunByDueTimeThenScheduleOrder) {
+    auto a = make("A");
+    engine.installScene("test", {a.object});
+    events.clear();
+    a.probe->invoke("Pong", 0.010); // due in the same frame as the 0.005 one, but later
+    a.probe->invoke("Ping", 0.005);
+    a.probe->invoke("Ping", 0.010);
+    a.probe->invoke("Pong", 0.010);
+    frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Ping", "A.Pong", "A.Ping", "A.Pong"}));
+}
+
+TEST_F(EngineTest, InvokingAnUnknownMethodFaults) {
+    auto a = make("A");
+    engine.installScene("test", {a.object});
+    EXPECT_THROW(a.probe->invoke("Nothing", 1), host::Fault);
+}
+
+TEST_F(EngineTest, FaultAbandonsTheHandlerKeepsWhatItDidAndTheNextEventRuns) {
+    auto a = make("A");
+    engine.installScene("test", {a.object});
+    events.clear();
+    a.probe->invoke("Boom", 0.5);
+    a.probe->invoke("Ping", 0.5);
+    frames(30);
+    EXPECT_EQ(a.probe->count, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Ping"}));
+    EXPECT_EQ(engine.log().lines(), (std::vector<std::string>{"Fault in Probe.Boom: target is empty"}));
+}
+
+TEST_F(EngineTest, SequenceWaitsAndEndsWithoutEffectWhenItsObjectIsDeactivated) {
+    auto a = make("A");
+    auto b = make("B");
+    engine.installScene("test", {a.object, b.object});
+    events.clear();
+    engine.callMethod(*a.probe, "Sequence");
+    engine.callMethod(*b.probe, "Sequence");
+    EXPECT_EQ(events, (std::vector<std::string>{"A.seq0", "B.seq0"}));
+    frames(30);
+    a.object->setActive(false);
+    frames(10);
+    a.object->setActive(true); // back on: the sequence stays ended
+    frames(200);
+    EXPECT_EQ(events, (std::vector<std::string>{"A.seq0", "B.seq0", "A.OnDisable", "A.OnEnable", "B.seq1",
+                                                "B.seq2"}));
+}
+
+TEST_F(EngineTest, SequenceOfADisabledScriptGoesOn) {
+    auto a = make("A");
+    engine.installScene("test", {a.object});
+    engine.callMethod(*a.probe, "Sequence");
+    a.probe->setEnabled(false);
+    events.clear();
+    frames(60);
+    EXPECT_EQ(events, (std::vector<std::string>{"A.seq1"}));
+}
+
+TEST_F(EngineTest, SceneLoadDropsPendingCallsButKeepsKeptObjectsAndClassWideReferences) {
+    auto scene = make("Scene");
+    auto kept = make("Kept");
+    engine.installScene("one", {scene.object, kept.object});
+    engine.keep(*kept.object);
+    scene.probe->invoke("Ping", 1);
+    kept.probe->invoke("Ping", 1);
+    engine.callMethod(*scene.probe, "Keep");
+    events.clear();
+
+    std::weak_ptr<host::Object> gone = scene.object;
+    scene.object.reset();
+    auto next = make("Next");
+    engine.installScene("two", {next.object});
+    EXPECT_EQ(events, (std::vector<std::string>{"Scene.OnDisable", "Next.Awake", "Next.OnEnable", "Next.Start"}));
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(engine.find("Kept"), kept.object.get());
+    EXPECT_EQ(engine.find("Scene"), nullptr);
+
+    events.clear();
+    frames(60);
+    EXPECT_EQ(events, (std::vector<std::string>{"Kept.Ping"}));
+
+    // The class-wide reference still holds its script; touching its gone object faults.
+    ASSERT_TRUE(Probe::instance);
+    EXPECT_EQ(Probe::instance->objectOrNull(), nullptr);
+    EXPECT_THROW(Probe::instance->object(), host::Fault);
+    EXPECT_FALSE(engine.guarded(Probe::instance.get(), "Ping", [] { Probe::instance->object(); }));
+    EXPECT_EQ(engine.log().lines().back(), "Fault in Probe.Ping: the object of Probe is gone");
+}
+
+TEST_F(EngineTest, DestroyingAnObjectDropsItsCallsAndEmptiesReferencesToIt) {
+    auto a = make("A");
+    auto b = make("B");
+    engine.installScene("test", {a.object, b.object});
+    b.probe->target.set(a.object.get());
+    a.probe->invoke("Ping", 0.1);
+    engine.destroy(*a.object);
+    a.object.reset();
+    events.clear();
+    frames(30);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(b.probe->target);
+    EXPECT_THROW(b.probe->target->name(), host::Fault);
+}
+
+TEST_F(EngineTest, ReparentingKeepsWorldPlacement) {
+    auto canvas = std::make_shared<host::Object>("Canvas");
+    canvas->setLocalScale({0.5, 0.5, 1});
+    canvas->setLocalPosition({1, 2, 0});
+    auto other = std::make_shared<host::Object>("Other");
+    other->setLocalRotation({0, 0, 90});
+    other->setLocalPosition({-3, 0, 0});
+    auto kid = std::make_shared<host::Object>("Kid");
+    kid->setLocalPosition({4, 2, 0});
+    canvas->adoptChild(kid);
+    engine.installScene("test", {canvas, other});
+    const host::Vec3 before = kid->worldPosition();
+    EXPECT_DOUBLE_EQ(before.x, 3);
+    EXPECT_DOUBLE_EQ(before.y, 3);
+    kid->setParent(other.get());
+    const host::Vec3 after = kid->worldPosition();
+    EXPECT_NEAR(after.x, 3, 1e-9);
+    EXPECT_NEAR(after.y, 3, 1e-9);
+    EXPECT_NEAR(kid->localRotation().z, -90, 1e-9);
+    EXPECT_NEAR(kid->lossyScale().x, 0.5, 1e-9);
+    EXPECT_EQ(kid->siblingIndex(), 0);
+    EXPECT_EQ(kid->path(), "Other/Kid");
+}
+
+TEST_F(EngineTest, FindResolvesRootPathsAndUniqueNames) {
+    auto canvas = std::make_shared<host::Object>("Canvas");
+    auto places = std::make_shared<host::Object>("Places");
+    auto chair = std::make_shared<host::Object>("chair4");
+    auto twin1 = std::make_shared<host::Object>("twin");
+    auto twin2 = std::make_shared<host::Object>("twin");
+    places->adoptChild(chair);
+    canvas->adoptChild(places);
+    canvas->adoptChild(twin1);
+    places->adoptChild(twin2);
+    engine.installScene("test", {canvas});
+    EXPECT_EQ(engine.find("Canvas/Places/chair4"), chair.get());
+    EXPECT_EQ(engine.find("chair4"), chair.get());
+    EXPECT_EQ(engine.find("Places/chair4"), chair.get());
+    EXPECT_EQ(engine.find("twin"), nullptr);
+    EXPECT_EQ(engine.find("Canvas/twin"), twin1.get());
+    EXPECT_EQ(engine.find("Canvas/nothing"), nullptr);
+}
+
+} // namespace
