@@ -1,0 +1,136 @@
+// Presses and drags: hit tests in drawing order, drag routing up to the first drag behaviour,
+// one drag per pointer, and the pointer position seen by the drag being delivered.
+
+#include "host/Engine.h"
+#include "host/Registry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> seen;
+
+class Dragged : public host::Behaviour {
+public:
+    void Clicked() { seen.push_back(object().name() + ".Clicked"); }
+
+private:
+    void onBeginDrag() override { seen.push_back(object().name() + ".begin"); }
+    void onDrag() override {
+        const host::Vec2 p = engine().input().pointerPosition();
+        seen.push_back(object().name() + ".move " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    }
+    void onEndDrag() override { seen.push_back(object().name() + ".end"); }
+};
+
+PLAYTOWN_CLASS(Dragged) {
+    c.method("Clicked", &Dragged::Clicked);
+    c.draggable();
+}
+
+/// An object with a 2 x 2 world-unit picture centred at world (x, y).
+std::shared_ptr<host::Object> picture(const std::string& name, double x, double y) {
+    auto o = std::make_shared<host::Object>(name);
+    o->setLocalPosition({x, y, 0});
+    o->addImage().size = {2, 2};
+    return o;
+}
+
+std::shared_ptr<host::Behaviour> dragScript() { return host::Registry::instance().find("Dragged")->create(); }
+
+host::Vec2 screenOf(double x, double y) { return host::Camera{}.worldToScreen({x, y, 0}); }
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override { seen.clear(); }
+    host::Engine engine{{}};
+};
+
+TEST_F(InputTest, PressHitsTheTopmostEnabledButtonAndRunsItsBindings) {
+    auto below = picture("below", 0, 0);
+    auto above = picture("above", 0.5, 0);
+    auto off = picture("off", 0.5, 0);
+    for (auto* o : {below.get(), above.get(), off.get()}) {
+        o->attach(dragScript());
+    }
+    below->addButton();
+    above->addButton();
+    off->addButton().enabled = false;
+    engine.installScene("test", {below, above, off});
+    above->button().onClick.push_back({above, "above", "Dragged", "Clicked"});
+    below->button().onClick.push_back({below, "below", "Dragged", "Clicked"});
+
+    EXPECT_EQ(engine.input().tap(screenOf(0.2, 0)), above.get()); // "off" is on top but its button is off
+    EXPECT_EQ(engine.input().tap(screenOf(-0.8, 0)), below.get());
+    EXPECT_EQ(engine.input().tap(screenOf(5, 0)), nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"above.Clicked", "below.Clicked"}));
+    EXPECT_EQ(engine.input().selected(), below.get());
+
+    above->setActive(false);
+    engine.input().press(*above); // a press on an inactive object does nothing
+    EXPECT_EQ(engine.input().selected(), below.get());
+    EXPECT_EQ(seen.size(), 2U);
+}
+
+TEST_F(InputTest, DragGoesFromThePictureUpToTheFirstEnabledDragBehaviour) {
+    auto kid = picture("kid", 0, 0);
+    auto pose = picture("pose", 0, 0); // the picture on top is a child without scripts
+    kid->attach(dragScript());
+    kid->adoptChild(pose);
+    auto frozen = picture("frozen", 4, 0);
+    auto script = dragScript();
+    script->setEnabled(false);
+    frozen->attach(script);
+    engine.installScene("test", {kid, frozen});
+
+    EXPECT_TRUE(engine.input().pointerDown(1, screenOf(0, 0)));
+    engine.input().pointerMove(1, {100, 200});
+    engine.input().pointerUp(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"kid.begin", "kid.move 100,200", "kid.end"}));
+
+    seen.clear();
+    EXPECT_FALSE(engine.input().pointerDown(2, screenOf(4, 0))); // its only drag script is off
+    engine.input().pointerMove(2, {0, 0});
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(InputTest, EachPointerDrivesItsOwnDrag) {
+    auto a = picture("a", -3, 0);
+    auto b = picture("b", 3, 0);
+    a->attach(dragScript());
+    b->attach(dragScript());
+    engine.installScene("test", {a, b});
+    engine.input().pointerDown(1, screenOf(-3, 0));
+    engine.input().pointerDown(2, screenOf(3, 0));
+    engine.input().pointerMove(2, {20, 20});
+    engine.input().pointerMove(1, {10, 10});
+    engine.input().pointerUp(2);
+    engine.input().pointerMove(1, {11, 11});
+    engine.input().pointerUp(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a.begin", "b.begin", "b.move 20,20", "a.move 10,10", "b.end",
+                                              "a.move 11,11", "a.end"}));
+}
+
+TEST_F(InputTest, DragEventsStopWhileTheScriptIsOffAndFollowItWhenBackOn) {
+    auto a = picture("a", 0, 0);
+    auto script = dragScript();
+    a->attach(script);
+    engine.installScene("test", {a});
+    engine.input().beginDrag(1, *a, {0, 0});
+    script->setEnabled(false);
+    engine.input().pointerMove(1, {1, 1});
+    script->setEnabled(true);
+    engine.input().pointerMove(1, {2, 2});
+    engine.input().pointerUp(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a.begin", "a.move 2,2", "a.end"}));
+}
+
+TEST(CameraTest, ScreenToWorldAtDepth100) {
+    const host::Camera camera;
+    const host::Vec3 p = camera.screenToWorld({640 - 72 * 9, 360 + 36, 100});
+    EXPECT_DOUBLE_EQ(p.x, -9);
+    EXPECT_DOUBLE_EQ(p.y, -0.5);
+    EXPECT_DOUBLE_EQ(p.z, 90);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The settings store on real files in a scratch folder.
+
+#include "host/Log.h"
+#include "host/Store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("playtown-store-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+        file = dir / "settings.json";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& text) { std::ofstream(file) << text; }
+    fs::path dir, file;
+    host::Log log;
+};
+
+TEST_F(StoreTest, ValuesSurviveARestartAndMissingKeysReadZero) {
+    {
+        host::SettingsStore store(file, log);
+        EXPECT_EQ(store.get("lock1"), 0);
+        EXPECT_FALSE(store.has("lock1"));
+        store.set("lock1", 1);
+        store.set("Selection 1", -7);
+    }
+    host::SettingsStore again(file, log);
+    EXPECT_EQ(again.get("lock1"), 1);
+    EXPECT_EQ(again.get("Selection 1"), -7);
+    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(StoreTest, ADamagedFileIsMovedAsideNeverOverwritten) {
+    const std::string cases[] = {"{\"lock1\": 1", "[1, 2]", "{\"lock1\": \"yes\"}", "{\"big\": 99999999999}"};
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        write(text);
+        host::SettingsStore store(file, log);
+        EXPECT_TRUE(store.all().empty());
+        const fs::path aside = dir / "settings.json.damaged-1";
+        ASSERT_TRUE(fs::exists(aside));
+        std::ifstream in(aside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_NE(log.lines().back().find("damaged"), std::string::npos);
+        store.set("lock2", 1);
+        EXPECT_TRUE(fs::exists(aside)); // the new file does not replace the kept one
+        EXPECT_EQ(host::SettingsStore(file, log).get("lock2"), 1);
+    }
+}
+
+TEST_F(StoreTest, ASecondDamageIsKeptBesideTheFirst) {
+    write("nonsense");
+    { host::SettingsStore store(file, log); }
+    write("more nonsense");
+    { host::SettingsStore store(file, log); }
+    EXPECT_TRUE(fs::exists(dir / "settings.json.damaged-1"));
+    EXPECT_TRUE(fs::exists(dir / "settings.json.damaged-2"));
+}
+
+} // namespace
