@@ -1,0 +1,544 @@
+#include "host/Physics.h"
+
+#include "host/Engine.h"
+#include "host/Object.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kFriction = 0.4F;
+constexpr float kDensity = 1;
+/// Smallest half extent or radius of a shape (world units): Box2D asserts on shapes with no
+/// area, and an animation may scale an object down to nothing.
+constexpr float kMinExtent = 0.005F;
+
+constexpr double radians(double degrees) {
+    return degrees * kPi / 180;
+}
+constexpr double degrees(double radians) {
+    return radians * 180 / kPi;
+}
+
+/// Where an object stands in the world, as the physics layer sees it.
+struct Pose {
+    double x = 0;
+    double y = 0;
+    double angle = 0; ///< degrees
+    double scaleX = 1;
+    double scaleY = 1;
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+Pose poseOf(const Object& o) {
+    const Vec3 p = o.worldPosition();
+    const Vec3 s = o.lossyScale();
+    return {p.x, p.y, o.worldRotation(), s.x, s.y};
+}
+
+/// Every number of POSE fits Box2D's floats.
+bool finite(const Pose& pose) {
+    return std::isfinite(static_cast<float>(pose.x)) && std::isfinite(static_cast<float>(pose.y)) &&
+           std::isfinite(static_cast<float>(radians(pose.angle))) &&
+           std::isfinite(static_cast<float>(pose.scaleX)) && std::isfinite(static_cast<float>(pose.scaleY));
+}
+
+/// The shape a collider asks for, in the body's frame (world units).
+struct ShapeSpec {
+    float halfX = 0;
+    float halfY = 0;
+    float radius = 0;
+    float centerX = 0;
+    float centerY = 0;
+    float restitution = 0;
+    friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+};
+
+ShapeSpec boxSpec(const BoxCollider& c, const Pose& pose, float restitution) {
+    ShapeSpec s;
+    s.halfX = std::max(static_cast<float>(std::abs(c.size.x * pose.scaleX) / 2), kMinExtent);
+    s.halfY = std::max(static_cast<float>(std::abs(c.size.y * pose.scaleY) / 2), kMinExtent);
+    s.centerX = static_cast<float>(c.offset.x * pose.scaleX);
+    s.centerY = static_cast<float>(c.offset.y * pose.scaleY);
+    s.restitution = restitution;
+    return s;
+}
+
+ShapeSpec circleSpec(const CircleCollider& c, const Pose& pose, float restitution) {
+    ShapeSpec s;
+    const double scale = std::max(std::abs(pose.scaleX), std::abs(pose.scaleY));
+    s.radius = std::max(static_cast<float>(std::abs(c.radius) * scale), kMinExtent);
+    s.centerX = static_cast<float>(c.offset.x * pose.scaleX);
+    s.centerY = static_cast<float>(c.offset.y * pose.scaleY);
+    s.restitution = restitution;
+    return s;
+}
+
+/// Writes SPEC into SHAPE (a polygon for boxes, a circle for circles).
+void shapeFrom(const ShapeSpec& spec, bool isBox, b2Shape& shape) {
+    if (isBox) {
+        static_cast<b2PolygonShape&>(shape).SetAsBox(spec.halfX, spec.halfY, {spec.centerX, spec.centerY}, 0);
+    } else {
+        auto& circle = static_cast<b2CircleShape&>(shape);
+        circle.m_radius = spec.radius;
+        circle.m_p.Set(spec.centerX, spec.centerY);
+    }
+}
+
+/// The fixture made for one collider of an object.
+struct FixtureSlot {
+    b2Fixture* fixture = nullptr;
+    std::uint64_t colliderId = 0;
+    ShapeSpec spec;
+};
+
+/// What Box2D holds for one object. It lives as long as its object (or until `forget`); the
+/// b2Body inside exists only while the object is active in the scene.
+struct Proxy final : PhysicsProxy {
+    Proxy(Physics::Impl& impl, Object& object);
+    ~Proxy() override;
+    Proxy(const Proxy&) = delete;
+    Proxy& operator=(const Proxy&) = delete;
+
+    void dropBody();
+
+    Physics::Impl* impl;
+    std::weak_ptr<Object> owner;
+    b2Body* body = nullptr;
+    FixtureSlot box;
+    FixtureSlot circle;
+    std::uint64_t seenInStep = 0;
+    Pose pose;           ///< the object's pose as last pushed into or read back from Box2D
+    b2Vec2 bodyPosition; ///< Box2D's own position and angle at that time
+    float bodyAngle = 0;
+    Vec2 velocity; ///< Body::velocity as last pushed or written back
+    double angularVelocity = 0;
+};
+
+} // namespace
+
+struct Physics::Impl final : b2ContactFilter, b2ContactListener {
+    explicit Impl(Engine& e) : engine(e), world(b2Vec2(0, static_cast<float>(-kGravity))) {
+        world.SetContactFilter(this);
+        world.SetContactListener(this);
+    }
+    ~Impl() override {
+        // Objects may outlive the world: their proxies then hold nothing.
+        for (Proxy* p : proxies) {
+            p->impl = nullptr;
+            p->body = nullptr;
+            p->box.fixture = nullptr;
+            p->circle.fixture = nullptr;
+        }
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    /// A first contact seen during the step, delivered after it.
+    struct Contact {
+        std::weak_ptr<Object> a;
+        std::weak_ptr<Object> b;
+        std::uint64_t colliderA;
+        std::uint64_t colliderB;
+    };
+    /// An object taking part in this step, in drawing order (parents before children).
+    struct Live {
+        Object* object;
+        Proxy* proxy;
+        Pose pinned; ///< its pose before the step, kept on frozen axes
+    };
+
+    static std::pair<std::uint64_t, std::uint64_t> key(std::uint64_t a, std::uint64_t b) {
+        return a < b ? std::pair{a, b} : std::pair{b, a};
+    }
+    static std::uint64_t colliderOf(b2Fixture* f) { return f->GetUserData().pointer; }
+    static Proxy* proxyOf(b2Fixture* f) {
+        const std::uintptr_t address = f->GetBody()->GetUserData().pointer;
+        return reinterpret_cast<Proxy*>(address); // NOLINT(performance-no-int-to-ptr)
+    }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (ignoredPairs.contains(key(colliderOf(a), colliderOf(b)))) {
+            return false;
+        }
+        return b2ContactFilter::ShouldCollide(a, b);
+    }
+
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) {
+            return;
+        }
+        contacts.push_back({proxyOf(fa)->owner, proxyOf(fb)->owner, colliderOf(fa), colliderOf(fb)});
+    }
+
+    Proxy& proxyFor(Object& o) {
+        auto* p = dynamic_cast<Proxy*>(o.physicsProxy());
+        if (p == nullptr || p->impl != this) {
+            auto made = std::make_unique<Proxy>(*this, o);
+            p = made.get();
+            o.setPhysicsProxy(std::move(made));
+        }
+        return *p;
+    }
+
+    void syncIn(Object& o);
+    void syncFixture(Proxy& p, FixtureSlot& slot, const Collider* collider, const ShapeSpec& spec, bool isBox,
+                     bool& changed);
+    void syncOut(const Live& live);
+    void wake(Proxy& p);
+    void deliver();
+    void refilter(const Collider& c);
+
+    Engine& engine;
+    b2World world;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
+    std::vector<Proxy*> proxies; ///< in the order made, so that every run repeats exactly
+    std::vector<Contact> contacts;
+    std::vector<Live> live;
+    std::uint64_t steps = 0;
+};
+
+Proxy::Proxy(Physics::Impl& i, Object& object) : impl(&i), owner(object.weak_from_this()) {
+    impl->proxies.push_back(this);
+}
+
+Proxy::~Proxy() {
+    if (impl != nullptr) {
+        dropBody();
+        std::erase(impl->proxies, this);
+    }
+}
+
+void Proxy::dropBody() {
+    if (body != nullptr && impl != nullptr) {
+        impl->world.DestroyBody(body); // wakes whatever rested on it
+    }
+    body = nullptr;
+    box.fixture = nullptr;
+    circle.fixture = nullptr;
+}
+
+void Physics::Impl::syncIn(Object& o) {
+    if (o.destroyed()) {
+        return;
+    }
+    const BoxCollider* boxCollider = o.findBox();
+    const CircleCollider* circleCollider = o.findCircle();
+    Body* rb = o.findBody();
+    if (boxCollider == nullptr && circleCollider == nullptr && rb == nullptr && o.physicsProxy() == nullptr) {
+        return;
+    }
+    Proxy& p = proxyFor(o);
+    p.seenInStep = steps;
+    if (!o.activeInScene()) {
+        p.dropBody();
+        return;
+    }
+
+    const Pose pose = poseOf(o);
+    if (!finite(pose)) {
+        p.dropBody(); // Box2D asserts on such numbers; a lost object touches nothing
+        return;
+    }
+    const b2BodyType type = rb == nullptr                  ? b2_staticBody
+                            : rb->type == Body::kKinematic ? b2_kinematicBody
+                                                           : b2_dynamicBody;
+    const bool fixedRotation = rb != nullptr && (rb->constraints & Body::kFreezeRotation) != 0;
+    bool changed = false;
+    bool created = false;
+
+    if (p.body == nullptr) {
+        b2BodyDef def;
+        def.type = type;
+        def.position.Set(static_cast<float>(pose.x), static_cast<float>(pose.y));
+        def.angle = static_cast<float>(radians(pose.angle));
+        def.fixedRotation = fixedRotation;
+        def.gravityScale = rb != nullptr ? static_cast<float>(rb->gravityScale) : 1;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&p);
+        p.body = world.CreateBody(&def);
+        p.pose = pose;
+        created = true;
+        changed = true;
+    } else {
+        if (p.body->GetType() != type) {
+            p.body->SetType(type); // recreates its contacts: only on a real change
+            changed = true;
+        }
+        if (p.pose.x != pose.x || p.pose.y != pose.y || p.pose.angle != pose.angle) {
+            p.body->SetTransform({static_cast<float>(pose.x), static_cast<float>(pose.y)},
+                                 static_cast<float>(radians(pose.angle)));
+            changed = true;
+        }
+        if (p.body->IsFixedRotation() != fixedRotation) {
+            p.body->SetFixedRotation(fixedRotation);
+            changed = true;
+        }
+        const float gravityScale = rb != nullptr ? static_cast<float>(rb->gravityScale) : 1;
+        if (p.body->GetGravityScale() != gravityScale) {
+            p.body->SetGravityScale(gravityScale);
+            changed = true;
+        }
+        p.pose = pose;
+    }
+
+    const float restitution = rb != nullptr ? static_cast<float>(std::clamp(rb->bounce, 0.0, 1.0)) : 0;
+    const BoxCollider* onBox = boxCollider != nullptr && boxCollider->enabled ? boxCollider : nullptr;
+    const CircleCollider* onCircle =
+        circleCollider != nullptr && circleCollider->enabled ? circleCollider : nullptr;
+    syncFixture(p, p.box, onBox, onBox ? boxSpec(*onBox, pose, restitution) : ShapeSpec{}, true, changed);
+    syncFixture(p, p.circle, onCircle, onCircle ? circleSpec(*onCircle, pose, restitution) : ShapeSpec{},
+                false, changed);
+
+    if (type == b2_dynamicBody) {
+        // A velocity that a script set since the last write-back goes into Box2D.
+        if (created || rb->velocity != p.velocity || rb->angularVelocity != p.angularVelocity) {
+            const bool valid = std::isfinite(rb->velocity.x) && std::isfinite(rb->velocity.y);
+            const Vec2 v = valid ? rb->velocity : Vec2{};
+            p.body->SetLinearVelocity({static_cast<float>(v.x), static_cast<float>(v.y)});
+            p.body->SetAngularVelocity(static_cast<float>(radians(rb->angularVelocity)));
+            p.velocity = rb->velocity;
+            p.angularVelocity = rb->angularVelocity;
+            changed = true;
+        }
+        // Only a real change: setting a velocity restarts the body's count towards sleep.
+        b2Vec2 v = p.body->GetLinearVelocity();
+        v.x = (rb->constraints & Body::kFreezeX) != 0 ? 0 : v.x;
+        v.y = (rb->constraints & Body::kFreezeY) != 0 ? 0 : v.y;
+        if (v != p.body->GetLinearVelocity()) {
+            p.body->SetLinearVelocity(v);
+        }
+    } else if (type == b2_kinematicBody) {
+        // A kinematic body follows its transform; it never drifts on a velocity of its own.
+        p.body->SetLinearVelocity({0, 0});
+        p.body->SetAngularVelocity(0);
+    }
+
+    if (changed) {
+        wake(p);
+    }
+    p.bodyPosition = p.body->GetPosition();
+    p.bodyAngle = p.body->GetAngle();
+    live.push_back({&o, &p, pose});
+}
+
+void Physics::Impl::syncFixture(Proxy& p, FixtureSlot& slot, const Collider* collider, const ShapeSpec& spec,
+                                bool isBox, bool& changed) {
+    if (collider == nullptr) {
+        if (slot.fixture != nullptr) {
+            p.body->DestroyFixture(slot.fixture); // ends its contacts; a new one begins when it is back on
+            slot.fixture = nullptr;
+            changed = true;
+        }
+        return;
+    }
+    if (slot.fixture != nullptr && slot.colliderId == collider->id) {
+        if (slot.spec == spec) {
+            return;
+        }
+        // Reshaped in place, so that a scale change does not end and restart its contacts.
+        if (slot.spec.restitution != spec.restitution) {
+            slot.fixture->SetRestitution(spec.restitution);
+            for (b2ContactEdge* e = p.body->GetContactList(); e != nullptr; e = e->next) {
+                e->contact->ResetRestitution();
+            }
+        }
+        shapeFrom(spec, isBox, *slot.fixture->GetShape());
+        slot.spec = spec;
+        p.body->ResetMassData();
+        p.body->SetTransform(p.body->GetPosition(), p.body->GetAngle()); // refreshes its bounds
+        changed = true;
+        return;
+    }
+    if (slot.fixture != nullptr) {
+        p.body->DestroyFixture(slot.fixture);
+    }
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2Shape& shape = isBox ? static_cast<b2Shape&>(polygon) : static_cast<b2Shape&>(circle);
+    shapeFrom(spec, isBox, shape);
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = kDensity;
+    def.friction = kFriction;
+    def.restitution = spec.restitution;
+    def.userData.pointer = static_cast<std::uintptr_t>(collider->id);
+    slot.fixture = p.body->CreateFixture(&def);
+    slot.colliderId = collider->id;
+    slot.spec = spec;
+    changed = true;
+}
+
+void Physics::Impl::wake(Proxy& p) {
+    p.body->SetAwake(true);
+    if (p.body->GetType() == b2_dynamicBody) {
+        return;
+    }
+    // A static body cannot be awake and Box2D updates no contact between two sleepers, so a
+    // collider that moves or appears wakes whatever dynamic body it now overlaps.
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = p.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        world.QueryAABB(&waker, f->GetAABB(0));
+    }
+}
+
+void Physics::Impl::syncOut(const Live& l) {
+    Proxy& p = *l.proxy;
+    Object& o = *l.object;
+    b2Body* b = p.body;
+    Body* rb = o.findBody();
+    if (b == nullptr || rb == nullptr || b->GetType() != b2_dynamicBody) {
+        return;
+    }
+    const int c = rb->constraints;
+    const bool freezeX = (c & Body::kFreezeX) != 0;
+    const bool freezeY = (c & Body::kFreezeY) != 0;
+    const bool fixedRotation = (c & Body::kFreezeRotation) != 0;
+
+    b2Vec2 position = b->GetPosition();
+    b2Vec2 v = b->GetLinearVelocity();
+    if (freezeX || freezeY) {
+        position.x = freezeX ? static_cast<float>(l.pinned.x) : position.x;
+        position.y = freezeY ? static_cast<float>(l.pinned.y) : position.y;
+        v.x = freezeX ? 0 : v.x;
+        v.y = freezeY ? 0 : v.y;
+        if (position != b->GetPosition()) {
+            b->SetTransform(position, b->GetAngle());
+        }
+        if (v != b->GetLinearVelocity()) {
+            b->SetLinearVelocity(v);
+        }
+    }
+    if (fixedRotation) {
+        b->SetAngularVelocity(0);
+    }
+
+    if (b->GetPosition() != p.bodyPosition || b->GetAngle() != p.bodyAngle) {
+        const Vec3 world = o.worldPosition();
+        const double x = freezeX ? l.pinned.x : position.x;
+        const double y = freezeY ? l.pinned.y : position.y;
+        if (x != world.x || y != world.y) {
+            o.setWorldPosition({x, y, world.z});
+        }
+        if (!fixedRotation) {
+            const double parentAngle = o.parent() != nullptr ? o.parent()->worldRotation() : 0;
+            Vec3 r = o.localRotation();
+            r.z = degrees(b->GetAngle()) - parentAngle;
+            o.setLocalRotation(r);
+        }
+        p.pose = poseOf(o);
+        p.bodyPosition = b->GetPosition();
+        p.bodyAngle = b->GetAngle();
+    }
+    rb->velocity = {v.x, v.y};
+    rb->angularVelocity = fixedRotation ? 0 : degrees(b->GetAngularVelocity());
+    p.velocity = rb->velocity;
+    p.angularVelocity = rb->angularVelocity;
+}
+
+void Physics::Impl::deliver() {
+    auto found = std::move(contacts);
+    contacts.clear();
+    auto colliderOn = [](const Object& o, std::uint64_t id) {
+        const BoxCollider* box = o.findBox();
+        const CircleCollider* circle = o.findCircle();
+        return (box != nullptr && box->id == id && box->enabled) ||
+               (circle != nullptr && circle->id == id && circle->enabled);
+    };
+    for (const Contact& c : found) {
+        const auto a = c.a.lock();
+        const auto b = c.b.lock();
+        // A handler of an earlier contact may have destroyed, deactivated or switched off one side.
+        if (!a || !b || a->destroyed() || b->destroyed() || !a->activeInScene() || !b->activeInScene() ||
+            !colliderOn(*a, c.colliderA) || !colliderOn(*b, c.colliderB)) {
+            continue;
+        }
+        engine.deliverFirstContact(*a, *b);
+        engine.deliverFirstContact(*b, *a);
+    }
+}
+
+void Physics::Impl::refilter(const Collider& c) {
+    if (c.owner == nullptr) {
+        return;
+    }
+    auto* p = dynamic_cast<Proxy*>(c.owner->physicsProxy());
+    if (p == nullptr || p->impl != this) {
+        return;
+    }
+    for (FixtureSlot* slot : {&p->box, &p->circle}) {
+        if (slot->fixture != nullptr && slot->colliderId == c.id) {
+            slot->fixture->Refilter(); // without it a contact that exists goes on
+        }
+    }
+}
+
+Physics::Physics(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(engine)) {}
+
+Physics::~Physics() = default;
+
+void Physics::step() {
+    Impl& s = *impl_;
+    ++s.steps;
+    s.live.clear();
+    engine_.forEachObject([&s](Object& o) { s.syncIn(o); });
+    // Objects that left the scene without being forgotten touch nothing any more.
+    for (Proxy* p : s.proxies) {
+        if (p->seenInStep != s.steps) {
+            p->dropBody();
+        }
+    }
+
+    s.world.Step(static_cast<float>(kStep), kVelocityIterations, kPositionIterations);
+
+    for (const Impl::Live& l : s.live) {
+        s.syncOut(l);
+    }
+    s.live.clear();
+    s.deliver();
+}
+
+void Physics::ignore(const Collider& a, const Collider& b) {
+    if (impl_->ignoredPairs.insert(Impl::key(a.id, b.id)).second) {
+        impl_->refilter(a);
+        impl_->refilter(b);
+    }
+}
+
+bool Physics::ignored(const Collider& a, const Collider& b) const {
+    return impl_->ignoredPairs.contains(Impl::key(a.id, b.id));
+}
+
+void Physics::forget(Object& object) {
+    std::vector<std::uint64_t> ids;
+    if (const auto* box = object.findBox()) {
+        ids.push_back(box->id);
+    }
+    if (const auto* circle = object.findCircle()) {
+        ids.push_back(circle->id);
+    }
+    if (!ids.empty()) {
+        std::erase_if(impl_->ignoredPairs, [&ids](const auto& pair) {
+            return std::ranges::find(ids, pair.first) != ids.end() ||
+                   std::ranges::find(ids, pair.second) != ids.end();
+        });
+    }
+    if (auto* p = dynamic_cast<Proxy*>(object.physicsProxy()); p != nullptr && p->impl == impl_.get()) {
+        object.setPhysicsProxy(nullptr);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,372 @@
+// Physics on Box2D: first contacts after the step, ignored pairs, freeze bits, colliders going
+// off and on, sleeping bodies moved by scripts, and objects destroyed around contacts.
+
+#include "host/Engine.h"
+#include "host/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using host::Object;
+using host::Vec3;
+
+/// Records the name of every object its object first touches, and may act on it.
+class ContactRecorder : public host::Behaviour {
+public:
+    std::vector<std::string> touched;
+    std::function<void(Object& self, Object& other)> onTouch;
+
+private:
+    void onCollisionEnter(Object& other) override {
+        touched.push_back(other.name());
+        if (onTouch) {
+            onTouch(object(), other);
+        }
+    }
+};
+
+} // namespace
+
+PLAYTOWN_CLASS(ContactRecorder) {}
+
+namespace {
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    host::Engine engine{host::EngineOptions{}};
+
+    /// A new object, not yet live; PARENT null makes it a root when `live` is called.
+    static std::shared_ptr<Object> make(const std::string& name, Vec3 position, Object* parent = nullptr) {
+        auto o = std::make_shared<Object>(name);
+        o->setLocalPosition(position);
+        if (parent != nullptr) {
+            parent->adoptChild(o);
+        }
+        return o;
+    }
+    /// A static floor: a box collider and no body.
+    static std::shared_ptr<Object> floorAt(const std::string& name, Vec3 position, host::Vec2 size,
+                                           Object* parent = nullptr) {
+        auto o = make(name, position, parent);
+        o->addBox().size = size;
+        return o;
+    }
+    /// A dynamic ball.
+    static std::shared_ptr<Object> ballAt(const std::string& name, Vec3 position, double radius = 0.5,
+                                          Object* parent = nullptr) {
+        auto o = make(name, position, parent);
+        o->addCircle().radius = radius;
+        o->addBody();
+        return o;
+    }
+    static ContactRecorder& recorder(Object& o) {
+        auto script = host::Registry::instance().find("ContactRecorder")->create();
+        auto& r = static_cast<ContactRecorder&>(*script);
+        o.attach(std::move(script));
+        return r;
+    }
+    Object& live(const std::shared_ptr<Object>& root) { return engine.addRoot(root); }
+    void run(double seconds) {
+        for (long i = std::lround(seconds * host::Engine::kFramesPerSecond); i > 0; --i) {
+            engine.runFrame();
+        }
+    }
+};
+
+TEST_F(PhysicsTest, DroppedBallRestsOnFloorAndBothSidesGetOneFirstContact) {
+    auto floor = floorAt("floor", {0, 0, 0}, {10, 1});
+    auto ball = ballAt("ball", {0, 3, 0});
+    auto& floorSeen = recorder(*floor);
+    auto& ballSeen = recorder(*ball);
+    live(floor);
+    live(ball);
+
+    run(0.5);
+    EXPECT_TRUE(ballSeen.touched.empty()); // still in the air
+    EXPECT_LT(ball->worldPosition().y, 3);
+    EXPECT_LT(ball->body().velocity.y, -1); // the fall is written back to the body
+
+    run(2.5);
+    EXPECT_EQ(ballSeen.touched, std::vector<std::string>{"floor"});
+    EXPECT_EQ(floorSeen.touched, std::vector<std::string>{"ball"});
+    EXPECT_NEAR(ball->worldPosition().y, 1.0, 0.02);
+    EXPECT_NEAR(ball->body().velocity.y, 0, 1e-3);
+    EXPECT_EQ(floor->worldPosition().y, 0); // a static collider is never written back
+}
+
+TEST_F(PhysicsTest, SizesFollowWorldScaleWithoutAnotherFirstContact) {
+    // Sizes in local units under a half-scale canvas, as scenes lay them out.
+    auto canvas = make("Canvas", {0, 0, 0});
+    canvas->setLocalScale({0.5, 0.5, 1});
+    auto floor = floorAt("floor", {0, 0, 0}, {20, 2}, canvas.get());
+    auto ball = ballAt("ball", {0, 6, 0}, 1, canvas.get());
+    auto& seen = recorder(*ball);
+    live(canvas);
+
+    run(3);
+    EXPECT_NEAR(ball->worldPosition().y, 1.0, 0.02);
+
+    floor->setLocalScale({1, 2, 1}); // the floor's top rises from 0.5 to 1.0
+    run(1);
+    EXPECT_NEAR(ball->worldPosition().y, 1.5, 0.02);
+    EXPECT_EQ(seen.touched.size(), 1U);
+}
+
+TEST_F(PhysicsTest, ContactsAreDeliveredOutsideTheStep) {
+    // Destroying a body inside a Box2D callback aborts the program; here it happens in the handler.
+    auto floor = floorAt("floor", {0, 0, 0}, {10, 1});
+    auto ball = ballAt("ball", {0, 2, 0});
+    auto& seen = recorder(*ball);
+    seen.onTouch = [this](Object&, Object& other) { engine.destroy(other); };
+    live(floor);
+    live(ball);
+
+    run(0.6);
+    ASSERT_EQ(seen.touched, std::vector<std::string>{"floor"});
+    EXPECT_TRUE(floor->destroyed());
+    EXPECT_EQ(engine.find("floor"), nullptr);
+    run(1);
+    EXPECT_LT(ball->worldPosition().y, 0); // nothing holds it up any more
+}
+
+TEST_F(PhysicsTest, ContactOfAnObjectDestroyedMeanwhileIsSkipped) {
+    // Two balls land in the same step; whichever is handed its contact first destroys the other.
+    auto floor = floorAt("floor", {0, 0, 0}, {10, 1});
+    auto left = ballAt("left", {-2, 3, 0});
+    auto right = ballAt("right", {2, 3, 0});
+    auto& floorSeen = recorder(*floor);
+    auto& leftSeen = recorder(*left);
+    auto& rightSeen = recorder(*right);
+    leftSeen.onTouch = [this, &right](Object&, Object&) { engine.destroy(*right); };
+    rightSeen.onTouch = [this, &left](Object&, Object&) { engine.destroy(*left); };
+    for (const auto& o : {floor, left, right}) {
+        live(o);
+    }
+
+    run(2);
+    EXPECT_EQ(leftSeen.touched.size() + rightSeen.touched.size(), 1U);
+    ASSERT_EQ(floorSeen.touched.size(), 1U);
+    EXPECT_NE(left->destroyed(), right->destroyed());
+    EXPECT_EQ(floorSeen.touched[0], left->destroyed() ? "right" : "left");
+}
+
+TEST_F(PhysicsTest, ContactOfAColliderSwitchedOffMeanwhileIsSkipped) {
+    // The ball lands across two floors in one step; on its first contact it switches its own
+    // collider off (as a seated character does), so the other contact of that step is dropped.
+    auto left = floorAt("left", {-1, 0, 0}, {2, 1});
+    auto right = floorAt("right", {1, 0, 0}, {2, 1});
+    auto ball = ballAt("ball", {0, 2, 0});
+    auto& seen = recorder(*ball);
+    seen.onTouch = [](Object& self, Object&) { self.circle().enabled = false; };
+    for (const auto& o : {left, right, ball}) {
+        live(o);
+    }
+    run(1);
+    EXPECT_EQ(seen.touched.size(), 1U);
+}
+
+TEST_F(PhysicsTest, IgnoredPairStaysIgnoredAcrossOffAndOn) {
+    auto floor = floorAt("floor", {0, 0, 0}, {10, 1});
+    auto ball = ballAt("ball", {0, 2, 0});
+    auto& seen = recorder(*ball);
+    // Ignoring while touching ends the touch at once, as the characters' rule does on meeting.
+    seen.onTouch = [this](Object& self, Object& other) {
+        engine.physics().ignore(self.circle(), other.box());
+    };
+    live(floor);
+    live(ball);
+
+    run(1.5);
+    ASSERT_EQ(seen.touched, std::vector<std::string>{"floor"});
+    EXPECT_LT(ball->worldPosition().y, 0); // fell through
+    EXPECT_TRUE(engine.physics().ignored(floor->box(), ball->circle()));
+
+    for (auto* collider : std::vector<host::Collider*>{&ball->circle(), &floor->box()}) {
+        collider->enabled = false;
+        run(1.0 / 60);
+        collider->enabled = true;
+        ball->setWorldPosition({0, 2, 0});
+        ball->body().velocity = {0, 0};
+        run(1.5);
+        EXPECT_LT(ball->worldPosition().y, 0);
+    }
+    EXPECT_EQ(seen.touched.size(), 1U);
+
+    engine.destroy(*ball);
+    EXPECT_FALSE(engine.physics().ignored(floor->box(), ball->circle())); // forgotten with the object
+}
+
+TEST_F(PhysicsTest, ColliderSwitchedOffAndOnGivesANewFirstContact) {
+    for (const bool ballSide : {true, false}) {
+        SCOPED_TRACE(ballSide ? "ball's collider" : "floor's collider");
+        auto floor = floorAt("floor", {0, 0, 0}, {10, 1});
+        auto ball = ballAt("ball", {0, 2, 0});
+        auto& seen = recorder(*ball);
+        live(floor);
+        live(ball);
+        run(2);
+        ASSERT_EQ(seen.touched.size(), 1U);
+
+        host::Collider& c = ballSide ? static_cast<host::Collider&>(ball->circle()) : floor->box();
+        c.enabled = false;
+        run(1.0 / 60); // off for one step: touches nothing
+        c.enabled = true;
+        run(1);
+        EXPECT_EQ(seen.touched.size(), 2U);
+        EXPECT_NEAR(ball->worldPosition().y, 1.0, 0.02);
+
+        // An inactive object touches nothing either; active again, it touches anew.
+        ball->setActive(false);
+        run(0.5);
+        ball->setActive(true);
+        run(0.5);
+        EXPECT_EQ(seen.touched.size(), 3U);
+        engine.destroy(*floor);
+        engine.destroy(*ball);
+    }
+}
+
+TEST_F(PhysicsTest, FreezeBitsKeepCoordinatesAndDropVelocity) {
+    struct Case {
+        int constraints;
+        bool keepsX, keepsY, keepsRotation;
+    };
+    const Case cases[] = {{0, false, false, false},
+                          {host::Body::kFreezeX, true, false, false},
+                          {host::Body::kFreezeY, false, true, false},
+                          {host::Body::kFreezeRotation, false, false, true},
+                          {host::Body::kFreezeAll, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("constraints " + std::to_string(c.constraints));
+        auto box = make("box", {0, 5, 0});
+        box->addBox();
+        auto& body = box->addBody();
+        body.constraints = c.constraints;
+        live(box);
+        run(1.0 / 60);
+        const Vec3 start = box->worldPosition();
+        body.velocity = {2, 3}; // set by a script: goes into Box2D
+        body.angularVelocity = 90;
+
+        run(0.5);
+        const Vec3 at = box->worldPosition();
+        if (c.keepsX) {
+            EXPECT_EQ(at.x, start.x);
+            EXPECT_EQ(body.velocity.x, 0);
+        } else {
+            EXPECT_NEAR(at.x, start.x + 1, 1e-3);
+            EXPECT_NEAR(body.velocity.x, 2, 1e-3);
+        }
+        if (c.keepsY) {
+            EXPECT_EQ(at.y, start.y);
+            EXPECT_EQ(body.velocity.y, 0);
+        } else {
+            EXPECT_GT(at.y, start.y); // thrown up, slowing under gravity
+            EXPECT_NEAR(body.velocity.y, 3 - host::Physics::kGravity * 0.5, 0.01);
+        }
+        if (c.keepsRotation) {
+            EXPECT_EQ(box->localRotation().z, 0);
+            EXPECT_EQ(body.angularVelocity, 0);
+        } else {
+            EXPECT_NEAR(box->localRotation().z, 45, 0.1);
+            EXPECT_NEAR(body.angularVelocity, 90, 0.1);
+        }
+        engine.destroy(*box);
+    }
+}
+
+TEST_F(PhysicsTest, FrozenAndKinematicBodiesFollowTheirTransform) {
+    for (const bool kinematic : {true, false}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "frozen on all axes");
+        auto seat = make("seat", {0, 3, 0});
+        auto rider = make("rider", {0, 1, 0}, seat.get());
+        rider->addBox();
+        auto& body = rider->addBody();
+        body.type = kinematic ? host::Body::kKinematic : host::Body::kDynamic;
+        body.constraints = kinematic ? 0 : host::Body::kFreezeAll;
+        live(seat);
+
+        run(0.5);
+        EXPECT_EQ(rider->worldPosition().y, 4); // no fall
+        seat->setLocalPosition({2, 3, 0});
+        seat->setLocalRotation({0, 0, 90});
+        run(0.5);
+        EXPECT_NEAR(rider->worldPosition().x, 1, 1e-12); // carried round by its seat
+        EXPECT_NEAR(rider->worldPosition().y, 3, 1e-12);
+        EXPECT_EQ(rider->localPosition(), (Vec3{0, 1, 0}));
+        engine.destroy(*seat);
+    }
+}
+
+TEST_F(PhysicsTest, SleepingBallTouchesWhatAScriptMovedItOnto) {
+    // After a few seconds at rest the ball sleeps; Box2D updates no contact between two sleepers.
+    for (const bool moveBall : {true, false}) {
+        SCOPED_TRACE(moveBall ? "ball teleported onto a shelf" : "block moved onto the ball");
+        auto floor = floorAt("floor", {0, 0, 0}, {4, 1});
+        auto shelf = floorAt("shelf", {6, 0, 0}, {2, 1});
+        auto block = floorAt("block", {-6, 5, 0}, {1, 1});
+        auto ball = ballAt("ball", {0, 2, 0});
+        auto& seen = recorder(*ball);
+        for (const auto& o : {floor, shelf, block, ball}) {
+            live(o);
+        }
+        run(4);
+        ASSERT_EQ(seen.touched, std::vector<std::string>{"floor"});
+
+        if (moveBall) {
+            ball->setWorldPosition({6, 1.3, 0});
+            run(1);
+            EXPECT_EQ(seen.touched, (std::vector<std::string>{"floor", "shelf"}));
+            EXPECT_NEAR(ball->worldPosition().y, 1.0, 0.02); // fell onto the shelf
+        } else {
+            block->setWorldPosition({0, 1.2, 0});
+            run(1.0 / 60);
+            EXPECT_EQ(seen.touched, (std::vector<std::string>{"floor", "block"}));
+        }
+        for (const auto& o : {floor, shelf, block, ball}) {
+            engine.destroy(*o);
+        }
+    }
+}
+
+TEST_F(PhysicsTest, NothingDanglesWhicheverGoesFirst) {
+    // Objects outliving the engine (held by a script elsewhere), and a physics layer dropped
+    // while objects still carry its proxies.
+    std::shared_ptr<Object> ball;
+    {
+        auto other = std::make_unique<host::Engine>(host::EngineOptions{});
+        auto floor = floorAt("floor", {0, 0, 0}, {10, 1});
+        ball = ballAt("ball", {0, 2, 0});
+        other->addRoot(floor);
+        other->addRoot(ball);
+        for (int i = 0; i < 60; ++i) {
+            other->runFrame();
+        }
+    }
+    ball->setWorldPosition({0, 5, 0});
+    ball.reset();
+
+    auto floor = floorAt("floor", {0, 0, 0}, {10, 1});
+    ball = ballAt("ball", {0, 2, 0});
+    live(floor);
+    live(ball);
+    {
+        host::Physics extra(engine);
+        extra.step();
+        extra.ignore(ball->circle(), floor->box());
+    }
+    run(2); // the engine's own layer takes the objects over
+    EXPECT_NEAR(ball->worldPosition().y, 1.0, 0.02);
+    engine.destroy(*ball);
+    run(1.0 / 60);
+}
+
+} // namespace
