@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace host {
 
@@ -34,7 +35,6 @@ struct Pose {
     double angle = 0; ///< degrees
     double scaleX = 1;
     double scaleY = 1;
-    friend bool operator==(const Pose&, const Pose&) = default;
 };
 
 Pose poseOf(const Object& o) {
@@ -191,10 +191,8 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     }
 
     void syncIn(Object& o);
-    void syncFixture(Proxy& p, FixtureSlot& slot, const Collider* collider, const ShapeSpec& spec, bool isBox,
-                     bool& changed);
-    void syncOut(const Live& live);
-    void wake(Proxy& p);
+    bool syncBody(Proxy& p, const Pose& pose, const Body* rb);
+    void wake(Proxy& p) const;
     void deliver();
     void refilter(const Collider& c);
 
@@ -227,6 +225,135 @@ void Proxy::dropBody() {
     circle.fixture = nullptr;
 }
 
+namespace {
+
+/// Makes, reshapes or drops the fixture of SLOT for COLLIDER (null: none or off). True when
+/// something changed.
+bool syncFixture(Proxy& p, FixtureSlot& slot, const Collider* collider, const ShapeSpec& spec, bool isBox) {
+    if (collider == nullptr) {
+        if (slot.fixture == nullptr) {
+            return false;
+        }
+        p.body->DestroyFixture(slot.fixture); // ends its contacts; a new one begins when it is back on
+        slot.fixture = nullptr;
+        return true;
+    }
+    if (slot.fixture != nullptr && slot.colliderId == collider->id) {
+        if (slot.spec == spec) {
+            return false;
+        }
+        // Reshaped in place, so that a scale change does not end and restart its contacts.
+        if (slot.spec.restitution != spec.restitution) {
+            slot.fixture->SetRestitution(spec.restitution);
+            for (b2ContactEdge* e = p.body->GetContactList(); e != nullptr; e = e->next) {
+                e->contact->ResetRestitution();
+            }
+        }
+        shapeFrom(spec, isBox, *slot.fixture->GetShape());
+        slot.spec = spec;
+        p.body->ResetMassData();
+        p.body->SetTransform(p.body->GetPosition(), p.body->GetAngle()); // refreshes its bounds
+        return true;
+    }
+    if (slot.fixture != nullptr) {
+        p.body->DestroyFixture(slot.fixture);
+    }
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2Shape& shape = isBox ? static_cast<b2Shape&>(polygon) : static_cast<b2Shape&>(circle);
+    shapeFrom(spec, isBox, shape);
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = kDensity;
+    def.friction = kFriction;
+    def.restitution = spec.restitution;
+    def.userData.pointer = static_cast<std::uintptr_t>(collider->id);
+    slot.fixture = p.body->CreateFixture(&def);
+    slot.colliderId = collider->id;
+    slot.spec = spec;
+    return true;
+}
+
+/// Pushes a velocity that a script set since the last write-back into Box2D, and keeps frozen
+/// axes and kinematic bodies still. True when the body was given a new velocity.
+bool syncVelocity(Proxy& p, const Body* rb, bool created) {
+    if (p.body->GetType() == b2_kinematicBody) {
+        // A kinematic body follows its transform; it never drifts on a velocity of its own.
+        p.body->SetLinearVelocity({0, 0});
+        p.body->SetAngularVelocity(0);
+        return false;
+    }
+    if (p.body->GetType() != b2_dynamicBody) {
+        return false;
+    }
+    bool pushed = false;
+    if (created || rb->velocity != p.velocity || rb->angularVelocity != p.angularVelocity) {
+        const bool valid = std::isfinite(rb->velocity.x) && std::isfinite(rb->velocity.y) &&
+                           std::isfinite(rb->angularVelocity);
+        const Vec2 v = valid ? rb->velocity : Vec2{};
+        // Box2D would still turn a body of fixed rotation that is given a spin.
+        const bool spins = valid && !p.body->IsFixedRotation();
+        p.body->SetLinearVelocity({static_cast<float>(v.x), static_cast<float>(v.y)});
+        p.body->SetAngularVelocity(spins ? static_cast<float>(radians(rb->angularVelocity)) : 0);
+        p.velocity = rb->velocity;
+        p.angularVelocity = rb->angularVelocity;
+        pushed = true;
+    }
+    // Only a real change: setting a velocity restarts the body's count towards sleep.
+    b2Vec2 v = p.body->GetLinearVelocity();
+    v.x = (rb->constraints & Body::kFreezeX) != 0 ? 0 : v.x;
+    v.y = (rb->constraints & Body::kFreezeY) != 0 ? 0 : v.y;
+    if (v != p.body->GetLinearVelocity()) {
+        p.body->SetLinearVelocity(v);
+    }
+    return pushed;
+}
+
+} // namespace
+
+/// Makes the b2Body for P, or brings its type, placement and settings up to date. True when
+/// something changed.
+bool Physics::Impl::syncBody(Proxy& p, const Pose& pose, const Body* rb) {
+    const b2BodyType type = rb == nullptr                  ? b2_staticBody
+                            : rb->type == Body::kKinematic ? b2_kinematicBody
+                                                           : b2_dynamicBody;
+    const bool fixedRotation = rb != nullptr && (rb->constraints & Body::kFreezeRotation) != 0;
+    const float gravityScale = rb != nullptr ? static_cast<float>(rb->gravityScale) : 1;
+    const b2Vec2 position(static_cast<float>(pose.x), static_cast<float>(pose.y));
+    const auto angle = static_cast<float>(radians(pose.angle));
+    const Pose before = std::exchange(p.pose, pose);
+
+    if (p.body == nullptr) {
+        b2BodyDef def;
+        def.type = type;
+        def.position = position;
+        def.angle = angle;
+        def.fixedRotation = fixedRotation;
+        def.gravityScale = gravityScale;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&p);
+        p.body = world.CreateBody(&def);
+        return true;
+    }
+    bool changed = false;
+    if (p.body->GetType() != type) {
+        p.body->SetType(type); // recreates its contacts: only on a real change
+        changed = true;
+    }
+    if (before.x != pose.x || before.y != pose.y || before.angle != pose.angle) {
+        p.body->SetTransform(position, angle);
+        changed = true;
+    }
+    if (p.body->IsFixedRotation() != fixedRotation) {
+        p.body->SetFixedRotation(fixedRotation);
+        changed = true;
+    }
+    if (p.body->GetGravityScale() != gravityScale) {
+        p.body->SetGravityScale(gravityScale);
+        changed = true;
+    }
+    return changed;
+}
+
 void Physics::Impl::syncIn(Object& o) {
     if (o.destroyed()) {
         return;
@@ -249,78 +376,19 @@ void Physics::Impl::syncIn(Object& o) {
         p.dropBody(); // Box2D asserts on such numbers; a lost object touches nothing
         return;
     }
-    const b2BodyType type = rb == nullptr                  ? b2_staticBody
-                            : rb->type == Body::kKinematic ? b2_kinematicBody
-                                                           : b2_dynamicBody;
-    const bool fixedRotation = rb != nullptr && (rb->constraints & Body::kFreezeRotation) != 0;
-    bool changed = false;
-    bool created = false;
-
-    if (p.body == nullptr) {
-        b2BodyDef def;
-        def.type = type;
-        def.position.Set(static_cast<float>(pose.x), static_cast<float>(pose.y));
-        def.angle = static_cast<float>(radians(pose.angle));
-        def.fixedRotation = fixedRotation;
-        def.gravityScale = rb != nullptr ? static_cast<float>(rb->gravityScale) : 1;
-        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&p);
-        p.body = world.CreateBody(&def);
-        p.pose = pose;
-        created = true;
-        changed = true;
-    } else {
-        if (p.body->GetType() != type) {
-            p.body->SetType(type); // recreates its contacts: only on a real change
-            changed = true;
-        }
-        if (p.pose.x != pose.x || p.pose.y != pose.y || p.pose.angle != pose.angle) {
-            p.body->SetTransform({static_cast<float>(pose.x), static_cast<float>(pose.y)},
-                                 static_cast<float>(radians(pose.angle)));
-            changed = true;
-        }
-        if (p.body->IsFixedRotation() != fixedRotation) {
-            p.body->SetFixedRotation(fixedRotation);
-            changed = true;
-        }
-        const float gravityScale = rb != nullptr ? static_cast<float>(rb->gravityScale) : 1;
-        if (p.body->GetGravityScale() != gravityScale) {
-            p.body->SetGravityScale(gravityScale);
-            changed = true;
-        }
-        p.pose = pose;
-    }
+    const bool created = p.body == nullptr;
+    bool changed = syncBody(p, pose, rb);
 
     const float restitution = rb != nullptr ? static_cast<float>(std::clamp(rb->bounce, 0.0, 1.0)) : 0;
     const BoxCollider* onBox = boxCollider != nullptr && boxCollider->enabled ? boxCollider : nullptr;
     const CircleCollider* onCircle =
         circleCollider != nullptr && circleCollider->enabled ? circleCollider : nullptr;
-    syncFixture(p, p.box, onBox, onBox ? boxSpec(*onBox, pose, restitution) : ShapeSpec{}, true, changed);
-    syncFixture(p, p.circle, onCircle, onCircle ? circleSpec(*onCircle, pose, restitution) : ShapeSpec{},
-                false, changed);
-
-    if (type == b2_dynamicBody) {
-        // A velocity that a script set since the last write-back goes into Box2D.
-        if (created || rb->velocity != p.velocity || rb->angularVelocity != p.angularVelocity) {
-            const bool valid = std::isfinite(rb->velocity.x) && std::isfinite(rb->velocity.y);
-            const Vec2 v = valid ? rb->velocity : Vec2{};
-            p.body->SetLinearVelocity({static_cast<float>(v.x), static_cast<float>(v.y)});
-            p.body->SetAngularVelocity(static_cast<float>(radians(rb->angularVelocity)));
-            p.velocity = rb->velocity;
-            p.angularVelocity = rb->angularVelocity;
-            changed = true;
-        }
-        // Only a real change: setting a velocity restarts the body's count towards sleep.
-        b2Vec2 v = p.body->GetLinearVelocity();
-        v.x = (rb->constraints & Body::kFreezeX) != 0 ? 0 : v.x;
-        v.y = (rb->constraints & Body::kFreezeY) != 0 ? 0 : v.y;
-        if (v != p.body->GetLinearVelocity()) {
-            p.body->SetLinearVelocity(v);
-        }
-    } else if (type == b2_kinematicBody) {
-        // A kinematic body follows its transform; it never drifts on a velocity of its own.
-        p.body->SetLinearVelocity({0, 0});
-        p.body->SetAngularVelocity(0);
-    }
+    const ShapeSpec boxShape = onBox != nullptr ? boxSpec(*onBox, pose, restitution) : ShapeSpec{};
+    const ShapeSpec circleShape =
+        onCircle != nullptr ? circleSpec(*onCircle, pose, restitution) : ShapeSpec{};
+    changed = syncFixture(p, p.box, onBox, boxShape, true) || changed;
+    changed = syncFixture(p, p.circle, onCircle, circleShape, false) || changed;
+    changed = syncVelocity(p, rb, created) || changed;
 
     if (changed) {
         wake(p);
@@ -330,54 +398,7 @@ void Physics::Impl::syncIn(Object& o) {
     live.push_back({&o, &p, pose});
 }
 
-void Physics::Impl::syncFixture(Proxy& p, FixtureSlot& slot, const Collider* collider, const ShapeSpec& spec,
-                                bool isBox, bool& changed) {
-    if (collider == nullptr) {
-        if (slot.fixture != nullptr) {
-            p.body->DestroyFixture(slot.fixture); // ends its contacts; a new one begins when it is back on
-            slot.fixture = nullptr;
-            changed = true;
-        }
-        return;
-    }
-    if (slot.fixture != nullptr && slot.colliderId == collider->id) {
-        if (slot.spec == spec) {
-            return;
-        }
-        // Reshaped in place, so that a scale change does not end and restart its contacts.
-        if (slot.spec.restitution != spec.restitution) {
-            slot.fixture->SetRestitution(spec.restitution);
-            for (b2ContactEdge* e = p.body->GetContactList(); e != nullptr; e = e->next) {
-                e->contact->ResetRestitution();
-            }
-        }
-        shapeFrom(spec, isBox, *slot.fixture->GetShape());
-        slot.spec = spec;
-        p.body->ResetMassData();
-        p.body->SetTransform(p.body->GetPosition(), p.body->GetAngle()); // refreshes its bounds
-        changed = true;
-        return;
-    }
-    if (slot.fixture != nullptr) {
-        p.body->DestroyFixture(slot.fixture);
-    }
-    b2PolygonShape polygon;
-    b2CircleShape circle;
-    b2Shape& shape = isBox ? static_cast<b2Shape&>(polygon) : static_cast<b2Shape&>(circle);
-    shapeFrom(spec, isBox, shape);
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.density = kDensity;
-    def.friction = kFriction;
-    def.restitution = spec.restitution;
-    def.userData.pointer = static_cast<std::uintptr_t>(collider->id);
-    slot.fixture = p.body->CreateFixture(&def);
-    slot.colliderId = collider->id;
-    slot.spec = spec;
-    changed = true;
-}
-
-void Physics::Impl::wake(Proxy& p) {
+void Physics::Impl::wake(Proxy& p) const {
     p.body->SetAwake(true);
     if (p.body->GetType() == b2_dynamicBody) {
         return;
@@ -395,9 +416,28 @@ void Physics::Impl::wake(Proxy& p) {
     }
 }
 
-void Physics::Impl::syncOut(const Live& l) {
-    Proxy& p = *l.proxy;
-    Object& o = *l.object;
+namespace {
+
+/// Moves O to where its body went (world X, Y and, when ROTATES, the body's angle).
+void writeBack(Proxy& p, Object& o, double x, double y, bool rotates) {
+    const Vec3 world = o.worldPosition();
+    if (x != world.x || y != world.y) {
+        o.setWorldPosition({x, y, world.z});
+    }
+    if (rotates) {
+        const double parentAngle = o.parent() != nullptr ? o.parent()->worldRotation() : 0;
+        Vec3 r = o.localRotation();
+        r.z = degrees(p.body->GetAngle()) - parentAngle;
+        o.setLocalRotation(r);
+    }
+    p.pose = poseOf(o);
+    p.bodyPosition = p.body->GetPosition();
+    p.bodyAngle = p.body->GetAngle();
+}
+
+/// After the step: a free dynamic body writes its placement and velocity back to its object;
+/// frozen axes go back to where they were and lose their velocity.
+void syncOut(Proxy& p, Object& o, const Pose& pinned) {
     b2Body* b = p.body;
     Body* rb = o.findBody();
     if (b == nullptr || rb == nullptr || b->GetType() != b2_dynamicBody) {
@@ -411,8 +451,8 @@ void Physics::Impl::syncOut(const Live& l) {
     b2Vec2 position = b->GetPosition();
     b2Vec2 v = b->GetLinearVelocity();
     if (freezeX || freezeY) {
-        position.x = freezeX ? static_cast<float>(l.pinned.x) : position.x;
-        position.y = freezeY ? static_cast<float>(l.pinned.y) : position.y;
+        position.x = freezeX ? static_cast<float>(pinned.x) : position.x;
+        position.y = freezeY ? static_cast<float>(pinned.y) : position.y;
         v.x = freezeX ? 0 : v.x;
         v.y = freezeY ? 0 : v.y;
         if (position != b->GetPosition()) {
@@ -427,27 +467,16 @@ void Physics::Impl::syncOut(const Live& l) {
     }
 
     if (b->GetPosition() != p.bodyPosition || b->GetAngle() != p.bodyAngle) {
-        const Vec3 world = o.worldPosition();
-        const double x = freezeX ? l.pinned.x : position.x;
-        const double y = freezeY ? l.pinned.y : position.y;
-        if (x != world.x || y != world.y) {
-            o.setWorldPosition({x, y, world.z});
-        }
-        if (!fixedRotation) {
-            const double parentAngle = o.parent() != nullptr ? o.parent()->worldRotation() : 0;
-            Vec3 r = o.localRotation();
-            r.z = degrees(b->GetAngle()) - parentAngle;
-            o.setLocalRotation(r);
-        }
-        p.pose = poseOf(o);
-        p.bodyPosition = b->GetPosition();
-        p.bodyAngle = b->GetAngle();
+        // A frozen axis keeps the object's own coordinate, not Box2D's float of it.
+        writeBack(p, o, freezeX ? pinned.x : position.x, freezeY ? pinned.y : position.y, !fixedRotation);
     }
     rb->velocity = {v.x, v.y};
     rb->angularVelocity = fixedRotation ? 0 : degrees(b->GetAngularVelocity());
     p.velocity = rb->velocity;
     p.angularVelocity = rb->angularVelocity;
 }
+
+} // namespace
 
 void Physics::Impl::deliver() {
     auto found = std::move(contacts);
@@ -505,7 +534,7 @@ void Physics::step() {
     s.world.Step(static_cast<float>(kStep), kVelocityIterations, kPositionIterations);
 
     for (const Impl::Live& l : s.live) {
-        s.syncOut(l);
+        syncOut(*l.proxy, *l.object, l.pinned);
     }
     s.live.clear();
     s.deliver();
