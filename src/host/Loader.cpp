@@ -35,27 +35,27 @@ std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
-std::string member(const std::string &base, std::string_view key) {
+std::string member(const std::string& base, std::string_view key) {
     return base.empty() ? std::string(key) : base + "." + std::string(key);
 }
 
-std::string indexed(const std::string &base, std::size_t i) {
+std::string indexed(const std::string& base, std::size_t i) {
     return base + "[" + std::to_string(i) + "]";
 }
 
-std::string joined(const std::vector<std::string> &parts, std::string_view sep) {
+std::string joined(const std::vector<std::string>& parts, std::string_view sep) {
     std::string out;
-    for (const auto &p : parts) {
+    for (const auto& p : parts) {
         out += (out.empty() ? "" : std::string(sep)) + p;
     }
     return out;
 }
 
-[[noreturn]] void failIn(const std::string &file, const std::string &path, const std::string &what) {
+[[noreturn]] void failIn(const std::string& file, const std::string& path, const std::string& what) {
     throw LoadError(file + ": " + path + ": " + what);
 }
 
-std::optional<std::string> readFile(const std::filesystem::path &p) {
+std::optional<std::string> readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<std::string> readFile(const std::filesystem::path &p) {
 
 /// Parses TEXT, rejecting invalid JSON and keys written twice in one JSON object (the JSON
 /// library would silently keep the last one).
-json parseDocument(const std::string &text, const std::string &file) {
+json parseDocument(const std::string& text, const std::string& file) {
     struct Level {
         bool array = false;
         long index = -1;
@@ -80,12 +80,12 @@ json parseDocument(const std::string &text, const std::string &file) {
     std::vector<Level> levels;
     auto where = [&levels] {
         std::string p;
-        for (const auto &l : levels) {
+        for (const auto& l : levels) {
             p = l.array ? indexed(p, static_cast<std::size_t>(l.index)) : member(p, l.key);
         }
         return p;
     };
-    auto track = [&](int /*depth*/, json::parse_event_t event, json &parsed) {
+    auto track = [&](int /*depth*/, json::parse_event_t event, json& parsed) {
         switch (event) {
         case json::parse_event_t::object_start:
         case json::parse_event_t::array_start:
@@ -114,7 +114,7 @@ json parseDocument(const std::string &text, const std::string &file) {
     };
     try {
         return json::parse(text, track);
-    } catch (const json::parse_error &e) {
+    } catch (const json::parse_error& e) {
         std::string what = e.what();
         if (auto p = what.find("] "); p != std::string::npos) {
             what.erase(0, p + 2);
@@ -124,27 +124,29 @@ json parseDocument(const std::string &text, const std::string &file) {
             what.erase(0, kAt.size());
         }
         failIn(file, "/", "not valid JSON: " + what);
-    } catch (const DuplicateKey &d) {
+    } catch (const DuplicateKey& d) {
         failIn(file, d.path, "key written twice");
     }
 }
 
 /// Merges OVER onto BASE: JSON objects key by key, recursively; lists and plain values of OVER
 /// replace BASE's. At the level of an object (OBJECTLEVEL), a script entry of OVER whose class
-/// BASE also has merges into that entry; the others are appended.
-json merged(const json &base, const json &over, bool objectLevel);
+/// BASE also has merges into that entry; the others are appended. Each entry of BASE takes one
+/// entry of OVER, so an object may add a second script of a class its template has.
+json merged(const json& base, const json& over, bool objectLevel);
 
-json mergedScripts(const json &base, const json &over) {
+json mergedScripts(const json& base, const json& over) {
     json out = base;
-    const std::size_t inherited = out.size();
-    for (const auto &entry : over) {
+    std::vector<bool> taken(out.size(), false);
+    for (const auto& entry : over) {
         const auto cls = entry.is_object() ? entry.find("class") : entry.end();
         bool done = false;
         if (entry.is_object() && cls != entry.end() && cls->is_string()) {
-            for (std::size_t i = 0; i < inherited && !done; ++i) {
-                auto &mine = out[i];
-                if (mine.is_object() && mine.contains("class") && mine["class"] == *cls) {
+            for (std::size_t i = 0; i < taken.size() && !done; ++i) {
+                auto& mine = out[i];
+                if (!taken[i] && mine.is_object() && mine.contains("class") && mine["class"] == *cls) {
                     mine = merged(mine, entry, false);
+                    taken[i] = true;
                     done = true;
                 }
             }
@@ -156,9 +158,9 @@ json mergedScripts(const json &base, const json &over) {
     return out;
 }
 
-json merged(const json &base, const json &over, bool objectLevel) {
+json merged(const json& base, const json& over, bool objectLevel) {
     json out = base;
-    for (const auto &[key, value] : over.items()) {
+    for (const auto& [key, value] : over.items()) {
         auto it = out.find(key);
         if (it != out.end() && objectLevel && key == "scripts" && it->is_array() && value.is_array()) {
             *it = mergedScripts(*it, value);
@@ -171,6 +173,18 @@ json merged(const json &base, const json &over, bool objectLevel) {
     return out;
 }
 
+std::vector<std::string> splitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const auto slash = path.find('/', from);
+        parts.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+        if (slash == std::string::npos) {
+            return parts;
+        }
+        from = slash + 1;
+    }
+}
+
 bool isSceneName(std::string_view name) {
     return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string_view::npos;
 }
@@ -179,16 +193,16 @@ bool isSceneName(std::string_view name) {
 /// there (a path may point forward). Nothing of it leaves unless all of it succeeded.
 class SceneBuilder {
 public:
-    SceneBuilder(const Loader &loader, std::string file) : loader_(loader), file_(std::move(file)) {}
+    SceneBuilder(const Loader& loader, std::string file) : loader_(loader), file_(std::move(file)) {}
 
-    SceneFile build(const json &doc, std::string name) {
+    SceneFile build(const json& doc, std::string name) {
         if (!doc.is_object()) {
             fail("/", "expected a JSON object with \"objects\"");
         }
         checkKeys(doc, "", {"templates", "objects"});
         if (auto t = doc.find("templates"); t != doc.end()) {
             expectObject(*t, "templates");
-            for (const auto &[tname, body] : t->items()) {
+            for (const auto& [tname, body] : t->items()) {
                 expectObject(body, member("templates", tname));
             }
             templates_ = &*t;
@@ -211,72 +225,72 @@ public:
 
 private:
     struct PendingRef {
-        Behaviour *script;
-        const FieldInfo *field;
-        Object *owner;
+        Behaviour* script;
+        const FieldInfo* field;
+        Object* owner;
         std::vector<std::optional<std::string>> paths; ///< one for a single reference; null: empty
         std::string where;
     };
     struct PendingBinding {
-        Button *button;
-        Object *owner;
+        Button* button;
+        Object* owner;
         std::string object;
         std::string script;
         std::string method;
         std::string where;
     };
 
-    [[noreturn]] void fail(const std::string &path, const std::string &what) const {
+    [[noreturn]] void fail(const std::string& path, const std::string& what) const {
         failIn(file_, path, what);
     }
 
     // Readers of plain values: each checks the JSON type and fails at PATH.
 
-    void expectObject(const json &v, const std::string &path) const {
+    void expectObject(const json& v, const std::string& path) const {
         if (!v.is_object()) {
             fail(path, "expected a JSON object");
         }
     }
-    void expectList(const json &v, const std::string &path) const {
+    void expectList(const json& v, const std::string& path) const {
         if (!v.is_array()) {
             fail(path, "expected a list");
         }
     }
-    void checkKeys(const json &v, const std::string &path,
+    void checkKeys(const json& v, const std::string& path,
                    std::initializer_list<std::string_view> allowed) const {
-        for (const auto &[key, value] : v.items()) {
+        for (const auto& [key, value] : v.items()) {
             if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
                 std::vector<std::string> names(allowed.begin(), allowed.end());
                 fail(member(path, key), "unknown key (expected one of " + joined(names, ", ") + ")");
             }
         }
     }
-    double number(const json &v, const std::string &path) const {
+    [[nodiscard]] double number(const json& v, const std::string& path) const {
         if (!v.is_number()) {
             fail(path, "expected a number");
         }
         return v.get<double>();
     }
-    double positive(const json &v, const std::string &path) const {
+    [[nodiscard]] double positive(const json& v, const std::string& path) const {
         const double d = number(v, path);
         if (!(d > 0)) {
             fail(path, "expected a number greater than 0");
         }
         return d;
     }
-    bool boolean(const json &v, const std::string &path) const {
+    [[nodiscard]] bool boolean(const json& v, const std::string& path) const {
         if (!v.is_boolean()) {
             fail(path, "expected true or false");
         }
         return v.get<bool>();
     }
-    std::string text(const json &v, const std::string &path) const {
+    [[nodiscard]] std::string text(const json& v, const std::string& path) const {
         if (!v.is_string()) {
             fail(path, "expected text");
         }
         return v.get<std::string>();
     }
-    std::int32_t int32(const json &v, const std::string &path) const {
+    [[nodiscard]] std::int32_t int32(const json& v, const std::string& path) const {
         constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
         constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
         const auto outOfRange = [&] { fail(path, v.dump() + " is out of the range of a 32-bit integer"); };
@@ -305,14 +319,15 @@ private:
         }
         fail(path, "expected an integer");
     }
-    std::int32_t intBetween(const json &v, const std::string &path, int lo, int hi) const {
+    [[nodiscard]] std::int32_t intBetween(const json& v, const std::string& path, int lo, int hi) const {
         const auto i = int32(v, path);
         if (i < lo || i > hi) {
             fail(path, "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
         }
         return i;
     }
-    std::vector<double> numbers(const json &v, const std::string &path, std::size_t count) const {
+    [[nodiscard]] std::vector<double> numbers(const json& v, const std::string& path,
+                                              std::size_t count) const {
         if (!v.is_array() || v.size() != count) {
             fail(path, "expected a list of " + std::to_string(count) + " numbers");
         }
@@ -322,15 +337,15 @@ private:
         }
         return out;
     }
-    Vec2 vec2(const json &v, const std::string &path) const {
+    [[nodiscard]] Vec2 vec2(const json& v, const std::string& path) const {
         const auto n = numbers(v, path, 2);
         return {n[0], n[1]};
     }
-    Vec3 vec3(const json &v, const std::string &path) const {
+    [[nodiscard]] Vec3 vec3(const json& v, const std::string& path) const {
         const auto n = numbers(v, path, 3);
         return {n[0], n[1], n[2]};
     }
-    Color color(const json &v, const std::string &path) const {
+    [[nodiscard]] Color color(const json& v, const std::string& path) const {
         const auto n = numbers(v, path, 4);
         for (std::size_t i = 0; i < n.size(); ++i) {
             if (n[i] < 0 || n[i] > 1) {
@@ -341,13 +356,13 @@ private:
     }
     /// Calls READ with the value of KEY and its path, when OBJ has the key.
     template <class F>
-    void with(const json &obj, std::string_view key, const std::string &path, F &&read) const {
+    void with(const json& obj, std::string_view key, const std::string& path, F&& read) const {
         if (auto it = obj.find(key); it != obj.end()) {
             read(*it, member(path, key));
         }
     }
 
-    void noteAsset(const std::string &asset) {
+    void noteAsset(const std::string& asset) {
         if (asset.empty() || std::find(missing_.begin(), missing_.end(), asset) != missing_.end()) {
             return;
         }
@@ -361,8 +376,8 @@ private:
 
     /// The template NAME with its own `use` chain merged in. CHAIN holds the templates being
     /// resolved (for cycles); USEPATH is the `use` key of the object that started it.
-    json resolvedTemplate(const std::string &name, std::vector<std::string> &chain,
-                          const std::string &usePath) {
+    json resolvedTemplate(const std::string& name, std::vector<std::string>& chain,
+                          const std::string& usePath) {
         if (auto it = resolved_.find(name); it != resolved_.end()) {
             return it->second;
         }
@@ -370,7 +385,7 @@ private:
             chain.push_back(name);
             fail(usePath, "template cycle " + joined(chain, " -> "));
         }
-        const json *body = nullptr;
+        const json* body = nullptr;
         if (templates_ != nullptr && templates_->contains(name)) {
             body = &(*templates_)[name];
         } else {
@@ -396,7 +411,7 @@ private:
     }
 
     /// `scenesDir/templates/NAME.json`, read once per build; null when there is no such file.
-    const json *templateFile(const std::string &name) {
+    const json* templateFile(const std::string& name) {
         if (auto it = templateFiles_.find(name); it != templateFiles_.end()) {
             return &it->second;
         }
@@ -424,10 +439,10 @@ private:
 
     /// Builds the object RAW found at SLOT (`objects[0]`, `Canvas.children[1]`) under the object
     /// at PARENTPATH (empty for a root).
-    std::shared_ptr<Object> buildObject(const json &raw, const std::string &parentPath,
-                                        const std::string &slot) {
+    std::shared_ptr<Object> buildObject(const json& raw, const std::string& parentPath,
+                                        const std::string& slot) {
         expectObject(raw, slot);
-        const auto childPath = [&](const std::string &n) {
+        const auto childPath = [&](const std::string& n) {
             return parentPath.empty() ? n : parentPath + "/" + n;
         };
         json spec = raw;
@@ -448,7 +463,7 @@ private:
         const std::string name = text(*n, member(slot, "name"));
         if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
             fail(member(slot, "name"),
-                 inQuotes(name) + " cannot name an object (empty, \".\", \"..\" or with \"/\")");
+                 inQuotes(name) + R"( cannot name an object (empty, ".", ".." or with "/"))");
         }
         const std::string path = childPath(name);
         checkKeys(spec, path,
@@ -456,30 +471,30 @@ private:
                    "children"});
 
         auto object = std::make_shared<Object>(name);
-        with(spec, "tag", path, [&](const json &v, const std::string &p) { object->setTag(text(v, p)); });
+        with(spec, "tag", path, [&](const json& v, const std::string& p) { object->setTag(text(v, p)); });
         with(spec, "active", path,
-             [&](const json &v, const std::string &p) { object->setActive(boolean(v, p)); });
+             [&](const json& v, const std::string& p) { object->setActive(boolean(v, p)); });
         with(spec, "position", path,
-             [&](const json &v, const std::string &p) { object->setLocalPosition(vec3(v, p)); });
+             [&](const json& v, const std::string& p) { object->setLocalPosition(vec3(v, p)); });
         with(spec, "scale", path,
-             [&](const json &v, const std::string &p) { object->setLocalScale(vec3(v, p)); });
+             [&](const json& v, const std::string& p) { object->setLocalScale(vec3(v, p)); });
         with(spec, "rotation", path,
-             [&](const json &v, const std::string &p) { object->setLocalRotation(vec3(v, p)); });
+             [&](const json& v, const std::string& p) { object->setLocalRotation(vec3(v, p)); });
         with(spec, "components", path,
-             [&](const json &v, const std::string &p) { readComponents(*object, v, p); });
-        with(spec, "scripts", path, [&](const json &v, const std::string &p) {
+             [&](const json& v, const std::string& p) { readComponents(*object, v, p); });
+        with(spec, "scripts", path, [&](const json& v, const std::string& p) {
             expectList(v, p);
             for (std::size_t i = 0; i < v.size(); ++i) {
                 readScript(*object, v[i], p, i);
             }
         });
-        with(spec, "children", path, [&](const json &v, const std::string &p) {
+        with(spec, "children", path, [&](const json& v, const std::string& p) {
             expectList(v, p);
             std::set<std::string> names;
             for (std::size_t i = 0; i < v.size(); ++i) {
                 auto child = buildObject(v[i], path, indexed(p, i));
                 if (!names.insert(child->name()).second) {
-                    fail(childPath(child->name()), "another child of " + path + " has this name");
+                    fail(path + "/" + child->name(), "another child of " + path + " has this name");
                 }
                 object->adoptChild(std::move(child));
             }
@@ -487,43 +502,43 @@ private:
         return object;
     }
 
-    void readComponents(Object &o, const json &all, const std::string &path) {
+    void readComponents(Object& o, const json& all, const std::string& path) {
         expectObject(all, path);
         checkKeys(all, path,
                   {"box", "circle", "body", "image", "button", "text", "animator", "audio", "particles"});
-        for (const auto &[kind, v] : all.items()) {
+        for (const auto& [kind, v] : all.items()) {
             const std::string p = member(path, kind);
             expectObject(v, p);
             if (kind == "box") {
                 checkKeys(v, p, {"size", "offset", "enabled"});
-                auto &c = o.addBox();
-                with(v, "size", p, [&](const json &x, const std::string &q) {
+                auto& c = o.addBox();
+                with(v, "size", p, [&](const json& x, const std::string& q) {
                     c.size = vec2(x, q);
                     if (!(c.size.x > 0 && c.size.y > 0)) {
-                        fail(q, "a box is wider and taller than 0");
+                        fail(q, "a box needs a width and a height above 0");
                     }
                 });
-                with(v, "offset", p, [&](const json &x, const std::string &q) { c.offset = vec2(x, q); });
+                with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
                 with(v, "enabled", p,
-                     [&](const json &x, const std::string &q) { c.enabled = boolean(x, q); });
+                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
             } else if (kind == "circle") {
                 checkKeys(v, p, {"radius", "offset", "enabled"});
-                auto &c = o.addCircle();
-                with(v, "radius", p, [&](const json &x, const std::string &q) { c.radius = positive(x, q); });
-                with(v, "offset", p, [&](const json &x, const std::string &q) { c.offset = vec2(x, q); });
+                auto& c = o.addCircle();
+                with(v, "radius", p, [&](const json& x, const std::string& q) { c.radius = positive(x, q); });
+                with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
                 with(v, "enabled", p,
-                     [&](const json &x, const std::string &q) { c.enabled = boolean(x, q); });
+                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
             } else if (kind == "body") {
                 checkKeys(v, p, {"type", "gravityScale", "constraints", "bounce"});
-                auto &c = o.addBody();
+                auto& c = o.addBody();
                 with(v, "type", p,
-                     [&](const json &x, const std::string &q) { c.type = intBetween(x, q, 0, 1); });
+                     [&](const json& x, const std::string& q) { c.type = intBetween(x, q, 0, 1); });
                 with(v, "gravityScale", p,
-                     [&](const json &x, const std::string &q) { c.gravityScale = number(x, q); });
-                with(v, "constraints", p, [&](const json &x, const std::string &q) {
+                     [&](const json& x, const std::string& q) { c.gravityScale = number(x, q); });
+                with(v, "constraints", p, [&](const json& x, const std::string& q) {
                     c.constraints = intBetween(x, q, 0, Body::kFreezeAll);
                 });
-                with(v, "bounce", p, [&](const json &x, const std::string &q) {
+                with(v, "bounce", p, [&](const json& x, const std::string& q) {
                     c.bounce = number(x, q);
                     if (c.bounce < 0 || c.bounce > 1) {
                         fail(q, "bounce goes from 0 to 1");
@@ -531,70 +546,70 @@ private:
                 });
             } else if (kind == "image") {
                 checkKeys(v, p, {"picture", "size", "color", "enabled"});
-                auto &c = o.addImage();
-                with(v, "picture", p, [&](const json &x, const std::string &q) {
+                auto& c = o.addImage();
+                with(v, "picture", p, [&](const json& x, const std::string& q) {
                     c.picture = text(x, q);
                     noteAsset(c.picture);
                 });
-                with(v, "size", p, [&](const json &x, const std::string &q) { c.size = vec2(x, q); });
-                with(v, "color", p, [&](const json &x, const std::string &q) { c.color = color(x, q); });
+                with(v, "size", p, [&](const json& x, const std::string& q) { c.size = vec2(x, q); });
+                with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
                 with(v, "enabled", p,
-                     [&](const json &x, const std::string &q) { c.enabled = boolean(x, q); });
+                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
             } else if (kind == "button") {
                 checkKeys(v, p, {"enabled", "onClick"});
-                auto &c = o.addButton();
+                auto& c = o.addButton();
                 with(v, "enabled", p,
-                     [&](const json &x, const std::string &q) { c.enabled = boolean(x, q); });
-                with(v, "onClick", p, [&](const json &x, const std::string &q) { readBindings(o, c, x, q); });
+                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+                with(v, "onClick", p, [&](const json& x, const std::string& q) { readBindings(o, c, x, q); });
             } else if (kind == "text") {
                 checkKeys(v, p, {"text", "size", "color"});
-                auto &c = o.addText();
-                with(v, "text", p, [&](const json &x, const std::string &q) { c.text = text(x, q); });
-                with(v, "size", p, [&](const json &x, const std::string &q) { c.size = positive(x, q); });
-                with(v, "color", p, [&](const json &x, const std::string &q) { c.color = color(x, q); });
+                auto& c = o.addText();
+                with(v, "text", p, [&](const json& x, const std::string& q) { c.text = text(x, q); });
+                with(v, "size", p, [&](const json& x, const std::string& q) { c.size = positive(x, q); });
+                with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
             } else if (kind == "animator") {
                 checkKeys(v, p, {"enabled", "states"});
-                auto &c = o.addAnimator();
+                auto& c = o.addAnimator();
                 with(v, "enabled", p,
-                     [&](const json &x, const std::string &q) { c.enabled = boolean(x, q); });
-                with(v, "states", p, [&](const json &x, const std::string &q) { readStates(c, x, q); });
+                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+                with(v, "states", p, [&](const json& x, const std::string& q) { readStates(c, x, q); });
             } else if (kind == "audio") {
                 checkKeys(v, p, {"clip", "loop", "playOnAwake", "volume", "pitch"});
-                auto &c = o.addAudio();
-                with(v, "clip", p, [&](const json &x, const std::string &q) {
+                auto& c = o.addAudio();
+                with(v, "clip", p, [&](const json& x, const std::string& q) {
                     c.clip = text(x, q);
                     noteAsset(c.clip);
                 });
-                with(v, "loop", p, [&](const json &x, const std::string &q) { c.loop = boolean(x, q); });
+                with(v, "loop", p, [&](const json& x, const std::string& q) { c.loop = boolean(x, q); });
                 with(v, "playOnAwake", p,
-                     [&](const json &x, const std::string &q) { c.playOnAwake = boolean(x, q); });
-                with(v, "volume", p, [&](const json &x, const std::string &q) { c.volume = number(x, q); });
-                with(v, "pitch", p, [&](const json &x, const std::string &q) { c.pitch = number(x, q); });
+                     [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
+                with(v, "volume", p, [&](const json& x, const std::string& q) { c.volume = number(x, q); });
+                with(v, "pitch", p, [&](const json& x, const std::string& q) { c.pitch = number(x, q); });
             } else if (kind == "particles") {
                 checkKeys(v, p, {"playOnAwake", "rate", "color"});
-                auto &c = o.addParticles();
+                auto& c = o.addParticles();
                 with(v, "playOnAwake", p,
-                     [&](const json &x, const std::string &q) { c.playOnAwake = boolean(x, q); });
-                with(v, "rate", p, [&](const json &x, const std::string &q) {
+                     [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
+                with(v, "rate", p, [&](const json& x, const std::string& q) {
                     c.rate = number(x, q);
                     if (c.rate < 0) {
                         fail(q, "expected a number of 0 or more");
                     }
                 });
-                with(v, "color", p, [&](const json &x, const std::string &q) { c.color = color(x, q); });
+                with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
             }
         }
     }
 
-    void readBindings(Object &o, Button &button, const json &list, const std::string &path) {
+    void readBindings(Object& o, Button& button, const json& list, const std::string& path) {
         expectList(list, path);
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const json &b = list[i];
+            const json& b = list[i];
             const std::string p = indexed(path, i);
             expectObject(b, p);
             checkKeys(b, p, {"object", "script", "method"});
             PendingBinding pending{&button, &o, {}, {}, {}, p};
-            for (auto [key, slot] : {std::pair<const char *, std::string *>{"object", &pending.object},
+            for (auto [key, slot] : {std::pair<const char*, std::string*>{"object", &pending.object},
                                      {"script", &pending.script},
                                      {"method", &pending.method}}) {
                 if (!b.contains(key)) {
@@ -606,42 +621,42 @@ private:
         }
     }
 
-    void readStates(Animator &animator, const json &states, const std::string &path) {
+    void readStates(Animator& animator, const json& states, const std::string& path) {
         expectObject(states, path);
-        for (const auto &[name, v] : states.items()) {
+        for (const auto& [name, v] : states.items()) {
             const std::string p = member(path, name);
             expectObject(v, p);
             checkKeys(v, p, {"length", "loop", "keys", "events"});
-            AnimationState &state = animator.states[name];
-            with(v, "length", p, [&](const json &x, const std::string &q) { state.length = positive(x, q); });
-            with(v, "loop", p, [&](const json &x, const std::string &q) { state.loop = boolean(x, q); });
-            with(v, "keys", p, [&](const json &x, const std::string &q) {
+            AnimationState& state = animator.states[name];
+            with(v, "length", p, [&](const json& x, const std::string& q) { state.length = positive(x, q); });
+            with(v, "loop", p, [&](const json& x, const std::string& q) { state.loop = boolean(x, q); });
+            with(v, "keys", p, [&](const json& x, const std::string& q) {
                 expectList(x, q);
                 for (std::size_t i = 0; i < x.size(); ++i) {
                     const std::string k = indexed(q, i);
                     expectObject(x[i], k);
                     checkKeys(x[i], k, {"t", "position", "rotation", "scale", "alpha"});
                     AnimationKey key;
-                    with(x[i], "t", k, [&](const json &y, const std::string &r) { key.t = number(y, r); });
+                    with(x[i], "t", k, [&](const json& y, const std::string& r) { key.t = number(y, r); });
                     with(x[i], "position", k,
-                         [&](const json &y, const std::string &r) { key.position = vec3(y, r); });
+                         [&](const json& y, const std::string& r) { key.position = vec3(y, r); });
                     with(x[i], "rotation", k,
-                         [&](const json &y, const std::string &r) { key.rotation = vec3(y, r); });
+                         [&](const json& y, const std::string& r) { key.rotation = vec3(y, r); });
                     with(x[i], "scale", k,
-                         [&](const json &y, const std::string &r) { key.scale = vec3(y, r); });
+                         [&](const json& y, const std::string& r) { key.scale = vec3(y, r); });
                     with(x[i], "alpha", k,
-                         [&](const json &y, const std::string &r) { key.alpha = number(y, r); });
+                         [&](const json& y, const std::string& r) { key.alpha = number(y, r); });
                     state.keys.push_back(key);
                 }
             });
-            with(v, "events", p, [&](const json &x, const std::string &q) {
+            with(v, "events", p, [&](const json& x, const std::string& q) {
                 expectList(x, q);
                 for (std::size_t i = 0; i < x.size(); ++i) {
                     const std::string e = indexed(q, i);
                     expectObject(x[i], e);
                     checkKeys(x[i], e, {"t", "method"});
                     AnimationEvent event;
-                    with(x[i], "t", e, [&](const json &y, const std::string &r) { event.t = number(y, r); });
+                    with(x[i], "t", e, [&](const json& y, const std::string& r) { event.t = number(y, r); });
                     if (!x[i].contains("method")) {
                         fail(e, "missing method");
                     }
@@ -654,7 +669,7 @@ private:
 
     // Scripts.
 
-    void readScript(Object &o, const json &entry, const std::string &listPath, std::size_t index) {
+    void readScript(Object& o, const json& entry, const std::string& listPath, std::size_t index) {
         const std::string slot = indexed(listPath, index);
         expectObject(entry, slot);
         const auto cls = entry.find("class");
@@ -664,17 +679,17 @@ private:
         const std::string className = text(*cls, member(slot, "class"));
         const std::string p = member(listPath, className);
         checkKeys(entry, p, {"class", "enabled", "fields"});
-        const ClassInfo *info = Registry::instance().find(className);
+        const ClassInfo* info = Registry::instance().find(className);
         if (info == nullptr) {
             fail(p, "unknown script class " + inQuotes(className));
         }
         auto script = info->create();
         with(entry, "enabled", p,
-             [&](const json &v, const std::string &q) { script->setEnabled(boolean(v, q)); });
-        with(entry, "fields", p, [&](const json &fields, const std::string &q) {
+             [&](const json& v, const std::string& q) { script->setEnabled(boolean(v, q)); });
+        with(entry, "fields", p, [&](const json& fields, const std::string& q) {
             expectObject(fields, q);
-            for (const auto &[name, v] : fields.items()) {
-                const FieldInfo *field = info->field(name);
+            for (const auto& [name, v] : fields.items()) {
+                const FieldInfo* field = info->field(name);
                 if (field == nullptr) {
                     fail(member(q, name), "unknown field of " + className);
                 }
@@ -685,10 +700,10 @@ private:
     }
 
     /// Sets a plain field now; a reference field is wired once the tree is complete.
-    void readField(Object &o, Behaviour &script, const FieldInfo &field, const json &v,
-                   const std::string &p) {
+    void readField(Object& o, Behaviour& script, const FieldInfo& field, const json& v,
+                   const std::string& p) {
         const auto expected = [&] { fail(p, std::string("expected ") + fieldKindName(field.kind)); };
-        const auto objectPath = [&](const json &x) -> std::optional<std::string> {
+        const auto objectPath = [&](const json& x) -> std::optional<std::string> {
             if (x.is_null()) {
                 return std::nullopt;
             }
@@ -758,22 +773,14 @@ private:
 
     /// The object at PATH seen from SELF: from the scene root, or from SELF when it starts with
     /// `.` or `..`. Fails at WHERE when it resolves to nothing.
-    Object *resolve(const std::string &path, Object &self, const std::string &where) const {
-        std::vector<std::string> parts;
-        for (std::size_t from = 0;;) {
-            const auto slash = path.find('/', from);
-            parts.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-            if (slash == std::string::npos) {
-                break;
-            }
-            from = slash + 1;
-        }
-        if (std::any_of(parts.begin(), parts.end(), [](const std::string &s) { return s.empty(); })) {
+    Object* resolve(const std::string& path, Object& self, const std::string& where) const {
+        const std::vector<std::string> parts = splitPath(path);
+        if (std::any_of(parts.begin(), parts.end(), [](const std::string& s) { return s.empty(); })) {
             fail(where, inQuotes(path) + " is not an object path");
         }
         // Null stands for the scene itself, whose children are the root objects.
-        Object *at = parts.front() == "." || parts.front() == ".." ? &self : nullptr;
-        for (const auto &part : parts) {
+        Object* at = parts.front() == "." || parts.front() == ".." ? &self : nullptr;
+        for (const auto& part : parts) {
             if (part == ".") {
                 continue;
             }
@@ -784,10 +791,10 @@ private:
                 at = at->parent();
                 continue;
             }
-            Object *next = nullptr;
+            Object* next = nullptr;
             if (at == nullptr) {
                 auto it = std::find_if(roots_.begin(), roots_.end(),
-                                       [&](const auto &r) { return r->name() == part; });
+                                       [&](const auto& r) { return r->name() == part; });
                 next = it == roots_.end() ? nullptr : it->get();
             } else {
                 next = at->findChild(part);
@@ -806,22 +813,22 @@ private:
     }
 
     void wireFields() {
-        for (const auto &r : refs_) {
+        for (const auto& r : refs_) {
             const bool list = r.field->kind == FieldKind::ObjectList;
-            std::vector<Object *> objects;
+            std::vector<Object*> objects;
             for (std::size_t i = 0; i < r.paths.size(); ++i) {
                 if (!r.paths[i]) {
                     objects.push_back(nullptr);
                     continue;
                 }
                 const std::string where = list ? indexed(r.where, i) : r.where;
-                Object *o = resolve(*r.paths[i], *r.owner, where);
-                if (const char *lacking = missingComponent(r.field->kind, *o)) {
+                Object* o = resolve(*r.paths[i], *r.owner, where);
+                if (const char* lacking = missingComponent(r.field->kind, *o)) {
                     fail(where, o->path() + " has no " + lacking);
                 }
                 objects.push_back(o);
             }
-            Behaviour &s = *r.script;
+            Behaviour& s = *r.script;
             switch (r.field->kind) {
             case FieldKind::Object:
                 r.field->of<Ref>(s).set(objects.front());
@@ -848,25 +855,25 @@ private:
     }
 
     /// What a component-kind field needs on the object it names, when the object lacks it.
-    static const char *missingComponent(FieldKind kind, const Object &o) {
+    static const char* missingComponent(FieldKind kind, const Object& o) {
         switch (kind) {
         case FieldKind::Body:
-            return o.findBody() ? nullptr : "physics body";
+            return o.findBody() != nullptr ? nullptr : "physics body";
         case FieldKind::Audio:
-            return o.findAudio() ? nullptr : "audio source";
+            return o.findAudio() != nullptr ? nullptr : "audio source";
         case FieldKind::Particles:
-            return o.findParticles() ? nullptr : "particle effect";
+            return o.findParticles() != nullptr ? nullptr : "particle effect";
         case FieldKind::Text:
-            return o.findText() ? nullptr : "text";
+            return o.findText() != nullptr ? nullptr : "text";
         default:
             return nullptr;
         }
     }
 
     void wireBindings() {
-        for (const auto &b : bindings_) {
-            Object *target = resolve(b.object, *b.owner, member(b.where, "object"));
-            const ClassInfo *info = Registry::instance().find(b.script);
+        for (const auto& b : bindings_) {
+            Object* target = resolve(b.object, *b.owner, member(b.where, "object"));
+            const ClassInfo* info = Registry::instance().find(b.script);
             if (info == nullptr) {
                 fail(member(b.where, "script"), "unknown script class " + inQuotes(b.script));
             }
@@ -880,9 +887,9 @@ private:
         }
     }
 
-    const Loader &loader_;
+    const Loader& loader_;
     std::string file_;
-    const json *templates_ = nullptr;
+    const json* templates_ = nullptr;
     std::map<std::string, json> templateFiles_;
     std::map<std::string, json> resolved_;
     std::vector<std::shared_ptr<Object>> roots_;
@@ -896,7 +903,7 @@ private:
 Loader::Loader(std::filesystem::path scenesDir, std::filesystem::path assetsDir)
     : scenesDir_(std::move(scenesDir)), assetsDir_(std::move(assetsDir)) {}
 
-SceneFile Loader::load(const std::string &name) const {
+SceneFile Loader::load(const std::string& name) const {
     const std::string file = (scenesDir_ / (name + ".json")).string();
     if (!isSceneName(name)) {
         failIn(file, "/", inQuotes(name) + " is not a scene name");
@@ -912,7 +919,7 @@ SceneFile Loader::load(const std::string &name) const {
     return SceneBuilder(*this, file).build(parseDocument(*text, file), name);
 }
 
-SceneFile Loader::loadText(const std::string &text, const std::string &file) const {
+SceneFile Loader::loadText(const std::string& text, const std::string& file) const {
     return SceneBuilder(*this, file)
         .build(parseDocument(text, file), std::filesystem::path(file).stem().string());
 }
@@ -927,7 +934,7 @@ std::string Loader::firstScene() const {
     if (!doc.is_object()) {
         failIn(file, "/", "expected a JSON object with \"first\"");
     }
-    for (const auto &[key, value] : doc.items()) {
+    for (const auto& [key, value] : doc.items()) {
         if (key != "first") {
             failIn(file, key, "unknown key (expected first)");
         }
@@ -939,7 +946,7 @@ std::string Loader::firstScene() const {
     if (!first->is_string()) {
         failIn(file, "first", "expected text");
     }
-    const std::string name = first->get<std::string>();
+    std::string name = first->get<std::string>();
     std::error_code ec;
     if (!isSceneName(name) || !std::filesystem::is_regular_file(scenesDir_ / (name + ".json"), ec)) {
         failIn(file, "first", "no scene file " + (scenesDir_ / (name + ".json")).string());
