@@ -1,0 +1,54 @@
+#pragma once
+
+// The platform services of the desktop game: the real local time, network reachability from
+// the machine's interfaces, the screen resolution the game asks for (applied to the window),
+// and web links opened in the user's browser once a grown-up has passed the parental gate.
+
+#include "app/ParentalGate.h"
+#include "host/Platform.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace app {
+
+class DesktopPlatform : public host::Platform {
+public:
+    struct Resolution {
+        int width = 0;
+        int height = 0;
+        bool fullScreen = false;
+    };
+    using Opener = std::function<void(const std::string&)>;
+    using LogFn = std::function<void(std::string)>;
+
+    /// Links go through GATE, then to OPEN (by default the system's browser through
+    /// SDL_OpenURL, which starts it directly, never through a shell).
+    DesktopPlatform(ParentalGate& gate, LogFn log, Opener open = {});
+
+    /// The window that resolution requests size (null: none).
+    void attachWindow(SDL_Window* window) { window_ = window; }
+
+    /// Records the request; a size different from the last request resizes the window. The
+    /// window is not forced full screen: on a desktop that stays the user's choice (F11).
+    void setResolution(int width, int height, bool fullScreen) override;
+    /// Only http and https links are opened, each after the parental gate.
+    void openUrl(const std::string& url) override;
+    /// A network interface other than loopback is up and has an address.
+    bool networkReachable() const override;
+    host::TimeOfDay localTime() const override;
+
+    std::optional<Resolution> requested() const { return requested_; }
+
+private:
+    ParentalGate& gate_;
+    LogFn log_;
+    Opener open_;
+    SDL_Window* window_ = nullptr;
+    std::optional<Resolution> requested_;
+};
+
+} // namespace app

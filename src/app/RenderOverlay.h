@@ -1,0 +1,54 @@
+#pragma once
+
+// Layers drawn over the scene: the parental gate now, the full-screen test adverts later. An
+// overlay that is showing takes every pointer and key, and the scene underneath gets none, so a
+// child's finger on a gate or an advert never reaches the game.
+
+#include "host/Math.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace app {
+
+class Renderer;
+
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    /// True while it is on screen (and so takes the input).
+    virtual bool showing() const = 0;
+    /// Draws it over the scene, in view pixels of the 1280 x 720 view.
+    virtual void draw(Renderer& renderer) = 0;
+    /// A press (pointer down and up without moving past the drag threshold) at SCREEN.
+    virtual void press(host::Vec2 screen) = 0;
+    /// A key went down; true when the overlay used it.
+    virtual bool key(SDL_Keycode key) {
+        (void)key;
+        return false;
+    }
+};
+
+/// The overlays in drawing order: the last added is drawn on top and asked first for input.
+class OverlayStack {
+public:
+    void add(Overlay& overlay) { layers_.push_back(&overlay); }
+    void remove(Overlay& overlay) { std::erase(layers_, &overlay); }
+    /// The topmost overlay on screen, or null when the scene has the input.
+    Overlay* top() const {
+        for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+            if ((*it)->showing()) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<Overlay*>& layers() const { return layers_; }
+
+private:
+    std::vector<Overlay*> layers_;
+};
+
+} // namespace app

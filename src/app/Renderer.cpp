@@ -1,0 +1,350 @@
+#include "app/Renderer.h"
+
+#include "app/WindowAssets.h"
+#include "host/Camera.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr double kPixelsPerUnit = host::Camera::kPixelsPerUnit;
+constexpr int kMaxRaster = 2048;           ///< output pixels, the largest side an SVG is drawn at
+constexpr std::uint64_t kPictureKeep = 600; ///< draws a picture stays cached unused
+constexpr std::uint64_t kTextKeep = 120;    ///< draws a text stays cached unused
+
+Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+SDL_Color toSdl(const host::Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+SurfacePtr makeSurface(int w, int h) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+}
+
+/// A texture made from WIDTH x HEIGHT pixels that FN(x, y) gives as RGBA.
+template <class Fn> TexturePtr makeTexture(SDL_Renderer* r, int width, int height, bool smooth, const Fn& fn) {
+    SurfacePtr s = makeSurface(width, height);
+    if (!s) {
+        return nullptr;
+    }
+    SDL_LockSurface(s.get());
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) {
+            const SDL_Color c = fn(x, y);
+            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+        }
+    }
+    SDL_UnlockSurface(s.get());
+    TexturePtr t(SDL_CreateTextureFromSurface(r, s.get()));
+    if (t) {
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
+bool isSvg(const std::filesystem::path& p) {
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+void setTint(SDL_Texture* t, SDL_Color c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, host::Engine& engine) : sdl_(sdl), engine_(engine) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    white_ = makeTexture(sdl_, 1, 1, false, [](int, int) { return SDL_Color{255, 255, 255, 255}; });
+    checker_ = makeTexture(sdl_, 8, 8, false, [](int x, int y) {
+        return ((x / 2 + y / 2) % 2 == 0) ? SDL_Color{255, 0, 255, 255} : SDL_Color{24, 24, 24, 255};
+    });
+    constexpr int kSprite = 64;
+    auto unit = [](int i) { return (i + 0.5) / (kSprite / 2.0) - 1.0; };
+    dot_ = makeTexture(sdl_, kSprite, kSprite, true, [&](int x, int y) {
+        const double r = std::hypot(unit(x), unit(y));
+        const double a = r >= 1 ? 0 : std::pow(1 - r * r, 1.5);
+        return SDL_Color{255, 255, 255, channel(a)};
+    });
+    star_ = makeTexture(sdl_, kSprite, kSprite, true, [&](int x, int y) {
+        const double u = std::abs(unit(x));
+        const double v = std::abs(unit(y));
+        const double core = std::exp(-(u * u + v * v) * 14);
+        const double rays = std::exp(-u * 16) * std::max(0.0, 1 - v) + std::exp(-v * 16) * std::max(0.0, 1 - u);
+        return SDL_Color{255, 255, 255, channel(core + rays)};
+    });
+    if (TTF_WasInit() != 0) {
+        if (const auto file = findFont(engine_.loader().assetsDir())) {
+            font_ = TTF_OpenFont(file->string().c_str(), 32);
+        }
+        if (font_ == nullptr) {
+            logOnce("font", "Cannot open the font DejaVuSans.ttf: texts are not drawn");
+        }
+    }
+}
+
+Renderer::~Renderer() {
+    pictures_.clear();
+    texts_.clear();
+    if (font_ != nullptr) {
+        TTF_CloseFont(font_);
+    }
+}
+
+void Renderer::advance() { particles_.advance(engine_, 1.0 / host::Engine::kFramesPerSecond); }
+
+double Renderer::outputScale() const {
+    if (SDL_GetRenderTarget(sdl_) != nullptr) {
+        return 1;
+    }
+    float sx = 1;
+    float sy = 1;
+    SDL_RenderGetScale(sdl_, &sx, &sy);
+    const double s = std::min(sx, sy);
+    return s > 0 ? s : 1;
+}
+
+void Renderer::draw() {
+    ++drawn_;
+    scale_ = outputScale();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    fillRect({0, 0, host::Camera::kViewWidth, host::Camera::kViewHeight}, kBackground);
+    for (const auto& root : engine_.roots()) {
+        drawTree(*root);
+    }
+    for (const auto& root : engine_.kept()) {
+        drawTree(*root);
+    }
+    // Overlays: where full-screen adverts will join the parental gate.
+    for (Overlay* layer : overlays_.layers()) {
+        if (layer->showing()) {
+            layer->draw(*this);
+        }
+    }
+    if (drawn_ % 120 == 0) {
+        evictUnused();
+    }
+}
+
+SurfacePtr Renderer::capture() {
+    constexpr int w = host::Camera::kViewWidth;
+    constexpr int h = host::Camera::kViewHeight;
+    if (!target_) {
+        target_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (!target_) {
+            logOnce("target", std::string("Cannot make a screenshot target: ") + SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(sdl_);
+    SDL_SetRenderTarget(sdl_, target_.get());
+    draw();
+    SurfacePtr shot = makeSurface(w, h);
+    if (shot && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        shot.reset();
+    }
+    SDL_SetRenderTarget(sdl_, before);
+    return shot;
+}
+
+void Renderer::drawTree(const host::Object& object) {
+    if (!object.activeSelf() || object.destroyed()) {
+        return;
+    }
+    if (const host::Image* image = object.findImage(); image && image->enabled) {
+        drawImage(object, *image);
+    }
+    if (const host::Text* text = object.findText(); text && text->enabled) {
+        drawTextOf(object, *text);
+    }
+    if (object.findParticles() != nullptr) {
+        particles_.draw(sdl_, object, {dot_.get(), star_.get()});
+    }
+    for (const auto& child : object.children()) {
+        drawTree(*child);
+    }
+}
+
+void Renderer::drawImage(const host::Object& object, const host::Image& image) {
+    const host::Vec3 scale = object.lossyScale();
+    const double w = image.size.x * std::abs(scale.x) * kPixelsPerUnit;
+    const double h = image.size.y * std::abs(scale.y) * kPixelsPerUnit;
+    const SDL_Color tint = toSdl(image.color);
+    if (w < 0.25 || h < 0.25 || tint.a == 0) {
+        return;
+    }
+    const host::Vec2 c = engine_.camera().worldToScreen(object.worldPosition());
+    const double reach = std::hypot(w, h) / 2;
+    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > host::Camera::kViewWidth ||
+        c.y - reach > host::Camera::kViewHeight) {
+        return;
+    }
+    const SDL_FRect dst{static_cast<float>(c.x - w / 2), static_cast<float>(c.y - h / 2), static_cast<float>(w),
+                        static_cast<float>(h)};
+    // The world turns counter-clockwise with y up; the screen's y runs down.
+    const double angle = -object.worldRotation();
+    const auto flip =
+        static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    SDL_Texture* tex = white_.get();
+    if (!image.picture.empty()) {
+        tex = picture(image.picture, w * scale_, h * scale_);
+        if (tex == nullptr) {
+            drawPlaceholder(dst, angle);
+            return;
+        }
+    }
+    setTint(tex, tint);
+    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, angle, nullptr, flip);
+}
+
+void Renderer::drawPlaceholder(const SDL_FRect& dst, double angleDeg) {
+    SDL_Texture* tex = checker_.get();
+    setTint(tex, {255, 255, 255, 255});
+    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, angleDeg, nullptr, SDL_FLIP_NONE);
+}
+
+void Renderer::drawTextOf(const host::Object& object, const host::Text& text) {
+    const double px = text.size * std::abs(object.lossyScale().y) * kPixelsPerUnit;
+    if (px < 1 || text.text.empty()) {
+        return;
+    }
+    drawText(text.text, px, engine_.camera().worldToScreen(object.worldPosition()), toSdl(text.color),
+             -object.worldRotation());
+}
+
+void Renderer::drawText(std::string_view text, double pixelSize, host::Vec2 centre, SDL_Color color,
+                        double angleDeg) {
+    if (font_ == nullptr || text.empty() || color.a == 0) {
+        return;
+    }
+    const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));
+    auto key = std::make_pair(std::string(text), pt);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextImage image;
+        TTF_SetFontSize(font_, pt);
+        TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
+        SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font_, key.first.c_str(), {255, 255, 255, 255}, 0));
+        if (s) {
+            image.texture.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
+            image.width = s->w;
+            image.height = s->h;
+            if (image.texture) {
+                SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeLinear);
+            }
+        }
+        it = texts_.emplace(std::move(key), std::move(image)).first;
+    }
+    TextImage& image = it->second;
+    image.used = drawn_;
+    if (!image.texture) {
+        return;
+    }
+    const double w = image.width / scale_;
+    const double h = image.height / scale_;
+    const SDL_FRect dst{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2),
+                        static_cast<float>(w), static_cast<float>(h)};
+    setTint(image.texture.get(), color);
+    SDL_RenderCopyExF(sdl_, image.texture.get(), nullptr, &dst, angleDeg, nullptr, SDL_FLIP_NONE);
+}
+
+void Renderer::fillRect(const SDL_FRect& rect, SDL_Color color) {
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(sdl_, &rect);
+}
+
+void Renderer::outlineRect(const SDL_FRect& rect, SDL_Color color, float thickness) {
+    fillRect({rect.x, rect.y, rect.w, thickness}, color);
+    fillRect({rect.x, rect.y + rect.h - thickness, rect.w, thickness}, color);
+    fillRect({rect.x, rect.y + thickness, thickness, rect.h - 2 * thickness}, color);
+    fillRect({rect.x + rect.w - thickness, rect.y + thickness, thickness, rect.h - 2 * thickness}, color);
+}
+
+SDL_Texture* Renderer::picture(const std::string& path, double needW, double needH) {
+    Picture& p = pictures_[path];
+    p.used = drawn_;
+    if (p.failed) {
+        return nullptr;
+    }
+    if (p.file.empty()) {
+        const auto file = findAsset(engine_.loader().assetsDir(), path);
+        if (!file) {
+            p.failed = true;
+            logOnce("picture:" + path, "Missing picture: " + path);
+            return nullptr;
+        }
+        p.file = *file;
+        p.svg = isSvg(p.file);
+    }
+    if (p.svg) {
+        // SVG is drawn at the size it shows at, and drawn again when it grows well past that.
+        const int w = std::clamp(static_cast<int>(std::ceil(needW * 1.25)), 16, kMaxRaster);
+        const int h = std::clamp(static_cast<int>(std::ceil(needH * 1.25)), 16, kMaxRaster);
+        if (!p.texture || (needW > p.width && p.width < kMaxRaster) || (needH > p.height && p.height < kMaxRaster)) {
+            rasterise(p, std::max(w, p.width), std::max(h, p.height));
+        }
+    } else if (!p.texture) {
+        SurfacePtr s(IMG_Load(p.file.string().c_str()));
+        if (s) {
+            p.texture.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
+        }
+        if (!p.texture) {
+            p.failed = true;
+            logOnce("picture:" + path, "Cannot read picture " + path + ": " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture.get(), SDL_ScaleModeLinear);
+    }
+    return p.texture.get();
+}
+
+void Renderer::rasterise(Picture& p, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromFile(p.file.string().c_str(), "rb");
+    SurfacePtr s(rw != nullptr ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
+    TexturePtr t(s ? SDL_CreateTextureFromSurface(sdl_, s.get()) : nullptr);
+    if (!t) {
+        if (!p.texture) {
+            p.failed = true;
+            logOnce("picture:" + p.file.string(), "Cannot read picture " + p.file.filename().string() + ": " +
+                                                      SDL_GetError());
+        }
+        p.width = std::max(p.width, width); // do not try that size again every frame
+        p.height = std::max(p.height, height);
+        return;
+    }
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    p.texture = std::move(t);
+    // The SVG keeps its own shape inside the asked box; remember the box, so a picture whose
+    // shape differs from its image's is not drawn again every frame.
+    p.width = width;
+    p.height = height;
+}
+
+void Renderer::logOnce(const std::string& key, std::string line) {
+    if (logged_.insert(key).second) {
+        engine_.log().write(std::move(line));
+    }
+}
+
+void Renderer::evictUnused() {
+    std::erase_if(pictures_, [&](const auto& kv) { return kv.second.used + kPictureKeep < drawn_; });
+    std::erase_if(texts_, [&](const auto& kv) { return kv.second.used + kTextKeep < drawn_; });
+}
+
+} // namespace app

@@ -1,0 +1,110 @@
+#pragma once
+
+// Draws the engine's scene into an SDL renderer, in view pixels of the 1280 x 720 view:
+// scene roots then kept roots, each object before its children, the last sibling on top.
+// An object's picture is its image (size in local units times its world scale, centred on its
+// world position, turned by its world rotation, tinted by its colour and alpha); then its
+// text; then its particles. A picture that is missing or unreadable is drawn as a checkered
+// placeholder and logged once. Overlays (the parental gate, adverts) are drawn last.
+
+#include "app/RenderOverlay.h"
+#include "app/RenderParticles.h"
+#include "host/Engine.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace app {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class Renderer {
+public:
+    /// The colour of the view where no picture covers it (the letterbox bars stay black).
+    static constexpr SDL_Color kBackground{49, 77, 121, 255};
+
+    Renderer(SDL_Renderer* sdl, host::Engine& engine);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// One frame of 1/60 s for what the front end animates itself (particles); call it after
+    /// every engine frame.
+    void advance();
+    /// Clears the current target and draws the scene, then the overlays.
+    void draw();
+    /// Draws a frame into a 1280 x 720 target and reads it back (screenshots).
+    SurfacePtr capture();
+
+    OverlayStack& overlays() { return overlays_; }
+    const ParticleField& particles() const { return particles_; }
+    SDL_Renderer* sdl() const { return sdl_; }
+
+    // Drawing helpers for overlays, in view pixels.
+    void fillRect(const SDL_FRect& rect, SDL_Color color);
+    void outlineRect(const SDL_FRect& rect, SDL_Color color, float thickness);
+    /// Text of PIXELSIZE centred on CENTRE (lines centred under each other).
+    void drawText(std::string_view text, double pixelSize, host::Vec2 centre, SDL_Color color,
+                  double angleDeg = 0);
+
+private:
+    struct Picture {
+        TexturePtr texture;
+        int width = 0, height = 0; ///< raster size
+        bool svg = false;
+        bool failed = false;
+        std::filesystem::path file;
+        std::uint64_t used = 0;
+    };
+    struct TextImage {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::uint64_t used = 0;
+    };
+
+    void drawTree(const host::Object& object);
+    void drawImage(const host::Object& object, const host::Image& image);
+    void drawTextOf(const host::Object& object, const host::Text& text);
+    void drawPlaceholder(const SDL_FRect& dst, double angleDeg);
+    /// The texture of PICTURE rasterised for at least NEEDW x NEEDH output pixels, or null.
+    SDL_Texture* picture(const std::string& path, double needW, double needH);
+    void rasterise(Picture& p, int width, int height);
+    void logOnce(const std::string& key, std::string line);
+    void evictUnused();
+    double outputScale() const;
+
+    SDL_Renderer* sdl_;
+    host::Engine& engine_;
+    OverlayStack overlays_;
+    ParticleField particles_;
+    TexturePtr white_;
+    TexturePtr checker_;
+    TexturePtr dot_;
+    TexturePtr star_;
+    TexturePtr target_;
+    TTF_Font* font_ = nullptr;
+    std::map<std::string, Picture> pictures_;
+    std::map<std::pair<std::string, int>, TextImage> texts_;
+    std::set<std::string> logged_;
+    std::uint64_t drawn_ = 0;
+    double scale_ = 1; ///< output pixels per view pixel, while drawing
+};
+
+} // namespace app

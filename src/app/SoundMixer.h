@@ -1,0 +1,94 @@
+#pragma once
+
+// The sound of the window front end, through SDL_mixer. Each playing audio source has a
+// channel of its own (looping clips loop there); one-shots are layered on free channels, and
+// when every channel is busy the oldest one-shot gives its channel up. A source whose object
+// is destroyed or becomes inactive falls silent; one on a kept object (the background music)
+// plays on across scene loads. Pitch is played by resampling the clip once per pitch.
+//
+// Without an audio device the mixer stays silent and the game runs as usual.
+
+#include "host/Components.h"
+#include "host/Platform.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+class SoundMixer : public host::AudioDevice {
+public:
+    static constexpr int kChannels = 32;
+
+    /// Opens the audio device (SDL's audio subsystem must be up). LOG takes the log lines
+    /// (a device that cannot open, a clip that is missing or unreadable), each written once.
+    SoundMixer(std::filesystem::path assetsDir, std::function<void(std::string)> log);
+    ~SoundMixer() override;
+    SoundMixer(const SoundMixer&) = delete;
+    SoundMixer& operator=(const SoundMixer&) = delete;
+
+    /// True when an audio device is open.
+    bool open() const { return open_; }
+
+    void start(const host::AudioSource& source) override;
+    void stop(const host::AudioSource& source) override;
+    void oneShot(const host::AudioSource& source, const std::string& clip, double volume) override;
+    std::optional<double> clipLength(const std::string& clip) const override;
+
+    /// Once a frame: silences sources whose object is gone, inactive or whose source is off,
+    /// follows volume changes, and forgets channels that finished.
+    void update();
+    /// The app went to the background (true) or came back (false).
+    void setPaused(bool paused);
+
+    /// Channels playing now, and how many of them are one-shots.
+    int playingChannels() const;
+    int playingOneShots() const;
+    /// True while SOURCE's own (non one-shot) channel plays.
+    bool sourcePlaying(const host::AudioSource& source) const;
+
+private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    };
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+    struct Voice {
+        std::weak_ptr<const host::Object> object; ///< whose source plays here
+        const host::AudioSource* source = nullptr; ///< valid while OBJECT lives
+        bool oneShot = false;
+        double volume = 1; ///< one-shot's own volume
+        std::uint64_t order = 0;
+    };
+
+    /// The clip at PITCH (1 for as recorded), loaded on first use; null when it cannot be.
+    Mix_Chunk* chunk(const std::string& clip, double pitch);
+    /// A channel for a new sound: a free one, else the oldest one-shot's.
+    int channelFor();
+    int play(Mix_Chunk* chunk, int loops, const Voice& voice, double volume);
+    void halt(int channel);
+    void logOnce(const std::string& line);
+
+    std::filesystem::path assetsDir_;
+    std::function<void(std::string)> log_;
+    bool open_ = false;
+    int frequency_ = 0;
+    Uint16 format_ = 0;
+    int deviceChannels_ = 0;
+    std::map<std::pair<std::string, int>, ChunkPtr> chunks_; ///< by clip and pitch in percent
+    std::set<std::string> missing_;
+    std::set<std::string> logged_;
+    std::vector<std::optional<Voice>> voices_;
+    std::uint64_t order_ = 0;
+};
+
+} // namespace app

@@ -1,0 +1,346 @@
+#include "app/WindowFrontEnd.h"
+
+#include "app/Runner.h"
+#include "host/Camera.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / host::Engine::kFramesPerSecond;
+constexpr int kMaxCatchUpFrames = 5; ///< after a stall the game skips time instead of racing
+
+std::filesystem::path orDefault(const std::filesystem::path& given, const char* folder) {
+    return given.empty() ? std::filesystem::path(PLAYTOWN_SOURCE_DIR) / folder : given;
+}
+
+bool softwareOnly() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+} // namespace
+
+WindowFrontEnd::SdlSession::SdlSession(bool scripted) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const std::string why = SDL_GetError();
+        bool retried = false;
+        if (scripted && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+            // A scenario needs no screen: with no display it draws offscreen.
+            SDL_Quit();
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            retried = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        }
+        if (!retried) {
+            SDL_Quit();
+            throw std::runtime_error("cannot open a window (" + why +
+                                     "); with no display, run with SDL_VIDEODRIVER=offscreen");
+        }
+    }
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+}
+
+WindowFrontEnd::SdlSession::~SdlSession() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
+    : setup_(std::move(setup)), sdl_(setup_.scripted),
+      gate_(setup_.gateSeed.value_or(std::random_device{}())) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= setup_.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    window_.reset(SDL_CreateWindow("Playtown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, setup_.width,
+                                   setup_.height, flags));
+    if (!window_) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+    if (!softwareOnly()) {
+        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                  SDL_RENDERER_TARGETTEXTURE));
+        vsync_ = sdlRenderer_ != nullptr;
+    }
+    if (!sdlRenderer_) {
+        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!sdlRenderer_) {
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    // The view keeps its shape in any window: bars fill what is left over.
+    SDL_RenderSetLogicalSize(sdlRenderer_.get(), host::Camera::kViewWidth, host::Camera::kViewHeight);
+
+    const Options& o = setup_.options;
+    const auto assets = orDefault(o.assetsDir, "assets");
+    host::EngineOptions eo;
+    eo.scenesDir = orDefault(o.scenesDir, "scenes");
+    eo.assetsDir = assets;
+    eo.dataDir = o.dataDir;
+    if (!setup_.scripted) {
+        platform_ = std::make_unique<DesktopPlatform>(
+            gate_, [this](std::string line) { log(std::move(line)); }, setup_.openUrl);
+        platform_->attachWindow(window_.get());
+        eo.platform = platform_.get();
+        if (setup_.sound) {
+            mixer_ = std::make_unique<SoundMixer>(assets, [this](std::string line) { log(std::move(line)); });
+            eo.audio = mixer_.get();
+        }
+    }
+    engine_ = std::make_unique<host::Engine>(eo);
+    for (auto& line : earlyLog_) {
+        engine_->log().write(std::move(line));
+    }
+    earlyLog_.clear();
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), *engine_);
+    renderer_->overlays().add(gate_);
+    touch_ = std::make_unique<TouchInput>(engine_->input(), renderer_->overlays());
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    touch_.reset();
+    renderer_.reset();
+    engine_.reset();
+    mixer_.reset();
+    platform_.reset();
+}
+
+void WindowFrontEnd::log(std::string line) {
+    if (engine_) {
+        engine_->log().write(std::move(line));
+    } else {
+        earlyLog_.push_back(std::move(line));
+    }
+}
+
+void WindowFrontEnd::setAppPaused(bool paused) {
+    if (paused == appPaused_) {
+        return;
+    }
+    appPaused_ = paused;
+    if (paused) {
+        touch_->cancelAll();
+    }
+    if (mixer_) {
+        mixer_->setPaused(paused);
+    }
+    engine_->setPaused(paused);
+}
+
+void WindowFrontEnd::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool WindowFrontEnd::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            setAppPaused(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            setAppPaused(false);
+        }
+        return true;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        setAppPaused(true);
+        return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+        setAppPaused(false);
+        return true;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11) {
+            toggleFullScreen();
+        } else if (Overlay* top = renderer_->overlays().top()) {
+            top->key(e.key.keysym.sym);
+        }
+        return true;
+    default:
+        touch_->handle(e);
+        return true;
+    }
+}
+
+bool WindowFrontEnd::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (!handle(e)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void WindowFrontEnd::frame() {
+    // An overlay coming up takes the pointers: what the game was dragging is let go.
+    const bool showing = renderer_->overlays().top() != nullptr;
+    if (showing && !overlayShowing_) {
+        touch_->cancelAll();
+    }
+    overlayShowing_ = showing;
+    engine_->runFrame();
+    renderer_->advance();
+    if (mixer_) {
+        mixer_->update();
+    }
+}
+
+void WindowFrontEnd::present() {
+    renderer_->draw();
+    SDL_RenderPresent(sdlRenderer_.get());
+}
+
+SurfacePtr WindowFrontEnd::capture() { return renderer_->capture(); }
+
+SurfacePtr WindowFrontEnd::captureWindow() {
+    SDL_Renderer* r = sdlRenderer_.get();
+    renderer_->draw();
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    // Without the logical size the viewport is the whole window, bars and all.
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    SDL_RenderSetViewport(r, nullptr);
+    if (shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        shot.reset();
+    }
+    SDL_RenderSetLogicalSize(r, host::Camera::kViewWidth, host::Camera::kViewHeight);
+    SDL_RenderPresent(r);
+    return shot;
+}
+
+bool WindowFrontEnd::saveScreenshot(const std::filesystem::path& file, std::string& error) {
+    SurfacePtr shot = capture();
+    if (!shot) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    // Written beside the target and renamed, so a reader never sees half a picture.
+    const std::filesystem::path temp = file.string() + ".tmp";
+    if (IMG_SavePNG(shot.get(), temp.string().c_str()) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        error = "cannot write " + file.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+int WindowFrontEnd::play() {
+    engine_->log().echoTo(&std::cerr);
+    std::string first;
+    try {
+        first = engine_->loader().firstScene();
+    } catch (const std::exception& e) {
+        std::cerr << "playtown: " << e.what() << '\n';
+        return 1;
+    }
+    if (!engine_->loadScene(first)) {
+        const auto why = engine_->takeLoadError();
+        std::cerr << "playtown: cannot start scene " << first << (why ? ": " + *why : std::string()) << '\n';
+        return 1;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = 0; // real seconds not yet run as frames
+    while (true) {
+        if (appPaused_) {
+            // In the background the game stands still: wait for the window to come back.
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 100) != 0 && !handle(e)) {
+                return 0;
+            }
+        }
+        if (!pumpEvents()) {
+            return 0;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        owed += static_cast<double>(now - last) / frequency;
+        last = now;
+        if (appPaused_) {
+            owed = 0;
+        }
+        int frames = 0;
+        while (owed >= kFrameSeconds && frames < kMaxCatchUpFrames) {
+            frame();
+            owed -= kFrameSeconds;
+            ++frames;
+        }
+        if (frames == kMaxCatchUpFrames) {
+            owed = std::min(owed, kFrameSeconds);
+        }
+        present();
+        if (!vsync_) {
+            const double wait = kFrameSeconds - owed - static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+            if (wait > 0.002) {
+                SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
+            }
+        }
+    }
+}
+
+int WindowFrontEnd::runScript(std::istream& script, const std::string& file, std::ostream& out,
+                              std::ostream& err) {
+    const Options& o = setup_.options;
+    Runner runner(*engine_, out, err);
+    std::int64_t every = 0;
+    std::int64_t nextShot = 0;
+    if (o.screenshotEvery && *o.screenshotEvery > 0) {
+        every = host::Engine::micros(*o.screenshotEvery);
+        nextShot = every;
+    }
+    bool shotFailed = false;
+    runner.onFrame = [&] {
+        renderer_->advance();
+        if (every <= 0 || engine_->nowMicros() < nextShot || shotFailed) {
+            return;
+        }
+        while (nextShot <= engine_->nowMicros()) {
+            nextShot += every;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(engine_->frame()));
+        std::string error;
+        if (!saveScreenshot(o.screenshotDir / name, error)) {
+            err << "playtown: " << error << '\n';
+            shotFailed = true;
+        }
+    };
+    int status = runner.run(script, file);
+    if (o.screenshot) {
+        std::string error;
+        if (!saveScreenshot(*o.screenshot, error)) {
+            err << "playtown: " << error << '\n';
+            status = status == 0 ? 1 : status;
+        }
+    }
+    if (shotFailed && status == 0) {
+        status = 1;
+    }
+    return status;
+}
+
+} // namespace app

@@ -1,0 +1,114 @@
+#pragma once
+
+// The window front end as an object: SDL's window and renderer, the engine with the desktop
+// platform and the mixer, the scene renderer, pointers and the parental gate. `runWindow`
+// makes one and plays; tests make one on the offscreen video driver and drive it event by
+// event and frame by frame.
+
+#include "app/DesktopPlatform.h"
+#include "app/Options.h"
+#include "app/ParentalGate.h"
+#include "app/Renderer.h"
+#include "app/SoundMixer.h"
+#include "app/TouchInput.h"
+#include "host/Engine.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct WindowSetup {
+    Options options;
+    /// A scenario run: the headless platform (the script sets network and clock), no sound,
+    /// a hidden window, and with no display the offscreen video driver.
+    bool scripted = false;
+    bool visible = true;
+    bool sound = true;
+    int width = 1280; ///< window size, in screen coordinates
+    int height = 720;
+    std::optional<std::uint32_t> gateSeed; ///< default: the system's randomness
+    DesktopPlatform::Opener openUrl;       ///< default: the user's browser
+};
+
+class WindowFrontEnd {
+public:
+    /// Opens SDL, the window and the engine; throws std::runtime_error when no window can be made.
+    explicit WindowFrontEnd(WindowSetup setup);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    host::Engine& engine() { return *engine_; }
+    Renderer& renderer() { return *renderer_; }
+    TouchInput& touch() { return *touch_; }
+    ParentalGate& gate() { return gate_; }
+    DesktopPlatform* platform() { return platform_.get(); }
+    SoundMixer* mixer() { return mixer_.get(); }
+    SDL_Window* window() const { return window_.get(); }
+
+    /// One event: pointers, keys, focus and app background/foreground. False when it asks to quit.
+    bool handle(const SDL_Event& event);
+    /// Every event waiting in SDL's queue; false when one asks to quit.
+    bool pumpEvents();
+    /// One frame of 1/60 s: the engine's frame, then particles and sound follow it.
+    void frame();
+    /// Draws the frame into the window and shows it.
+    void present();
+    /// The frame as the 1280 x 720 view (screenshots).
+    SurfacePtr capture();
+    /// The window's own pixels, letterbox bars included.
+    SurfacePtr captureWindow();
+    /// Writes the frame to FILE as PNG; false (with the reason in ERROR) when it cannot.
+    bool saveScreenshot(const std::filesystem::path& file, std::string& error);
+
+    /// The app goes to the background (true) or comes back (false), once per change.
+    void setAppPaused(bool paused);
+    bool appPaused() const { return appPaused_; }
+
+    /// Plays the game from its first scene in real time until the window is closed.
+    int play();
+    /// Runs a scenario (with `--screenshot` and `--screenshot-every`); the exit status.
+    int runScript(std::istream& script, const std::string& file, std::ostream& out, std::ostream& err);
+
+private:
+    struct SdlSession {
+        SdlSession(bool scripted);
+        ~SdlSession();
+        SdlSession(const SdlSession&) = delete;
+        SdlSession& operator=(const SdlSession&) = delete;
+    };
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+
+    void log(std::string line);
+    void toggleFullScreen();
+
+    WindowSetup setup_;
+    SdlSession sdl_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
+    bool vsync_ = false;
+    ParentalGate gate_;
+    std::unique_ptr<DesktopPlatform> platform_;
+    std::unique_ptr<SoundMixer> mixer_; // outlives the engine: its teardown stops sources
+    std::unique_ptr<host::Engine> engine_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<TouchInput> touch_;
+    bool appPaused_ = false;
+    bool overlayShowing_ = false;
+    std::vector<std::string> earlyLog_; ///< lines written before the engine was made
+};
+
+} // namespace app

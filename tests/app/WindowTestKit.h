@@ -1,0 +1,178 @@
+#pragma once
+
+// What the window front end's tests share: a front end on the offscreen video driver over the
+// fixture scenes, pixels of screenshots, SDL events as a window would send them, and a drag
+// script that follows its pointer and counts presses.
+
+#include "app/WindowFrontEnd.h"
+#include "host/Behaviour.h"
+#include "host/Engine.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace windowtest {
+
+inline std::filesystem::path fixtures() { return std::filesystem::path(PLAYTOWN_TEST_DIR) / "fixtures"; }
+
+/// A fresh folder under the system's temporary folder, removed by the destructor.
+class TempDir {
+public:
+    explicit TempDir(const std::string& name) {
+        static int made = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("playtown-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Offscreen video and dummy audio unless the caller chose drivers already.
+inline void headlessDrivers() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+/// A hidden, silent front end over the fixture scenes and pictures, with links recorded in OPENED.
+inline app::WindowSetup setupFor(const std::filesystem::path& dataDir, std::vector<std::string>* opened = nullptr,
+                                 int width = 1280, int height = 720) {
+    headlessDrivers();
+    app::WindowSetup s;
+    s.options.scenesDir = fixtures() / "scenes";
+    s.options.assetsDir = fixtures() / "assets";
+    s.options.dataDir = dataDir;
+    s.visible = false;
+    s.sound = false;
+    s.width = width;
+    s.height = height;
+    s.gateSeed = 7;
+    s.openUrl = [opened](const std::string& url) {
+        if (opened != nullptr) {
+            opened->push_back(url);
+        }
+    };
+    return s;
+}
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+        return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+    }
+};
+
+inline Rgb pixel(const SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(value, s->format, &r, &g, &b, &a);
+    return {r, g, b};
+}
+
+inline bool near(Rgb a, Rgb b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+inline constexpr Rgb kBackground{app::Renderer::kBackground.r, app::Renderer::kBackground.g,
+                                 app::Renderer::kBackground.b};
+
+/// Where a canvas position (1/135 world unit, origin at the view's centre) lands on screen.
+inline host::Vec2 canvasToScreen(double x, double y) { return host::Camera{}.worldToScreen({x / 135, y / 135, 0}); }
+
+/// A pointer event as the window sends it: in window coordinates, through SDL's queue, so the
+/// renderer maps it into the view as it does for the real mouse and fingers.
+inline void pushMouse(SDL_Window* w, Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = SDL_GetWindowID(w);
+        e.motion.which = 0;
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.windowID = SDL_GetWindowID(w);
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+/// A finger event at window point (X, Y); fingers report fractions of the window.
+inline void pushFinger(SDL_Window* w, Uint32 type, SDL_FingerID finger, double x, double y) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = static_cast<float>(x / ww);
+    e.tfinger.y = static_cast<float>(y / wh);
+    e.tfinger.pressure = 1;
+    e.tfinger.windowID = SDL_GetWindowID(w);
+    SDL_PushEvent(&e);
+}
+
+inline SDL_Event windowEvent(SDL_Window* w, Uint8 which) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(w);
+    e.window.event = which;
+    return e;
+}
+
+/// A draggable script for the fixture scenes: a drag moves its object to the pointer, as a
+/// character's does; a press of its button counts.
+class WindowFollower : public host::Behaviour {
+public:
+    std::int32_t presses = 0;
+    int begins = 0;
+    int ends = 0;
+    void Pressed() { ++presses; }
+
+private:
+    void onBeginDrag() override { ++begins; }
+    void onDrag() override {
+        const host::Vec2 p = engine().input().pointerPosition();
+        object().setWorldPosition(engine().camera().screenToWorld({p.x, p.y, 100}));
+    }
+    void onEndDrag() override { ++ends; }
+};
+
+inline WindowFollower& follower(host::Engine& engine, const char* path) {
+    host::Object* o = engine.find(path);
+    EXPECT_NE(o, nullptr) << path;
+    auto* s = o->findScript<WindowFollower>();
+    EXPECT_NE(s, nullptr) << path;
+    return *s;
+}
+
+inline host::Vec2 screenOf(const host::Object& o) { return host::Camera{}.worldToScreen(o.worldPosition()); }
+
+} // namespace windowtest
