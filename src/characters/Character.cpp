@@ -20,9 +20,15 @@ struct SeatReleaseRow {
     void (*effects)(Character&);
 };
 
-template <int N> Object& chairMember(const Character& c) { return *c.chair[N]; }
-template <Ref Character::*Field> Object& placeField(const Character& c) { return *(c.*Field); }
-template <Ref Character::*Field> void hide(Character& c) { (c.*Field)->setActive(false); }
+template <int N> Object& chairMember(const Character& c) {
+    return *c.chair[N];
+}
+template <Ref Character::*Field> Object& placeField(const Character& c) {
+    return *(c.*Field);
+}
+template <Ref Character::*Field> void hide(Character& c) {
+    (c.*Field)->setActive(false);
+}
 
 constexpr int kRacketMembers = 14;
 
@@ -102,7 +108,8 @@ void Character::onDrag() {
 }
 
 void Character::closeMenu() {
-    if (!(item1->activeInScene() || item2->activeInScene() || item3->activeInScene() || item4->activeInScene())) {
+    if (!(item1->activeInScene() || item2->activeInScene() || item3->activeInScene() ||
+          item4->activeInScene())) {
         return;
     }
     for (const Ref* list : {&boygrid, &girlgrid, &baby1grid, &baby2grid}) {

@@ -25,13 +25,15 @@ using host::Vec3;
 
 /// Every place a seat release row tests, by object name in the fixture.
 const std::vector<std::string> kReleasedPlaces = {
-    "chair1", "chair2",  "chair3", "chair4", "chair5", "chair6",         "chair7", "chair8",
-    "chair9", "chair10", "chair11", "chair12", "chair19", "chair20",      "bedch1", "bedch2",
-    "jump",   "Stake1",  "Stake2", "scaner", "weight machine", "side1",  "side2",  "liftch"};
+    "chair1", "chair2",  "chair3",  "chair4",  "chair5",         "chair6",  "chair7", "chair8",
+    "chair9", "chair10", "chair11", "chair12", "chair19",        "chair20", "bedch1", "bedch2",
+    "jump",   "Stake1",  "Stake2",  "scaner",  "weight machine", "side1",   "side2",  "liftch"};
 /// Places with a collider that no seat release row brings back.
 const std::vector<std::string> kUnreleasedPlaces = {"ski1", "ski2", "skate", "slide"};
 
-Vec2 screenOf(double x, double y) { return host::Camera{}.worldToScreen({x, y, 0}); }
+Vec2 screenOf(double x, double y) {
+    return host::Camera{}.worldToScreen({x, y, 0});
+}
 
 class CharacterDragTest : public ::testing::Test {
 protected:
@@ -218,7 +220,8 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
         for (int i = 0; i < 14; ++i) {
             EXPECT_EQ(shown("r" + std::to_string(i)), row.racketsShown) << i;
         }
-        EXPECT_EQ(StaticVariable::characterName, row.slot == 1 ? std::nullopt : std::optional<std::string>("Boy5"));
+        EXPECT_EQ(StaticVariable::characterName,
+                  row.slot == 1 ? std::nullopt : std::optional<std::string>("Boy5"));
         EXPECT_EQ(StaticVariable::characterName1,
                   row.slot == 2 ? std::nullopt : std::optional<std::string>("girl5"));
         EXPECT_EQ(at("jumper").animator().plays, jumperPlays + (row.jumperIdle ? 1 : 0));
@@ -231,8 +234,8 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
 
 TEST_F(CharacterDragTest, OccupiedPlacesAndPlacesWithoutARowStayAsTheyAre) {
     occupyEveryPlace();
-    const std::vector<std::string> shows = {"huff1",  "huff2", "huff3", "huff4",  "blanket1", "blanket2",
-                                            "skulture", "weight", "racket", "Item", "Item1",  "mainball"};
+    const std::vector<std::string> shows = {"huff1",    "huff2",  "huff3",  "huff4", "blanket1", "blanket2",
+                                            "skulture", "weight", "racket", "Item",  "Item1",    "mainball"};
     for (const auto& s : shows) {
         at(s).setActive(true);
     }
