@@ -48,17 +48,17 @@ struct StyleParams {
 StyleParams paramsOf(ParticleStyle style) {
     switch (style) {
     case ParticleStyle::Spray:
-        return {340, 60, 9, false, 0, 2.5, 0.45, 0.7, 4, 18, 2, 0.85, false, false};
+        return {380, 70, 13, false, 0, 2.2, 0.5, 0.8, 5, 26, 3, 0.7, false, false};
     case ParticleStyle::Water:
-        return {330, 35, 6, false, 700, 0, 0.9, 1.2, 7, 5, 3, 0.9, false, true};
+        return {430, 40, 9, false, 520, 0, 1.3, 1.7, 9, 7, 3, 0.9, false, true};
     case ParticleStyle::Pour:
-        return {60, 20, 5, true, 900, 0, 0.55, 0.75, 7, 6, 2, 0.9, false, true};
+        return {60, 20, 5, true, 900, 0, 0.55, 0.75, 8, 7, 2, 0.9, false, true};
     case ParticleStyle::Steam:
         return {45, 15, 18, false, -20, 0.4, 1.6, 2.4, 12, 52, 6, 0.45, false, false};
     case ParticleStyle::Sparkle:
         break;
     }
-    return {45, 30, 180, false, 0, 1.0, 0.6, 1.1, 10, 4, 40, 1.0, true, false};
+    return {50, 30, 180, false, 0, 1.0, 0.7, 1.2, 22, 8, 50, 1.0, true, false};
 }
 
 std::string lower(std::string_view s) {
@@ -210,7 +210,8 @@ void ParticleField::draw(SDL_Renderer* renderer, const host::Object& object,
     const StyleParams sp = paramsOf(effect.style);
     const host::Particles* comp = object.findParticles();
     host::Color c = comp ? comp->color : host::Color{};
-    if (effect.style == ParticleStyle::Water && c == host::Color{}) {
+    const bool wet = effect.style == ParticleStyle::Water || effect.style == ParticleStyle::Pour;
+    if (wet && c == host::Color{}) {
         c = {0.67, 0.84, 1.0, 1.0}; // plain white water would vanish against snow
     }
     SDL_Texture* tex = sp.star ? textures.star : textures.dot;
@@ -226,7 +227,7 @@ void ParticleField::draw(SDL_Renderer* renderer, const host::Object& object,
         double alpha = sp.alpha * c.a;
         if (sp.star) {
             alpha *= (0.55 + 0.45 * std::sin(p.phase + p.age * 14.0)) * (1 - t * t); // twinkle
-        } else if (effect.style == ParticleStyle::Water || effect.style == ParticleStyle::Pour) {
+        } else if (wet) {
             alpha *= t < 0.8 ? 1.0 : (1 - t) / 0.2; // drops stay clear, then vanish
         } else {
             alpha *= 1 - t;
