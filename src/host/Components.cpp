@@ -47,8 +47,8 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const std::string& clipPath, double volumeScale) {
     ++oneShots;
-    if (auto* d = deviceOf(*this)) {
-        d->oneShot(*this, clipPath.empty() ? clip : clipPath, volume * volumeScale);
+    if (auto* d = deviceOf(*this); d && !clipPath.empty()) {
+        d->oneShot(*this, clipPath, volume * volumeScale);
     }
 }
 

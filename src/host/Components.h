@@ -126,8 +126,11 @@ struct AudioSource : Component {
 
     void play();
     void stop();
-    /// Plays CLIP (or the source's own clip when empty) layered over whatever plays already.
-    void playOneShot(const std::string& clipPath = {}, double volumeScale = 1);
+    /// Plays CLIP once, layered over whatever plays already. An empty clip counts as a request
+    /// and sounds nothing, as in the usual engines.
+    void playOneShot(const std::string& clipPath, double volumeScale = 1);
+    /// Plays the source's own clip once, layered over whatever plays already.
+    void playOneShot() { playOneShot(clip); }
 };
 
 struct Particles : Component {
