@@ -60,6 +60,10 @@ WindowFrontEnd::SdlSession::~SdlSession() {
 WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
     : setup_(std::move(setup)), sdl_(setup_.scripted),
       gate_(setup_.gateSeed.value_or(std::random_device{}())) {
+    if (softwareOnly()) {
+        // Without a display the window's pixels stay in memory: no GL library to load for them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= setup_.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     window_.reset(SDL_CreateWindow("Playtown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, setup_.width,

@@ -99,7 +99,7 @@ TEST_F(WindowSoundTest, OneShotsLayerAndTakeTheOldestOneShotsChannelWhenAllAreBu
     ASSERT_EQ(mixer->playingChannels(), 1); // the music
 
     for (int i = 0; i < app::SoundMixer::kChannels + 8; ++i) {
-        bell.playOneShot();
+        bell.playOneShot(bell.clip);
         EXPECT_EQ(mixer->playingOneShots(), std::min(i + 1, app::SoundMixer::kChannels - 1));
     }
     EXPECT_EQ(bell.oneShots, app::SoundMixer::kChannels + 8);
