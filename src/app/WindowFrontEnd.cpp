@@ -47,6 +47,13 @@ WindowFrontEnd::SdlSession::SdlSession(bool scripted) {
                                      "); with no display, run with SDL_VIDEODRIVER=offscreen");
         }
     }
+    // SDL falls back to drawing offscreen when it finds no display; a game nobody can see
+    // runs only when that was asked for.
+    if (!scripted && softwareOnly() && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        throw std::runtime_error("no display to open a window on; run with SDL_VIDEODRIVER=offscreen to play "
+                                 "without one");
+    }
     TTF_Init();
     IMG_Init(IMG_INIT_PNG);
 }
