@@ -234,6 +234,15 @@ Text& Object::text() const { return need(text_, name_, "text"); }
 Animator& Object::animator() const { return need(animator_, name_, "animator"); }
 AudioSource& Object::audio() const { return need(audio_, name_, "audio source"); }
 Particles& Object::particles() const { return need(particles_, name_, "particle effect"); }
+Collider& Object::collider() const {
+    if (box_) {
+        return *box_;
+    }
+    if (circle_) {
+        return *circle_;
+    }
+    throw Fault(name_ + " has no collider");
+}
 BoxCollider& Object::addBox() { return make(box_, this); }
 CircleCollider& Object::addCircle() { return make(circle_, this); }
 Body& Object::addBody() { return make(body_, this); }

@@ -85,6 +85,8 @@ public:
     Animator& animator() const;
     AudioSource& audio() const;
     Particles& particles() const;
+    /// The first collider found on the object: its box, else its circle; faults when it has neither.
+    Collider& collider() const;
     BoxCollider& addBox();
     CircleCollider& addCircle();
     Body& addBody();
