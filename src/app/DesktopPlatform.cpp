@@ -11,7 +11,9 @@ namespace app {
 
 namespace {
 
-void openInBrowser(const std::string& url) { SDL_OpenURL(url.c_str()); }
+void openInBrowser(const std::string& url) {
+    SDL_OpenURL(url.c_str());
+}
 
 bool webLink(const std::string& url) {
     std::string scheme;

@@ -32,7 +32,9 @@ bool inside(const SDL_FRect& r, host::Vec2 p) {
     return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
 }
 
-host::Vec2 centreOf(const SDL_FRect& r) { return {r.x + r.w / 2.0, r.y + r.h / 2.0}; }
+host::Vec2 centreOf(const SDL_FRect& r) {
+    return {r.x + r.w / 2.0, r.y + r.h / 2.0};
+}
 
 int digitOf(SDL_Keycode key) {
     if (key >= SDLK_0 && key <= SDLK_9) {
@@ -97,13 +99,16 @@ void ParentalGate::layoutKeys() {
             const float x = kPadLeft + static_cast<float>(i % 6) * (kKeyW + kKeyGap);
             const float y = kPadTop + static_cast<float>(i / 6) * (kKeyH + kKeyGap);
             const int action = layout[i];
-            const std::string label = action >= 0 ? std::to_string(action) : action == kDelete ? "\u2190" : "OK";
+            const std::string label = action >= 0         ? std::to_string(action)
+                                      : action == kDelete ? "\u2190"
+                                                          : "OK";
             keys_.push_back({{x, y, kKeyW, kKeyH}, label, action});
         }
     } else {
         for (std::size_t i = 0; i < shown_.size(); ++i) {
             const float cx = 400 + static_cast<float>(i) * 240;
-            keys_.push_back({{cx - kBigKey / 2, kBigKeyTop, kBigKey, kBigKey}, std::to_string(shown_[i]), shown_[i]});
+            keys_.push_back(
+                {{cx - kBigKey / 2, kBigKeyTop, kBigKey, kBigKey}, std::to_string(shown_[i]), shown_[i]});
         }
     }
 }

@@ -71,7 +71,7 @@ private:
     std::function<void(const std::string&)> pass_;
     Kind kind_ = Kind::Sum;
     std::string question_;
-    int a_ = 0, b_ = 0;       ///< the sum's terms
+    int a_ = 0, b_ = 0;      ///< the sum's terms
     std::vector<int> order_; ///< the numbers to press, in order
     std::vector<int> shown_; ///< the numbers on the three buttons, left to right
     std::vector<int> entered_;

@@ -18,25 +18,25 @@ struct StyleWord {
     ParticleStyle style;
 };
 constexpr std::array kStyleWords{
-    StyleWord{"pour", ParticleStyle::Pour},     StyleWord{"teapot", ParticleStyle::Pour},
-    StyleWord{"tap", ParticleStyle::Pour},      StyleWord{"juice", ParticleStyle::Pour},
-    StyleWord{"jug", ParticleStyle::Pour},      StyleWord{"steam", ParticleStyle::Steam},
-    StyleWord{"smoke", ParticleStyle::Steam},   StyleWord{"coffee", ParticleStyle::Steam},
-    StyleWord{"vapo", ParticleStyle::Steam},    StyleWord{"fountain", ParticleStyle::Water},
-    StyleWord{"water", ParticleStyle::Water},   StyleWord{"splash", ParticleStyle::Water},
-    StyleWord{"spray", ParticleStyle::Spray},   StyleWord{"spry", ParticleStyle::Spray},
-    StyleWord{"paint", ParticleStyle::Spray},   StyleWord{"spark", ParticleStyle::Sparkle},
-    StyleWord{"star", ParticleStyle::Sparkle},  StyleWord{"glitter", ParticleStyle::Sparkle},
+    StyleWord{"pour", ParticleStyle::Pour},    StyleWord{"teapot", ParticleStyle::Pour},
+    StyleWord{"tap", ParticleStyle::Pour},     StyleWord{"juice", ParticleStyle::Pour},
+    StyleWord{"jug", ParticleStyle::Pour},     StyleWord{"steam", ParticleStyle::Steam},
+    StyleWord{"smoke", ParticleStyle::Steam},  StyleWord{"coffee", ParticleStyle::Steam},
+    StyleWord{"vapo", ParticleStyle::Steam},   StyleWord{"fountain", ParticleStyle::Water},
+    StyleWord{"water", ParticleStyle::Water},  StyleWord{"splash", ParticleStyle::Water},
+    StyleWord{"spray", ParticleStyle::Spray},  StyleWord{"spry", ParticleStyle::Spray},
+    StyleWord{"paint", ParticleStyle::Spray},  StyleWord{"spark", ParticleStyle::Sparkle},
+    StyleWord{"star", ParticleStyle::Sparkle}, StyleWord{"glitter", ParticleStyle::Sparkle},
 };
 
 // How each look moves. Speeds in view pixels per second at the canvas's scale, gravity in view
 // pixels per second squared (positive falls), sizes in view pixels.
 struct StyleParams {
     double speed, speedJitter;
-    double spreadDeg;    ///< half-angle of the cone around the effect's direction
-    bool down;           ///< the cone points down the object (pouring) instead of up
-    double gravity;      ///< view pixels per second squared
-    double drag;         ///< fraction of the velocity lost per second
+    double spreadDeg; ///< half-angle of the cone around the effect's direction
+    bool down;        ///< the cone points down the object (pouring) instead of up
+    double gravity;   ///< view pixels per second squared
+    double drag;      ///< fraction of the velocity lost per second
     double lifeMin, lifeMax;
     double size0, size1; ///< at birth, at death
     double spawnRadius;  ///< particles start anywhere within it
@@ -68,9 +68,9 @@ std::string lower(std::string_view s) {
 }
 
 std::uint32_t seedOf(std::string_view name) {
-    std::uint32_t h = 2166136261u;
+    std::uint32_t h = 2166136261U;
     for (unsigned char c : name) {
-        h = (h ^ c) * 16777619u;
+        h = (h ^ c) * 16777619U;
     }
     return h == 0 ? 1 : h;
 }

@@ -15,19 +15,24 @@ namespace app {
 namespace {
 
 constexpr double kPixelsPerUnit = host::Camera::kPixelsPerUnit;
-constexpr int kMaxRaster = 2048;           ///< output pixels, the largest side an SVG is drawn at
+constexpr int kMaxRaster = 2048;            ///< output pixels, the largest side an SVG is drawn at
 constexpr std::uint64_t kPictureKeep = 600; ///< draws a picture stays cached unused
 constexpr std::uint64_t kTextKeep = 120;    ///< draws a text stays cached unused
 
-Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
-SDL_Color toSdl(const host::Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Uint8 channel(double v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+SDL_Color toSdl(const host::Color& c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 SurfacePtr makeSurface(int w, int h) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
 }
 
 /// A texture made from WIDTH x HEIGHT pixels that FN(x, y) gives as RGBA.
-template <class Fn> TexturePtr makeTexture(SDL_Renderer* r, int width, int height, bool smooth, const Fn& fn) {
+template <class Fn>
+TexturePtr makeTexture(SDL_Renderer* r, int width, int height, bool smooth, const Fn& fn) {
     SurfacePtr s = makeSurface(width, height);
     if (!s) {
         return nullptr;
@@ -79,7 +84,8 @@ Renderer::Renderer(SDL_Renderer* sdl, host::Engine& engine) : sdl_(sdl), engine_
         const double u = std::abs(unit(x));
         const double v = std::abs(unit(y));
         const double core = std::exp(-(u * u + v * v) * 14);
-        const double rays = std::exp(-u * 16) * std::max(0.0, 1 - v) + std::exp(-v * 16) * std::max(0.0, 1 - u);
+        const double rays =
+            std::exp(-u * 16) * std::max(0.0, 1 - v) + std::exp(-v * 16) * std::max(0.0, 1 - u);
         return SDL_Color{255, 255, 255, channel(core + rays)};
     });
     if (TTF_WasInit() != 0) {
@@ -100,7 +106,9 @@ Renderer::~Renderer() {
     }
 }
 
-void Renderer::advance() { particles_.advance(engine_, 1.0 / host::Engine::kFramesPerSecond); }
+void Renderer::advance() {
+    particles_.advance(engine_, 1.0 / host::Engine::kFramesPerSecond);
+}
 
 double Renderer::outputScale() const {
     if (SDL_GetRenderTarget(sdl_) != nullptr) {
@@ -189,12 +197,12 @@ void Renderer::drawImage(const host::Object& object, const host::Image& image) {
         c.y - reach > host::Camera::kViewHeight) {
         return;
     }
-    const SDL_FRect dst{static_cast<float>(c.x - w / 2), static_cast<float>(c.y - h / 2), static_cast<float>(w),
-                        static_cast<float>(h)};
+    const SDL_FRect dst{static_cast<float>(c.x - w / 2), static_cast<float>(c.y - h / 2),
+                        static_cast<float>(w), static_cast<float>(h)};
     // The world turns counter-clockwise with y up; the screen's y runs down.
     const double angle = -object.worldRotation();
-    const auto flip =
-        static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    const auto flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
     SDL_Texture* tex = white_.get();
     if (!image.picture.empty()) {
         tex = picture(image.picture, w * scale_, h * scale_);
@@ -291,7 +299,8 @@ SDL_Texture* Renderer::picture(const std::string& path, double needW, double nee
         // SVG is drawn at the size it shows at, and drawn again when it grows well past that.
         const int w = std::clamp(static_cast<int>(std::ceil(needW * 1.25)), 16, kMaxRaster);
         const int h = std::clamp(static_cast<int>(std::ceil(needH * 1.25)), 16, kMaxRaster);
-        if (!p.texture || (needW > p.width && p.width < kMaxRaster) || (needH > p.height && p.height < kMaxRaster)) {
+        if (!p.texture || (needW > p.width && p.width < kMaxRaster) ||
+            (needH > p.height && p.height < kMaxRaster)) {
             rasterise(p, std::max(w, p.width), std::max(h, p.height));
         }
     } else if (!p.texture) {
@@ -320,8 +329,8 @@ void Renderer::rasterise(Picture& p, int width, int height) {
     if (!t) {
         if (!p.texture) {
             p.failed = true;
-            logOnce("picture:" + p.file.string(), "Cannot read picture " + p.file.filename().string() + ": " +
-                                                      SDL_GetError());
+            logOnce("picture:" + p.file.string(),
+                    "Cannot read picture " + p.file.filename().string() + ": " + SDL_GetError());
         }
         p.width = std::max(p.width, width); // do not try that size again every frame
         p.height = std::max(p.height, height);

@@ -16,9 +16,13 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;
 
-int mixVolume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int mixVolume(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
-int pitchPercent(double pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.1, 3.0) * 100)); }
+int pitchPercent(double pitch) {
+    return static_cast<int>(std::lround(std::clamp(pitch, 0.1, 3.0) * 100));
+}
 
 } // namespace
 
@@ -93,7 +97,8 @@ Mix_Chunk* SoundMixer::chunk(const std::string& clip, double pitch) {
     const int nch = std::max(1, deviceChannels_);
     const std::size_t frames = base->alen / (sizeof(Sint16) * nch);
     const double step = percent / 100.0;
-    const auto outFrames = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(frames) / step));
+    const auto outFrames =
+        std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(frames) / step));
     const std::size_t bytes = outFrames * nch * sizeof(Sint16);
     auto* out = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     auto* samples = static_cast<Sint16*>(SDL_malloc(bytes));
@@ -140,7 +145,8 @@ int SoundMixer::channelFor() {
     }
     int oldest = -1;
     for (int ch = 0; ch < kChannels; ++ch) {
-        if (voices_[ch] && voices_[ch]->oneShot && (oldest < 0 || voices_[ch]->order < voices_[oldest]->order)) {
+        if (voices_[ch] && voices_[ch]->oneShot &&
+            (oldest < 0 || voices_[ch]->order < voices_[oldest]->order)) {
             oldest = ch;
         }
     }

@@ -63,7 +63,7 @@ private:
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
     struct Voice {
-        std::weak_ptr<const host::Object> object; ///< whose source plays here
+        std::weak_ptr<const host::Object> object;  ///< whose source plays here
         const host::AudioSource* source = nullptr; ///< valid while OBJECT lives
         bool oneShot = false;
         double volume = 1; ///< one-shot's own volume

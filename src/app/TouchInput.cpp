@@ -12,8 +12,12 @@ namespace {
 constexpr double kW = host::Camera::kViewWidth;
 constexpr double kH = host::Camera::kViewHeight;
 
-bool inView(host::Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < kW && p.y < kH; }
-host::Vec2 clampToView(host::Vec2 p) { return {std::clamp(p.x, 0.0, kW - 1), std::clamp(p.y, 0.0, kH - 1)}; }
+bool inView(host::Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < kW && p.y < kH;
+}
+host::Vec2 clampToView(host::Vec2 p) {
+    return {std::clamp(p.x, 0.0, kW - 1), std::clamp(p.y, 0.0, kH - 1)};
+}
 
 } // namespace
 

@@ -23,7 +23,7 @@ int runWindow(const Options& options) {
             return frontEnd.runScript(std::cin, file, std::cout, std::cerr);
         }
         std::ifstream in(file);
-        if (!in) {
+        if (!in.is_open()) {
             std::cerr << file << ": cannot read the script\n";
             return 2;
         }

@@ -12,7 +12,8 @@ bool isFile(const std::filesystem::path& p) {
 }
 } // namespace
 
-std::optional<std::filesystem::path> findAsset(const std::filesystem::path& assetsDir, const std::string& path) {
+std::optional<std::filesystem::path> findAsset(const std::filesystem::path& assetsDir,
+                                               const std::string& path) {
     if (path.empty() || !isFile(assetsDir / path)) {
         return std::nullopt;
     }

@@ -10,7 +10,8 @@
 namespace app {
 
 /// The file of asset PATH (as scenes write it, under ASSETSDIR), or nothing when it is not there.
-std::optional<std::filesystem::path> findAsset(const std::filesystem::path& assetsDir, const std::string& path);
+std::optional<std::filesystem::path> findAsset(const std::filesystem::path& assetsDir,
+                                               const std::string& path);
 
 /// DejaVu Sans: the game's own copy under ASSETSDIR/fonts, else the system's.
 std::optional<std::filesystem::path> findFont(const std::filesystem::path& assetsDir);

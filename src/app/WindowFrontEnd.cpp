@@ -26,7 +26,8 @@ std::filesystem::path orDefault(const std::filesystem::path& given, const char* 
 
 bool softwareOnly() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    return driver != nullptr &&
+           (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 
 } // namespace
@@ -86,7 +87,8 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
         vsync_ = sdlRenderer_ != nullptr;
     }
     if (!sdlRenderer_) {
-        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+        sdlRenderer_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     }
     if (!sdlRenderer_) {
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -215,7 +217,9 @@ void WindowFrontEnd::present() {
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
-SurfacePtr WindowFrontEnd::capture() { return renderer_->capture(); }
+SurfacePtr WindowFrontEnd::capture() {
+    return renderer_->capture();
+}
 
 SurfacePtr WindowFrontEnd::captureWindow() {
     SDL_Renderer* r = sdlRenderer_.get();
@@ -305,7 +309,8 @@ int WindowFrontEnd::play() {
         }
         present();
         if (!vsync_) {
-            const double wait = kFrameSeconds - owed - static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+            const double wait =
+                kFrameSeconds - owed - static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
             if (wait > 0.002) {
                 SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
             }

@@ -37,7 +37,8 @@ GameRun runGame(const std::vector<std::string>& args, const std::filesystem::pat
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view v(*e);
-        if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") && !v.starts_with("SDL_VIDEODRIVER=")) {
+        if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") &&
+            !v.starts_with("SDL_VIDEODRIVER=")) {
             env.emplace_back(v);
         }
     }
@@ -77,8 +78,10 @@ GameRun runGame(const std::vector<std::string>& args, const std::filesystem::pat
 class ScreenshotCommandTest : public ::testing::Test {
 protected:
     std::vector<std::string> args(const std::filesystem::path& script) {
-        return {"--script",  script.string(), "--scenes",   (fixtures() / "scenes").string(),
-                "--assets",  (fixtures() / "assets").string(), "--data-dir", (dir.path() / "data").string()};
+        return {"--script",   script.string(),
+                "--scenes",   (fixtures() / "scenes").string(),
+                "--assets",   (fixtures() / "assets").string(),
+                "--data-dir", (dir.path() / "data").string()};
     }
     std::filesystem::path script(const std::string& text) {
         const auto file = dir.path() / "scenario.txt";
@@ -101,8 +104,9 @@ TEST_F(ScreenshotCommandTest, WritesTheLastFrameOfTheScenario) {
     ASSERT_EQ(shot->w, 1280);
     ASSERT_EQ(shot->h, 720);
     const app::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    for (auto [x, y, want] : {std::tuple{-700.0, 0.0, Rgb{0, 255, 0}}, std::tuple{-530.0, 0.0, Rgb{0, 0, 255}},
-                              std::tuple{-470.0, 0.0, Rgb{255, 0, 0}}, std::tuple{-1100.0, -600.0, kBackground}}) {
+    for (auto [x, y, want] :
+         {std::tuple{-700.0, 0.0, Rgb{0, 255, 0}}, std::tuple{-530.0, 0.0, Rgb{0, 0, 255}},
+          std::tuple{-470.0, 0.0, Rgb{255, 0, 0}}, std::tuple{-1100.0, -600.0, kBackground}}) {
         const host::Vec2 p = canvasToScreen(x, y);
         EXPECT_EQ(pixel(rgba.get(), int(p.x), int(p.y)), want) << "canvas " << x << ", " << y;
     }

@@ -11,8 +11,8 @@ namespace {
 
 using namespace windowtest;
 
-constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0}, kWhite{255, 255, 255},
-    kBlack{0, 0, 0}, kCyan{0, 255, 255};
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0},
+    kWhite{255, 255, 255}, kBlack{0, 0, 0}, kCyan{0, 255, 255};
 
 class ScreenshotLayoutTest : public ::testing::Test {
 protected:
@@ -36,7 +36,8 @@ TEST_F(ScreenshotLayoutTest, KnownPointsHaveTheColoursTheLayoutPutsThere) {
         int tolerance;
     };
     const Case cases[] = {
-        {"the view's background, where nothing is (an inactive cover draws nothing)", -1100, -600, kBackground, 0},
+        {"the view's background, where nothing is (an inactive cover draws nothing)", -1100, -600,
+         kBackground, 0},
         {"the first sibling, alone", -700, 0, kGreen, 0},
         {"a child over its parent", -530, 0, kBlue, 0},
         {"the next sibling over the earlier sibling's child", -470, 0, kRed, 0},
@@ -109,8 +110,8 @@ TEST_F(ScreenshotLayoutTest, KeptRootsAreDrawnAfterTheScene) {
 TEST(ScreenshotLetterboxTest, TheViewKeepsItsShapeInAnyWindowWithBlackBarsAround) {
     struct Case {
         int width, height;
-        double scale;     ///< window pixels per view pixel
-        int barX, barY;   ///< size of the bars left and right, top and bottom
+        double scale;   ///< window pixels per view pixel
+        int barX, barY; ///< size of the bars left and right, top and bottom
     };
     const Case cases[] = {{1600, 720, 1.0, 160, 0}, {960, 720, 0.75, 0, 90}, {1280, 720, 1.0, 0, 0}};
     for (const Case& c : cases) {

@@ -30,7 +30,8 @@ TEST_F(ScreenshotMotionTest, AnAnimationMovesTurnsAndFadesThePicture) {
     const Rgb blend{static_cast<int>(std::lround(255 * 0.75 + kBackground.r * 0.25)),
                     static_cast<int>(std::lround(255 * 0.75 + kBackground.g * 0.25)),
                     static_cast<int>(std::lround(255 * 0.75 + kBackground.b * 0.25))};
-    EXPECT_TRUE(near(pixel(shot.get(), 640, 360), blend, 3)) << pixel(shot.get(), 640, 360) << " want " << blend;
+    EXPECT_TRUE(near(pixel(shot.get(), 640, 360), blend, 3))
+        << pixel(shot.get(), 640, 360) << " want " << blend;
     // 64 pixels a side, turned counter-clockwise: a corner of the square as laid out is off it...
     EXPECT_EQ(pixel(shot.get(), 670, 390), kBackground);
     // ...and a point 40 pixels out, 22.5 degrees below the right, lies on its turned diagonal (it

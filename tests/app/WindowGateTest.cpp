@@ -156,7 +156,8 @@ TEST_F(WindowGateTest, OnlyWebPagesAreOpened) {
     EXPECT_FALSE(frontEnd->gate().showing());
     EXPECT_TRUE(opened.empty());
     const auto lines = frontEnd->engine().log().lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Not opening a link that is not a web page: file:///etc/passwd"),
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Not opening a link that is not a web page: file:///etc/passwd"),
               lines.end());
 }
 

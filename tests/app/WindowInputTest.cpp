@@ -25,7 +25,8 @@ constexpr int kBar = 160;
 class WindowInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frontEnd = std::make_unique<app::WindowFrontEnd>(setupFor(data.path(), nullptr, 1280 + 2 * kBar, 720));
+        frontEnd =
+            std::make_unique<app::WindowFrontEnd>(setupFor(data.path(), nullptr, 1280 + 2 * kBar, 720));
         ASSERT_TRUE(frontEnd->engine().loadScene("window_drag")) << *frontEnd->engine().takeLoadError();
     }
     host::Engine& engine() { return frontEnd->engine(); }
@@ -71,8 +72,10 @@ TEST_F(WindowInputTest, TwoFingersDragTwoCharactersAtOnce) {
     }
     // The frame shows them where the fingers left them, and nothing where they stood.
     const app::SurfacePtr shot = frontEnd->capture();
-    EXPECT_TRUE(near(pixel(shot.get(), int(a1.x), int(a1.y)), {255, 140, 0}, 2)) << pixel(shot.get(), 500, 300);
-    EXPECT_TRUE(near(pixel(shot.get(), int(b1.x), int(b1.y)), {128, 0, 204}, 2)) << pixel(shot.get(), 800, 200);
+    EXPECT_TRUE(near(pixel(shot.get(), int(a1.x), int(a1.y)), {255, 140, 0}, 2))
+        << pixel(shot.get(), 500, 300);
+    EXPECT_TRUE(near(pixel(shot.get(), int(b1.x), int(b1.y)), {128, 0, 204}, 2))
+        << pixel(shot.get(), 800, 200);
     EXPECT_EQ(pixel(shot.get(), int(a0.x), int(a0.y)), kBackground);
     EXPECT_EQ(pixel(shot.get(), int(b0.x), int(b0.y)), kBackground);
 }

@@ -35,7 +35,8 @@ void writeTone(const std::filesystem::path& file, double seconds) {
     out.write("data", 4);
     u32(frames * 2);
     for (std::uint32_t i = 0; i < frames; ++i) {
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(2000 * std::sin(i * 2 * host::kPi * 440 / rate))));
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(2000 * std::sin(i * 2 * host::kPi * 440 / rate))));
     }
 }
 
@@ -64,7 +65,8 @@ TEST_F(WindowSoundTest, KeptMusicPlaysOnAcrossASceneLoadAndTheOldSceneFallsSilen
     host::Object& music = *engine.find("Music");
     EXPECT_TRUE(mixer->sourcePlaying(music.audio()));
     EXPECT_TRUE(mixer->sourcePlaying(engine.find("Bell")->audio()));
-    EXPECT_EQ(mixer->playingChannels(), 3) << "music, bell and the pitched squeak; the missing clip plays nothing";
+    EXPECT_EQ(mixer->playingChannels(), 3)
+        << "music, bell and the pitched squeak; the missing clip plays nothing";
     ASSERT_TRUE(engine.find("Squeak") != nullptr);
     EXPECT_NEAR(*mixer->clipLength("window/tone.wav"), 20.0, 0.01);
 

@@ -23,7 +23,9 @@
 
 namespace windowtest {
 
-inline std::filesystem::path fixtures() { return std::filesystem::path(PLAYTOWN_TEST_DIR) / "fixtures"; }
+inline std::filesystem::path fixtures() {
+    return std::filesystem::path(PLAYTOWN_TEST_DIR) / "fixtures";
+}
 
 /// A fresh folder under the system's temporary folder, removed by the destructor.
 class TempDir {
@@ -54,8 +56,9 @@ inline void headlessDrivers() {
 }
 
 /// A hidden, silent front end over the fixture scenes and pictures, with links recorded in OPENED.
-inline app::WindowSetup setupFor(const std::filesystem::path& dataDir, std::vector<std::string>* opened = nullptr,
-                                 int width = 1280, int height = 720) {
+inline app::WindowSetup setupFor(const std::filesystem::path& dataDir,
+                                 std::vector<std::string>* opened = nullptr, int width = 1280,
+                                 int height = 720) {
     headlessDrivers();
     app::WindowSetup s;
     s.options.scenesDir = fixtures() / "scenes";
@@ -92,14 +95,17 @@ inline Rgb pixel(const SDL_Surface* s, int x, int y) {
 }
 
 inline bool near(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 inline constexpr Rgb kBackground{app::Renderer::kBackground.r, app::Renderer::kBackground.g,
                                  app::Renderer::kBackground.b};
 
 /// Where a canvas position (1/135 world unit, origin at the view's centre) lands on screen.
-inline host::Vec2 canvasToScreen(double x, double y) { return host::Camera{}.worldToScreen({x / 135, y / 135, 0}); }
+inline host::Vec2 canvasToScreen(double x, double y) {
+    return host::Camera{}.worldToScreen({x / 135, y / 135, 0});
+}
 
 /// A pointer event as the window sends it: in window coordinates, through SDL's queue, so the
 /// renderer maps it into the view as it does for the real mouse and fingers.
@@ -173,6 +179,8 @@ inline WindowFollower& follower(host::Engine& engine, const char* path) {
     return *s;
 }
 
-inline host::Vec2 screenOf(const host::Object& o) { return host::Camera{}.worldToScreen(o.worldPosition()); }
+inline host::Vec2 screenOf(const host::Object& o) {
+    return host::Camera{}.worldToScreen(o.worldPosition());
+}
 
 } // namespace windowtest
