@@ -178,8 +178,15 @@ void SoundMixer::halt(int channel) {
     voices_[channel].reset();
 }
 
+namespace {
+/// A source that is off, or on an inactive object, plays nothing (as in the usual engines).
+bool canPlay(const host::AudioSource& source) {
+    return source.enabled && source.owner != nullptr && !source.owner->destroyed() && source.owner->activeInScene();
+}
+} // namespace
+
 void SoundMixer::start(const host::AudioSource& source) {
-    if (!open_ || source.owner == nullptr) {
+    if (!open_ || !canPlay(source)) {
         return;
     }
     for (int ch = 0; ch < kChannels; ++ch) {
@@ -209,7 +216,7 @@ void SoundMixer::stop(const host::AudioSource& source) {
 }
 
 void SoundMixer::oneShot(const host::AudioSource& source, const std::string& clip, double volume) {
-    if (!open_ || source.owner == nullptr) {
+    if (!open_ || !canPlay(source)) {
         return;
     }
     Mix_Chunk* c = chunk(clip, source.pitch);
