@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Dump.h"
+#include "host/AdSdk.h"
 #include "host/Fault.h"
 
 #include <cmath>
@@ -98,9 +99,6 @@ struct Runner::Impl {
     std::ostream& out;
     bool started = false;
     int nextPointer = 1;
-    // The simulated ad network's settings; the advertising SDK reads them when it is built in.
-    std::string adsAnswer = "ok";
-    double adsDelay = 0.5;
 
     using Handler = std::function<void(const std::vector<std::string>&)>;
     struct Command {
@@ -250,17 +248,23 @@ struct Runner::Impl {
              }}},
             {"ads", {true, 2, 3, "ads ok|fail|never|delay SECONDS|close|reward", [this](const auto& w) {
                  const std::string& what = w[1];
+                 host::AdSdk& ads = engine.ads();
+                 host::AdNetworkSettings net = ads.network();
                  if ((what == "ok" || what == "fail" || what == "never") && w.size() == 2) {
-                     adsAnswer = what;
+                     net.answer = what == "ok" ? host::AdAnswer::Ok
+                                               : (what == "fail" ? host::AdAnswer::Fail : host::AdAnswer::Never);
+                     ads.setNetwork(net);
                  } else if (what == "delay" && w.size() == 3) {
                      const double d = need(w[2], "SECONDS");
                      if (d < 0) {
                          throw BadLine{"ads delay needs 0 seconds or more"};
                      }
-                     adsDelay = d;
-                 } else if ((what == "close" || what == "reward") && w.size() == 2) {
-                     // No full-screen advert is ever on screen without the advertising SDK:
-                     // nothing happens, as for a user with nothing to close.
+                     net.delaySeconds = d;
+                     ads.setNetwork(net);
+                 } else if (what == "close" && w.size() == 2) {
+                     ads.closeShown(); // nothing on screen: nothing happens
+                 } else if (what == "reward" && w.size() == 2) {
+                     ads.rewardShown();
                  } else {
                      throw BadLine{"ads takes ok, fail, never, delay SECONDS, close or reward"};
                  }
@@ -290,12 +294,26 @@ struct Runner::Impl {
     }
 
     Json dumpAds() const {
-        Json slotJson = {{"created", 0}, {"destroyed", 0}, {"loads", 0}, {"shows", 0}, {"loaded", false}};
-        Json banner = slotJson;
-        banner["visible"] = false;
-        return {{"banner", banner},          {"interstitial", slotJson},   {"rewarded", slotJson},
-                {"bigBanner", banner},       {"appOpen", slotJson},        {"isInterstialAdPresent", false},
-                {"isShowingAd", false},      {"onScreen", nullptr}};
+        const host::AdSdk& ads = engine.ads();
+        auto slot = [&](host::AdFormat format, bool banner) {
+            const host::AdCounts c = ads.counts(format);
+            Json j = {{"created", c.created}, {"destroyed", c.destroyed}, {"loads", c.loads}, {"shows", c.shows},
+                      {"loaded", c.loaded}};
+            if (banner) {
+                j["visible"] = c.visible;
+            }
+            return j;
+        };
+        const auto shown = ads.screen().fullScreen;
+        // The two flags belong to the app-open advert's manager, which is not built yet.
+        return {{"banner", slot(host::AdFormat::Banner, true)},
+                {"interstitial", slot(host::AdFormat::Interstitial, false)},
+                {"rewarded", slot(host::AdFormat::Rewarded, false)},
+                {"bigBanner", slot(host::AdFormat::MediumRectangle, true)},
+                {"appOpen", slot(host::AdFormat::AppOpen, false)},
+                {"isInterstialAdPresent", false},
+                {"isShowingAd", false},
+                {"onScreen", shown ? Json(host::adFormatName(shown->format)) : Json(nullptr)}};
     }
 
     void runLine(const std::string& raw) {

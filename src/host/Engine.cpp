@@ -1,5 +1,6 @@
 #include "host/Engine.h"
 
+#include "host/AdSdk.h"
 #include "host/Fault.h"
 #include "host/Registry.h"
 
@@ -84,6 +85,7 @@ Engine::Engine(EngineOptions options)
     store_ = std::make_unique<SettingsStore>(
         options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "settings.json", log_);
     physics_ = std::make_unique<Physics>(*this);
+    ads_ = std::make_unique<AdSdk>(*this);
 }
 
 Engine::~Engine() {
@@ -100,6 +102,7 @@ Engine::~Engine() {
     }
     sequences_.clear();
     timers_.clear();
+    ads_.reset();
     physics_.reset();
     if (g_current == this) {
         g_current = nullptr;
@@ -121,6 +124,7 @@ void Engine::runFrame() {
     advanceComponents();
     runUpdates();
     runMainThreadActions();
+    ads_->deliverDue();
     if (pendingScene_) {
         std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
@@ -355,6 +359,8 @@ void Engine::runMainThreadActions() {
         guarded(nullptr, "main-thread action", a);
     }
 }
+
+AdSdk& Engine::ads() { return *ads_; }
 
 // ---- faults and calls by name ----
 

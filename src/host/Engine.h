@@ -4,7 +4,8 @@
 // physics, input and the platform services, and runs the frame:
 //   1 input events (delivered by the front end or runner before `runFrame`),
 //   2 timed calls and sequences due, 3 physics in fixed steps with their first contacts,
-//   4 animation and `update`, 5 actions queued for the main thread, 6 a pending scene load.
+//   4 animation and `update`, 5 actions queued for the main thread, then the advertising SDK's
+//   reports that are due, 6 a pending scene load.
 // Drawing (7) is the window front end's.
 
 #include "host/Camera.h"
@@ -30,6 +31,7 @@
 
 namespace host {
 
+class AdSdk;
 class Behaviour;
 struct MethodInfo;
 
@@ -115,6 +117,8 @@ public:
     AudioDevice& audio() { return *audio_; }
     SettingsStore& store() { return *store_; }
     Loader& loader() { return loader_; }
+    /// The advertising SDK over its simulated network.
+    AdSdk& ads();
 
     // Host internals: the lifecycle of objects entering and leaving the scene.
     void objectActivated(Object& object);
@@ -186,6 +190,7 @@ private:
     std::vector<std::weak_ptr<Behaviour>> pendingStarts_;
     mutable std::mutex mainMutex_;
     std::vector<std::function<void()>> mainActions_;
+    std::unique_ptr<AdSdk> ads_;
 };
 
 /// The engine of the running game.

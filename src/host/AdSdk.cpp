@@ -1,0 +1,505 @@
+#include "host/AdSdk.h"
+
+#include "host/Engine.h"
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+namespace host {
+
+namespace {
+
+/// The SDK's worker thread: it runs the jobs it is handed, in order, and the caller waits until
+/// the last one has run. Started with the first job.
+class ReportThread {
+public:
+    ReportThread() = default;
+    ReportThread(const ReportThread&) = delete;
+    ReportThread& operator=(const ReportThread&) = delete;
+    ~ReportThread() { stop(); }
+
+    bool onThread() const {
+        std::lock_guard lock(mutex_);
+        return thread_.joinable() && std::this_thread::get_id() == thread_.get_id();
+    }
+
+    /// Runs JOBS on the thread and returns once all have run. A job that hands more work over
+    /// from the thread itself runs it at once.
+    void runAll(std::vector<std::function<void()>> jobs) {
+        if (jobs.empty()) {
+            return;
+        }
+        if (onThread()) {
+            for (auto& job : jobs) {
+                job();
+            }
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { loop(); });
+        }
+        for (auto& job : jobs) {
+            queue_.push_back(std::move(job));
+        }
+        handed_ += jobs.size();
+        const std::uint64_t last = handed_;
+        wake_.notify_all();
+        done_.wait(lock, [&] { return finished_ >= last; });
+    }
+
+    void stop() {
+        std::thread thread;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            thread = std::move(thread_);
+        }
+        wake_.notify_all();
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+
+private:
+    void loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) {
+                return;
+            }
+            auto job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job();
+            job = nullptr; // whatever it captured goes on this side of the hand-back
+            lock.lock();
+            ++finished_;
+            done_.notify_all();
+        }
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<std::function<void()>> queue_;
+    std::uint64_t handed_ = 0;
+    std::uint64_t finished_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+constexpr int index(AdFormat f) { return static_cast<int>(f); }
+
+} // namespace
+
+/// The simulated ad network behind the SDK: the state of every advert, the reports waiting for
+/// their time and the worker thread that delivers them. One lock guards it all; it is never held
+/// while a handler runs or while the main thread waits for the worker.
+class AdNetwork : public std::enable_shared_from_this<AdNetwork> {
+public:
+    explicit AdNetwork(Engine& engine) : engine_(engine) {}
+
+    /// A report waiting for its time. AD is the advert it concerns (null for none).
+    struct Pending {
+        std::int64_t due;
+        std::uint64_t order;
+        std::shared_ptr<Advert> ad;
+        std::function<void()> deliver;
+    };
+
+    Engine& engine_;
+    mutable std::mutex mutex_;
+    AdNetworkSettings settings_;
+    std::vector<Pending> pending_;
+    std::uint64_t order_ = 0;
+    std::uint64_t tickets_ = 0;
+    std::array<AdCounts, kAdFormats> counts_{};
+    std::array<std::weak_ptr<Advert>, kAdFormats> latest_;
+    std::vector<std::weak_ptr<BannerView>> banners_;
+    std::shared_ptr<FullScreenAd> shown_;
+    ReportThread worker_;
+
+    /// Queues DELIVER to be reported after SECONDS (lock held).
+    void queue(double seconds, std::shared_ptr<Advert> ad, std::function<void()> deliver) {
+        pending_.push_back({engine_.nowMicros() + Engine::micros(seconds), order_++, std::move(ad), std::move(deliver)});
+    }
+
+    /// Runs FN on the worker thread, guarded so that nothing thrown there ends the program.
+    std::function<void()> guardedJob(std::function<void()> fn) {
+        return [this, fn = std::move(fn)] { engine_.guarded(nullptr, "advert event", fn); };
+    }
+
+    /// FN's result, with the lock held.
+    template <class F> auto locked(F fn) const {
+        std::lock_guard lock(mutex_);
+        return fn();
+    }
+
+    void created(const std::shared_ptr<Advert>& ad) {
+        std::lock_guard lock(mutex_);
+        ++counts_[index(ad->format())].created;
+        latest_[index(ad->format())] = ad;
+        if (auto banner = std::dynamic_pointer_cast<BannerView>(ad)) {
+            std::erase_if(banners_, [](const auto& w) { return w.expired(); });
+            banners_.push_back(banner);
+        }
+    }
+
+    void initialize(std::function<void()> onComplete) {
+        std::lock_guard lock(mutex_);
+        queue(0, nullptr, [fn = std::move(onComplete)] {
+            if (fn) {
+                fn();
+            }
+        });
+    }
+
+    void loadAppOpen(std::string adUnitId, ScreenOrientation orientation, AdSdk::AppOpenLoaded completion) {
+        std::lock_guard lock(mutex_);
+        ++counts_[index(AdFormat::AppOpen)].loads;
+        if (settings_.answer == AdAnswer::Never) {
+            return;
+        }
+        const bool ok = settings_.answer == AdAnswer::Ok;
+        queue(settings_.delaySeconds, nullptr,
+              [this, id = std::move(adUnitId), orientation, ok, message = settings_.failMessage,
+               done = std::move(completion)] {
+                  if (!ok) {
+                      done(nullptr, AdError{message});
+                      return;
+                  }
+                  auto ad = std::make_shared<AppOpenAd>(weak_from_this(), id, orientation);
+                  ad->state_ = Advert::State::Loaded; // not shared yet: no lock needed
+                  created(ad);
+                  done(ad, std::nullopt);
+              });
+    }
+
+    void setVisible(BannerView& banner, bool visible) {
+        std::lock_guard lock(mutex_);
+        if (banner.destroyed_) {
+            return;
+        }
+        if (visible) {
+            ++counts_[index(banner.format())].shows;
+        }
+        banner.visible_ = visible;
+    }
+
+    AdScreen screen() const {
+        std::lock_guard lock(mutex_);
+        AdScreen s;
+        if (shown_) {
+            s.fullScreen = AdOnScreen{shown_->format(), shown_->adUnitId()};
+        }
+        for (const auto& weak : banners_) {
+            auto b = weak.lock();
+            if (b && !b->destroyed_ && b->visible_ && b->state_ == Advert::State::Loaded) {
+                s.banners.push_back({b->format(), b->adUnitId(), b->size(), b->position()});
+            }
+        }
+        return s;
+    }
+
+    AdCounts counts(AdFormat format) const {
+        std::lock_guard lock(mutex_);
+        AdCounts c = counts_[index(format)];
+        if (auto ad = latest_[index(format)].lock(); ad && !ad->destroyed_) {
+            c.loaded = ad->state_ == Advert::State::Loaded;
+            if (auto* b = dynamic_cast<BannerView*>(ad.get())) {
+                c.visible = b->visible_;
+            }
+        }
+        return c;
+    }
+
+    /// The SDK goes: the worker stops first so that no report is under way. Adverts kept in
+    /// class-wide slots outlive it; their calls then find no network and do nothing.
+    void shutDown() {
+        worker_.stop();
+        std::vector<Pending> dropped;
+        std::shared_ptr<FullScreenAd> shown;
+        {
+            std::lock_guard lock(mutex_);
+            dropped.swap(pending_);
+            shown.swap(shown_);
+        }
+    }
+
+    void startLoad(Advert& ad) {
+        auto self = ad.shared_from_this();
+        std::lock_guard lock(mutex_);
+        if (ad.destroyed_) {
+            return;
+        }
+        ++counts_[index(ad.format())].loads;
+        dropPending(ad);
+        ad.state_ = Advert::State::Loading;
+        const std::uint64_t ticket = ad.ticket_ = ++tickets_;
+        if (settings_.answer == AdAnswer::Never) {
+            return;
+        }
+        const bool ok = settings_.answer == AdAnswer::Ok;
+        const std::string message = settings_.failMessage;
+        queue(settings_.delaySeconds, self, [this, self, ticket, ok, message] {
+            {
+                std::lock_guard lock(mutex_);
+                if (self->destroyed_ || self->ticket_ != ticket) {
+                    return;
+                }
+                self->state_ = ok ? Advert::State::Loaded : Advert::State::Failed;
+            }
+            if (ok) {
+                self->onLoaded.raise();
+            } else {
+                self->onFailedToLoad.raise(AdError{message});
+            }
+        });
+    }
+
+    /// Drops the reports still waiting for AD (lock held).
+    void dropPending(const Advert& ad) {
+        std::erase_if(pending_, [&](const Pending& p) { return p.ad.get() == &ad; });
+    }
+
+    void destroy(Advert& ad) {
+        std::shared_ptr<Advert> keep = ad.shared_from_this();
+        {
+            std::lock_guard lock(mutex_);
+            if (ad.destroyed_) {
+                return;
+            }
+            ad.destroyed_ = true;
+            ++counts_[index(ad.format())].destroyed;
+            dropPending(ad);
+        }
+        // No event of a destroyed advert is reported: its handlers go, and with them whatever
+        // they hold. A destroyed advert that is on screen stays there until the user closes it.
+        ad.onLoaded.clear();
+        ad.onFailedToLoad.clear();
+        if (auto* f = dynamic_cast<FullScreenAd*>(&ad)) {
+            f->onPresented.clear();
+            f->onImpression.clear();
+            f->onFailedToShow.clear();
+            f->onClosed.clear();
+        }
+        if (auto* r = dynamic_cast<RewardedAd*>(&ad)) {
+            r->onEarnedReward.clear();
+        }
+    }
+
+    void show(FullScreenAd& ad) {
+        auto self = std::static_pointer_cast<FullScreenAd>(ad.shared_from_this());
+        if (worker_.onThread()) {
+            // Showing pauses the app, which is the main thread's to do.
+            engine_.runOnMainThread([self] { self->show(); });
+            return;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            if (ad.destroyed_) {
+                return;
+            }
+            ++counts_[index(ad.format())].shows;
+            std::optional<std::string> refused;
+            if (ad.state_ != Advert::State::Loaded) {
+                refused = ad.state_ == Advert::State::Shown ? "The ad has already been shown." : "The ad is not ready.";
+            } else if (shown_) {
+                refused = "Another full-screen ad is already showing.";
+            }
+            if (refused) {
+                queue(0, self, [self, error = AdError{*refused}] { self->onFailedToShow.raise(error); });
+                return;
+            }
+            ad.state_ = Advert::State::Shown;
+            shown_ = self;
+            queue(0, self, [self] { self->onPresented.raise(); });
+            queue(0, self, [self] { self->onImpression.raise(); });
+        }
+        engine_.setPaused(true);
+    }
+
+    /// Takes the reports due by now, in due-time order (for AD only, when it is given).
+    std::vector<std::function<void()>> takeDue(const Advert* ad) {
+        std::lock_guard lock(mutex_);
+        const std::int64_t now = engine_.nowMicros();
+        std::vector<Pending> due;
+        auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) {
+            return p.due > now || (ad != nullptr && p.ad.get() != ad);
+        });
+        due.assign(std::make_move_iterator(split), std::make_move_iterator(pending_.end()));
+        pending_.erase(split, pending_.end());
+        std::sort(due.begin(), due.end(),
+                  [](const Pending& a, const Pending& b) { return std::tie(a.due, a.order) < std::tie(b.due, b.order); });
+        std::vector<std::function<void()>> jobs;
+        jobs.reserve(due.size());
+        for (auto& p : due) {
+            jobs.push_back(guardedJob(std::move(p.deliver)));
+        }
+        return jobs;
+    }
+
+    bool close(bool rewarded) {
+        std::shared_ptr<FullScreenAd> ad;
+        {
+            std::lock_guard lock(mutex_);
+            ad = shown_;
+        }
+        if (!ad) {
+            return false;
+        }
+        auto* video = dynamic_cast<RewardedAd*>(ad.get());
+        if (rewarded && video == nullptr) {
+            return false;
+        }
+        // What the advert had still to report (its presentation) comes before its end.
+        worker_.runAll(takeDue(ad.get()));
+        if (rewarded) {
+            worker_.runAll({guardedJob([video] { video->onEarnedReward.raise(AdReward{"Reward", 10}); })});
+        }
+        {
+            std::lock_guard lock(mutex_);
+            shown_.reset();
+        }
+        engine_.setPaused(false);
+        worker_.runAll({guardedJob([ad] { ad->onClosed.raise(); })});
+        return true;
+    }
+};
+
+// ---- adverts ----
+
+const char* adFormatName(AdFormat format) {
+    switch (format) {
+    case AdFormat::Banner:
+        return "banner";
+    case AdFormat::MediumRectangle:
+        return "mediumRectangle";
+    case AdFormat::Interstitial:
+        return "interstitial";
+    case AdFormat::Rewarded:
+        return "rewarded";
+    case AdFormat::AppOpen:
+        return "appOpen";
+    }
+    return "?";
+}
+
+Advert::Advert(std::weak_ptr<AdNetwork> network, AdFormat format, std::string adUnitId)
+    : network_(std::move(network)), format_(format), adUnitId_(std::move(adUnitId)) {}
+
+bool Advert::isLoaded() const {
+    auto net = network();
+    return net ? net->locked([&] { return !destroyed_ && state_ == State::Loaded; }) : false;
+}
+
+bool Advert::destroyed() const {
+    auto net = network();
+    return net ? net->locked([&] { return destroyed_; }) : destroyed_;
+}
+
+void Advert::destroy() {
+    if (auto net = network()) {
+        net->destroy(*this);
+    }
+}
+
+void Advert::startLoad(const AdRequest& request) {
+    (void)request; // an empty request asks for nothing in particular
+    if (auto net = network()) {
+        net->startLoad(*this);
+    }
+}
+
+BannerView::BannerView(std::weak_ptr<AdNetwork> network, AdFormat format, std::string adUnitId, BannerSize size,
+                       AdPosition position)
+    : Advert(std::move(network), format, std::move(adUnitId)), size_(size), position_(position) {}
+
+void BannerView::show() {
+    if (auto net = network()) {
+        net->setVisible(*this, true);
+    }
+}
+
+void BannerView::hide() {
+    if (auto net = network()) {
+        net->setVisible(*this, false);
+    }
+}
+
+bool BannerView::visible() const {
+    auto net = network();
+    return net ? net->locked([&] { return visible_; }) : false;
+}
+
+void FullScreenAd::show() {
+    if (auto net = network()) {
+        net->show(*this);
+    }
+}
+
+AppOpenAd::AppOpenAd(std::weak_ptr<AdNetwork> network, std::string adUnitId, ScreenOrientation orientation)
+    : FullScreenAd(std::move(network), AdFormat::AppOpen, std::move(adUnitId)), orientation_(orientation) {}
+
+// ---- the SDK ----
+
+AdSdk::AdSdk(Engine& engine) : network_(std::make_shared<AdNetwork>(engine)) {}
+
+AdSdk::~AdSdk() { network_->shutDown(); }
+
+void AdSdk::initialize(std::function<void()> onComplete) { network_->initialize(std::move(onComplete)); }
+
+std::shared_ptr<BannerView> AdSdk::createBanner(std::string adUnitId, BannerSize size, AdPosition position) {
+    const AdFormat format = size == BannerSize::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
+    auto ad = std::make_shared<BannerView>(network_, format, std::move(adUnitId), size, position);
+    network_->created(ad);
+    return ad;
+}
+
+std::shared_ptr<InterstitialAd> AdSdk::createInterstitial(std::string adUnitId) {
+    auto ad = std::make_shared<InterstitialAd>(network_, std::move(adUnitId));
+    network_->created(ad);
+    return ad;
+}
+
+std::shared_ptr<RewardedAd> AdSdk::createRewarded(std::string adUnitId) {
+    auto ad = std::make_shared<RewardedAd>(network_, std::move(adUnitId));
+    network_->created(ad);
+    return ad;
+}
+
+void AdSdk::loadAppOpen(std::string adUnitId, ScreenOrientation orientation, const AdRequest& request,
+                        AppOpenLoaded completion) {
+    (void)request;
+    network_->loadAppOpen(std::move(adUnitId), orientation, std::move(completion));
+}
+
+void AdSdk::runOnMainThread(std::function<void()> action) { network_->engine_.runOnMainThread(std::move(action)); }
+
+void AdSdk::setNetwork(AdNetworkSettings settings) {
+    network_->locked([&] {
+        network_->settings_ = std::move(settings);
+        return 0;
+    });
+}
+
+AdNetworkSettings AdSdk::network() const {
+    return network_->locked([&] { return network_->settings_; });
+}
+
+void AdSdk::deliverDue() { network_->worker_.runAll(network_->takeDue(nullptr)); }
+
+AdScreen AdSdk::screen() const { return network_->screen(); }
+
+bool AdSdk::closeShown() { return network_->close(false); }
+
+bool AdSdk::rewardShown() { return network_->close(true); }
+
+AdCounts AdSdk::counts(AdFormat format) const { return network_->counts(format); }
+
+} // namespace host

@@ -1,0 +1,289 @@
+#pragma once
+
+// The advertising SDK that the ad scripts use: banners, interstitials, rewarded videos and
+// app-open adverts, empty ad requests and actions run on the main thread.
+//
+// No real ad network is reachable, so the adverts come from a simulated network: a load answers
+// after a delay (seconds of simulated time) with success or with an error whose message is text,
+// as the network is set up (`AdNetworkSettings`); a setting holds for the loads that start after
+// it. Like a real SDK, this one reports its events from its own worker thread. The engine hands
+// the reports that are due to that thread at step 5 of each frame (after the actions queued for
+// the main thread) and waits until every one has been delivered, so a run repeats exactly.
+//
+// A full-screen advert pauses the app while it is on screen (`Engine::setPaused(true)`). When the
+// user closes it, the app resumes first and the SDK then reports the closing.
+//
+// Threads: every operation may be called from the main thread or from an event handler (the
+// worker thread). A show asked for on the worker thread is carried out on the main thread at the
+// next frame, because showing pauses the app. Handlers run with no SDK lock held, so they may call
+// the SDK again. `deliverDue`, `closeShown` and `rewardShown` belong to the host and the user (the
+// runner, the window front end): scripts never call them.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Engine;
+class AdNetwork;
+
+/// Why a load or a show failed, in the ad network's words.
+struct AdError {
+    std::string message;
+};
+
+/// What the user earned by watching a rewarded video to its end.
+struct AdReward {
+    std::string type;
+    double amount = 0;
+};
+
+/// An ad request. The game builds empty ones only: no keywords, no extras.
+struct AdRequest {};
+
+/// The kinds of advert, as the SDK counts them. A banner of the medium-rectangle size counts as
+/// its own format.
+enum class AdFormat { Banner, MediumRectangle, Interstitial, Rewarded, AppOpen };
+constexpr int kAdFormats = 5;
+/// "banner", "mediumRectangle", "interstitial", "rewarded", "appOpen".
+const char* adFormatName(AdFormat format);
+
+/// Banner sizes: as wide as the screen (height chosen by the SDK, 50 density-independent pixels),
+/// or the medium rectangle of 300 x 250 density-independent pixels.
+enum class BannerSize { FullWidth, MediumRectangle };
+
+/// Where a banner sits on screen, by the SDK's codes; other codes sit at the top.
+enum class AdPosition : std::int32_t {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6,
+};
+
+/// The host's screen orientation codes, passed with an app-open load.
+enum class ScreenOrientation : std::int32_t {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5,
+};
+
+/// An event of an advert. Handlers run in the order subscribed, on the SDK's worker thread.
+template <class... Args> class AdEvent {
+public:
+    using Handler = std::function<void(Args...)>;
+    /// Adds FN to the handlers (subscribing twice runs it twice).
+    void subscribe(Handler fn) {
+        std::lock_guard lock(mutex_);
+        handlers_.push_back(std::move(fn));
+    }
+
+private:
+    friend class AdNetwork;
+    void raise(Args... args) const {
+        std::vector<Handler> handlers;
+        {
+            std::lock_guard lock(mutex_);
+            handlers = handlers_;
+        }
+        for (const auto& h : handlers) {
+            h(args...);
+        }
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        handlers_.clear();
+    }
+    mutable std::mutex mutex_;
+    std::vector<Handler> handlers_;
+};
+
+/// What every advert has: its ad unit, its load state and its end.
+class Advert : public std::enable_shared_from_this<Advert> {
+public:
+    virtual ~Advert() = default;
+    Advert(const Advert&) = delete;
+    Advert& operator=(const Advert&) = delete;
+
+    AdFormat format() const { return format_; }
+    const std::string& adUnitId() const { return adUnitId_; }
+    /// A banner: its last load succeeded. A full-screen advert: ready to show (a shown one is not).
+    bool isLoaded() const;
+    /// Frees the advert: a load under way is dropped and no event of it is reported any more.
+    void destroy();
+    bool destroyed() const;
+
+    AdEvent<> onLoaded;
+    AdEvent<const AdError&> onFailedToLoad;
+
+protected:
+    Advert(std::weak_ptr<AdNetwork> network, AdFormat format, std::string adUnitId);
+    /// Starts a load; returns at once, the outcome comes later as onLoaded or onFailedToLoad. A
+    /// load under way is dropped.
+    void startLoad(const AdRequest& request);
+    /// The network, or null once the SDK is gone.
+    std::shared_ptr<AdNetwork> network() const { return network_.lock(); }
+
+private:
+    friend class AdNetwork;
+    enum class State { Idle, Loading, Loaded, Failed, Shown };
+
+    std::weak_ptr<AdNetwork> network_;
+    AdFormat format_;
+    std::string adUnitId_;
+    // Guarded by the network's lock.
+    State state_ = State::Idle;
+    bool destroyed_ = false;
+    std::uint64_t ticket_ = 0; ///< the load under way; a report of an older one is dropped
+};
+
+/// A banner: it sits on screen while it is loaded and not hidden. A new banner is not hidden.
+class BannerView : public Advert {
+public:
+    BannerView(std::weak_ptr<AdNetwork> network, AdFormat format, std::string adUnitId, BannerSize size,
+               AdPosition position);
+    void load(const AdRequest& request) { startLoad(request); }
+    void show();
+    void hide();
+    /// Not hidden (it is on screen once it is loaded as well).
+    bool visible() const;
+    BannerSize size() const { return size_; }
+    AdPosition position() const { return position_; }
+
+private:
+    friend class AdNetwork;
+    BannerSize size_;
+    AdPosition position_;
+    bool visible_ = true; ///< guarded by the network's lock
+};
+
+/// An advert that covers the screen until the user closes it.
+class FullScreenAd : public Advert {
+public:
+    /// Puts the advert on screen and pauses the app, then reports onPresented and onImpression. An
+    /// advert not ready to show, or a show while another full-screen advert is on screen, reports
+    /// onFailedToShow instead.
+    void show();
+
+    AdEvent<> onPresented;
+    AdEvent<> onImpression;
+    AdEvent<const AdError&> onFailedToShow;
+    /// The user closed it; the app has resumed already.
+    AdEvent<> onClosed;
+
+protected:
+    using Advert::Advert;
+};
+
+class InterstitialAd : public FullScreenAd {
+public:
+    InterstitialAd(std::weak_ptr<AdNetwork> network, std::string adUnitId)
+        : FullScreenAd(std::move(network), AdFormat::Interstitial, std::move(adUnitId)) {}
+    void load(const AdRequest& request) { startLoad(request); }
+};
+
+class RewardedAd : public FullScreenAd {
+public:
+    RewardedAd(std::weak_ptr<AdNetwork> network, std::string adUnitId)
+        : FullScreenAd(std::move(network), AdFormat::Rewarded, std::move(adUnitId)) {}
+    void load(const AdRequest& request) { startLoad(request); }
+    /// The user watched the video to its end; reported before onClosed.
+    AdEvent<const AdReward&> onEarnedReward;
+};
+
+/// An app-open advert: it exists once its load succeeded (`AdSdk::loadAppOpen`).
+class AppOpenAd : public FullScreenAd {
+public:
+    AppOpenAd(std::weak_ptr<AdNetwork> network, std::string adUnitId, ScreenOrientation orientation);
+    ScreenOrientation orientation() const { return orientation_; }
+
+private:
+    ScreenOrientation orientation_;
+};
+
+/// How the simulated network answers the loads that start from now on.
+enum class AdAnswer { Ok, Fail, Never };
+struct AdNetworkSettings {
+    AdAnswer answer = AdAnswer::Ok;
+    double delaySeconds = 0.5;           ///< simulated seconds from the start of a load to its answer
+    std::string failMessage = "No fill."; ///< the error message of a failed load
+};
+
+/// Counts over the run for one format, with the state of the format's latest advert.
+struct AdCounts {
+    int created = 0;
+    int destroyed = 0;
+    int loads = 0;
+    int shows = 0;        ///< show requests, granted or not
+    bool loaded = false;  ///< the latest advert created, while it is not destroyed
+    bool visible = false; ///< banners: the latest one is not hidden
+};
+
+/// An advert on screen, for the window front end to draw.
+struct AdOnScreen {
+    AdFormat format;
+    std::string adUnitId;
+    BannerSize size = BannerSize::FullWidth; ///< banners
+    AdPosition position = AdPosition::Top;   ///< banners
+};
+struct AdScreen {
+    std::optional<AdOnScreen> fullScreen;
+    std::vector<AdOnScreen> banners; ///< in the order created (the last on top)
+};
+
+class AdSdk {
+public:
+    explicit AdSdk(Engine& engine);
+    ~AdSdk();
+    AdSdk(const AdSdk&) = delete;
+    AdSdk& operator=(const AdSdk&) = delete;
+
+    // For scripts.
+    /// Starts the SDK; ON_COMPLETE is reported from the worker thread. Requests may follow at once.
+    void initialize(std::function<void()> onComplete);
+    std::shared_ptr<BannerView> createBanner(std::string adUnitId, BannerSize size, AdPosition position);
+    std::shared_ptr<InterstitialAd> createInterstitial(std::string adUnitId);
+    std::shared_ptr<RewardedAd> createRewarded(std::string adUnitId);
+    /// Called from the worker thread with the new advert, or with nothing and the error.
+    using AppOpenLoaded = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)>;
+    /// Loads an app-open advert; the outcome comes later through COMPLETION.
+    void loadAppOpen(std::string adUnitId, ScreenOrientation orientation, const AdRequest& request,
+                     AppOpenLoaded completion);
+    /// Runs ACTION on the main thread at step 5 of the next frame; safe from any thread.
+    void runOnMainThread(std::function<void()> action);
+
+    // The simulated network.
+    void setNetwork(AdNetworkSettings settings);
+    AdNetworkSettings network() const;
+
+    // The host: step 5 of the frame.
+    /// Hands every report due by now to the worker thread and returns once all are delivered.
+    /// Reports that arise while they are delivered wait for the next frame.
+    void deliverDue();
+
+    // The user, through the window front end or the runner's `ads close` and `ads reward`.
+    AdScreen screen() const;
+    /// The user closes the full-screen advert on screen: the app resumes, then the SDK reports the
+    /// closing. False when nothing is on screen.
+    bool closeShown();
+    /// The user watches the rewarded video on screen to its end: the SDK reports the earned reward,
+    /// then the video closes as with `closeShown`. False (and nothing happens) unless a rewarded
+    /// video is on screen.
+    bool rewardShown();
+
+    AdCounts counts(AdFormat format) const;
+
+private:
+    std::shared_ptr<AdNetwork> network_;
+};
+
+} // namespace host
