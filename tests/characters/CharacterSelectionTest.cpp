@@ -88,12 +88,12 @@ struct Press {
 
 std::vector<Press> everyButton() {
     std::vector<Press> presses = {
-        {"expression icon", "ExpressionIcon"},
-        {"shirt icon", "ShirtIcon"},
-        {"pant icon", "PantIcon"},
-        {"shoes icon", "ShoesIcon"},
-        {"glasses icon", "GlassesIcon"},
-        {"hat icon", "HatIcon"},
+        {"expression icon", "ExpressionIcon", {}},
+        {"shirt icon", "ShirtIcon", {}},
+        {"pant icon", "PantIcon", {}},
+        {"shoes icon", "ShoesIcon", {}},
+        {"glasses icon", "GlassesIcon", {}},
+        {"hat icon", "HatIcon", {}},
         {"normal", "", {"expression"}, 5, 0},
         {"smile", "", {"expression"}, 5, 1},
         {"shock", "", {"expression"}, 5, 2},
