@@ -36,11 +36,10 @@ void AudioSource::play() {
     }
 }
 
+// Silences the source's clip and its one-shots, as the usual engines do, playing or not.
 void AudioSource::stop() {
-    if (playing) {
-        if (auto* d = deviceOf(*this)) {
-            d->stop(*this);
-        }
+    if (auto* d = deviceOf(*this)) {
+        d->stop(*this);
     }
     playing = false;
 }
