@@ -1,0 +1,70 @@
+#include "props/BasketBall.h"
+
+#include "frame/ScoreText.h"
+#include "host/Engine.h"
+
+#include <array>
+
+namespace props {
+
+namespace {
+
+/// One ball: the button that throws it, the animation state of the throw and the timed call that
+/// brings it back. The row's place in the table is the ball's member number.
+struct Row {
+    const char* button;
+    const char* state;
+    const char* back;
+};
+
+constexpr std::array<Row, BasketBall::kBalls> kRows = {{
+    {"ball1", "ball1", "Ball1GetAnimatorFalse"},
+    {"ball2", "basketball1", "Ball2GetAnimatorFalse"},
+    {"ball3", "basketball2", "Ball3GetAnimatorFalse"},
+    {"ball4", "basketball3", "Ball4GetAnimatorFalse"},
+    {"ball5", "basketball4", "Ball5GetAnimatorFalse"},
+}};
+
+/// The timed call of ball MEMBER: the throw is over, the ball is solid again and scores.
+void ballBack(BasketBall& b, int member) {
+    host::Object& ball = *b.ball[member];
+    ball.animator().enabled = false;
+    ball.circle().enabled = true;
+    ++frame::ScoreText::scorevalue;
+    b.sound1->playOneShot(b.sound1fx.path);
+}
+
+} // namespace
+
+void BasketBall::OnBtnCLick() {
+    const host::Object* selected = engine().input().selected();
+    if (selected == nullptr) {
+        throw host::Fault("no object is selected");
+    }
+    for (int i = 0; i < kBalls; ++i) {
+        const Row& row = kRows[static_cast<std::size_t>(i)];
+        if (selected->name() != row.button) {
+            continue;
+        }
+        host::Object& b = *ball[i];
+        b.animator().enabled = true;
+        b.animator().play(row.state);
+        b.circle().enabled = false;
+        sound2->playOneShot(sound2fx.path);
+        invoke(row.back, kReturnDelay);
+    }
+}
+
+PLAYTOWN_CLASS(BasketBall) {
+    c.field("ball", &BasketBall::ball);
+    c.field("sound1", &BasketBall::sound1);
+    c.field("sound2", &BasketBall::sound2);
+    c.field("sound1fx", &BasketBall::sound1fx);
+    c.field("sound2fx", &BasketBall::sound2fx);
+    c.method("OnBtnCLick", &BasketBall::OnBtnCLick);
+    for (int i = 0; i < BasketBall::kBalls; ++i) {
+        c.method(kRows[static_cast<std::size_t>(i)].back, [i](BasketBall& b) { ballBack(b, i); });
+    }
+}
+
+} // namespace props

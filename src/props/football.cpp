@@ -1,0 +1,47 @@
+#include "props/football.h"
+
+#include "host/Engine.h"
+
+#include <array>
+
+namespace props {
+
+namespace {
+/// Tags of what a ball named "ball" passes through: characters, chairs and props.
+constexpr std::array<const char*, 3> kPassedThrough = {"Player", "chair", "item"};
+} // namespace
+
+void football::onDrag() {
+    host::Object& self = object();
+    const host::Vec2 pointer = engine().input().pointerPosition();
+    self.setWorldPosition(engine().camera().screenToWorld({pointer.x, pointer.y, kPointerDepth}));
+    self.setAsLastSibling();
+    self.box().enabled = false;
+    self.body().gravityScale = 0;
+}
+
+void football::onEndDrag() {
+    host::Object& self = object();
+    self.box().enabled = true;
+    self.body().gravityScale = 1;
+}
+
+void football::onCollisionEnter(host::Object& other) {
+    host::Object& self = object();
+    if (self.tag() == "ball" && other.name() == "col") {
+        bounce->playOneShot(bouncefx.path);
+    }
+    for (const char* tag : kPassedThrough) {
+        if (self.name() == "ball" && other.tag() == tag) {
+            engine().physics().ignore(other.collider(), self.collider());
+        }
+    }
+}
+
+PLAYTOWN_CLASS(football) {
+    c.field("bounce", &football::bounce);
+    c.field("bouncefx", &football::bouncefx);
+    c.draggable();
+}
+
+} // namespace props

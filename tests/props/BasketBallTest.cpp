@@ -1,0 +1,148 @@
+// The basketballs: a press throws the ball named like the button (animation on, collider off, a
+// throw sound) and 1.2 seconds later it is back (animation off, collider on), scoring one point
+// with a second sound. The scene is tests/fixtures/scenes/props2_balls.json: balls "ball1" ..
+// "ball5" wired to the court, a sixth "ball6" that no row names, and the two sound sources.
+
+#include "props/BasketBall.h"
+#include "frame/ScoreText.h"
+#include "host/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using frame::ScoreText;
+using host::Object;
+
+class BasketBallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ScoreText::scorevalue = 0;
+        ASSERT_TRUE(engine.loadScene("props2_balls")) << engine.takeLoadError().value_or("");
+        engine.log().takeUnread();
+        loadedAt_ = engine.nowMicros();
+    }
+    void TearDown() override { ScoreText::scorevalue = 0; }
+
+    Object& at(const std::string& path) {
+        Object* o = engine.find(path);
+        if (o == nullptr) {
+            throw std::runtime_error("no object " + path);
+        }
+        return *o;
+    }
+    Object& ball(int n) { return at("Canvas/Hoop/ball" + std::to_string(n)); }
+    props::BasketBall& court() { return *at("Court").findScript<props::BasketBall>(); }
+    void press(int n) { engine.input().press(ball(n)); }
+    int throws() { return at("sound2").audio().oneShots; }
+    int points() { return at("sound1").audio().oneShots; }
+    /// Runs frames until SECONDS have passed since the scene loaded.
+    void runUntil(double seconds) {
+        while (engine.nowMicros() < loadedAt_ + host::Engine::micros(seconds)) {
+            engine.runFrame();
+        }
+    }
+    bool thrown(int n) { return ball(n).animator().enabled && !ball(n).circle().enabled; }
+    bool atRest(int n) { return !ball(n).animator().enabled && ball(n).circle().enabled; }
+
+    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
+    std::int64_t loadedAt_ = 0;
+};
+
+TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {
+    const char* const states[] = {"ball1", "basketball1", "basketball2", "basketball3", "basketball4"};
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE("ball" + std::to_string(n));
+        SetUp();
+        press(n);
+        for (int other = 1; other <= 6; ++other) {
+            EXPECT_EQ(thrown(other), other == n) << other;
+        }
+        EXPECT_EQ(ball(n).animator().state, states[n - 1]);
+        EXPECT_EQ(ball(n).animator().plays, 1);
+        EXPECT_EQ(throws(), 1);
+        EXPECT_EQ(at("sound2").audio().plays, 0); // a one-shot: the source's own clip never starts
+
+        runUntil(1.1);
+        EXPECT_TRUE(thrown(n));
+        EXPECT_EQ(ScoreText::scorevalue, 0);
+        runUntil(1.2);
+        EXPECT_TRUE(atRest(n));
+        EXPECT_EQ(ScoreText::scorevalue, 1);
+        EXPECT_EQ(points(), 1);
+        EXPECT_EQ(throws(), 1);
+    }
+    EXPECT_TRUE(engine.log().takeUnread().empty());
+}
+
+TEST_F(BasketBallTest, AButtonNoRowNamesDoesNothing) {
+    press(6);
+    runUntil(2);
+    EXPECT_TRUE(atRest(6));
+    EXPECT_EQ(ball(6).animator().plays, 0);
+    EXPECT_EQ(throws(), 0);
+    EXPECT_EQ(ScoreText::scorevalue, 0);
+}
+
+TEST_F(BasketBallTest, EveryPressScoresOnItsOwnTime) {
+    // Ball 2 twice within its throw, ball 4 in between.
+    press(2);
+    runUntil(0.5);
+    press(4);
+    runUntil(0.8);
+    press(2);
+    EXPECT_EQ(ball(2).animator().plays, 2);
+    EXPECT_EQ(throws(), 3);
+
+    runUntil(1.2); // the first return of ball 2 comes while its second throw still plays
+    EXPECT_TRUE(atRest(2));
+    EXPECT_TRUE(thrown(4));
+    EXPECT_EQ(ScoreText::scorevalue, 1);
+    runUntil(1.7);
+    EXPECT_TRUE(atRest(4));
+    EXPECT_EQ(ScoreText::scorevalue, 2);
+    runUntil(2.0);
+    EXPECT_EQ(ScoreText::scorevalue, 3);
+    EXPECT_EQ(points(), 3);
+}
+
+TEST_F(BasketBallTest, TheScoreOutlivesTheScene) {
+    press(1);
+    runUntil(1.2);
+    ASSERT_TRUE(engine.loadScene("props2_balls"));
+    loadedAt_ = engine.nowMicros();
+    press(5);
+    runUntil(1.2);
+    EXPECT_EQ(ScoreText::scorevalue, 2);
+}
+
+TEST_F(BasketBallTest, FaultsStopThePressWhereTheyHappen) {
+    // Nothing selected: the first name test faults, nothing is thrown.
+    engine.input().clearSelected();
+    engine.callMethod(court(), "OnBtnCLick");
+    EXPECT_EQ(throws(), 0);
+
+    // The third ball wired has no collider, and only three are wired. Ball 3's animation starts,
+    // then the press stops: no sound, no return. Ball 5 faults at its member.
+    auto bare = std::make_shared<Object>("bare ball");
+    bare->addAnimator().enabled = false;
+    Object& noCollider = engine.addRoot(bare);
+    court().ball.assign({&ball(1), &ball(2), &noCollider});
+    press(3);
+    EXPECT_TRUE(noCollider.animator().enabled);
+    EXPECT_EQ(noCollider.animator().state, "basketball2");
+    press(5);
+    runUntil(2);
+    EXPECT_EQ(throws(), 0);
+    EXPECT_EQ(ScoreText::scorevalue, 0);
+    EXPECT_EQ(
+        engine.log().takeUnread(),
+        (std::vector<std::string>{"Fault in BasketBall.OnBtnCLick: no object is selected",
+                                  "Fault in BasketBall.OnBtnCLick: bare ball has no circle collider",
+                                  "Fault in BasketBall.OnBtnCLick: ball[4] is beyond the end (3 members)"}));
+}
+
+} // namespace
