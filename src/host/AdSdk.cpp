@@ -129,9 +129,17 @@ public:
         pending_.push_back({engine_.nowMicros() + Engine::micros(seconds), order_++, std::move(ad), std::move(deliver)});
     }
 
-    /// Runs FN on the worker thread, guarded so that nothing thrown there ends the program.
+    /// FN guarded, so that nothing thrown on the worker thread ends the program.
     std::function<void()> guardedJob(std::function<void()> fn) {
         return [this, fn = std::move(fn)] { engine_.guarded(nullptr, "advert event", fn); };
+    }
+
+    /// Runs every handler of EVENT, each guarded so that nothing thrown ends the program or keeps
+    /// the next handler from running.
+    template <class... Args, class... Given> void raise(const AdEvent<Args...>& event, Given&&... args) {
+        for (const auto& handler : event.handlers()) {
+            engine_.guarded(nullptr, "advert event", [&] { handler(args...); });
+        }
     }
 
     /// FN's result, with the lock held.
@@ -255,9 +263,9 @@ public:
                 self->state_ = ok ? Advert::State::Loaded : Advert::State::Failed;
             }
             if (ok) {
-                self->onLoaded.raise();
+                raise(self->onLoaded);
             } else {
-                self->onFailedToLoad.raise(AdError{message});
+                raise(self->onFailedToLoad, AdError{message});
             }
         });
     }
@@ -313,13 +321,13 @@ public:
                 refused = "Another full-screen ad is already showing.";
             }
             if (refused) {
-                queue(0, self, [self, error = AdError{*refused}] { self->onFailedToShow.raise(error); });
+                queue(0, self, [this, self, error = AdError{*refused}] { raise(self->onFailedToShow, error); });
                 return;
             }
             ad.state_ = Advert::State::Shown;
             shown_ = self;
-            queue(0, self, [self] { self->onPresented.raise(); });
-            queue(0, self, [self] { self->onImpression.raise(); });
+            queue(0, self, [this, self] { raise(self->onPresented); });
+            queue(0, self, [this, self] { raise(self->onImpression); });
         }
         engine_.setPaused(true);
     }
@@ -360,14 +368,14 @@ public:
         // What the advert had still to report (its presentation) comes before its end.
         worker_.runAll(takeDue(ad.get()));
         if (rewarded) {
-            worker_.runAll({guardedJob([video] { video->onEarnedReward.raise(AdReward{"Reward", 10}); })});
+            worker_.runAll({guardedJob([this, video] { raise(video->onEarnedReward, AdReward{"Reward", 10}); })});
         }
         {
             std::lock_guard lock(mutex_);
             shown_.reset();
         }
         engine_.setPaused(false);
-        worker_.runAll({guardedJob([ad] { ad->onClosed.raise(); })});
+        worker_.runAll({guardedJob([this, ad] { raise(ad->onClosed); })});
         return true;
     }
 };

@@ -77,7 +77,8 @@ enum class ScreenOrientation : std::int32_t {
     AutoRotation = 5,
 };
 
-/// An event of an advert. Handlers run in the order subscribed, on the SDK's worker thread.
+/// An event of an advert. Handlers run in the order subscribed, on the SDK's worker thread; one
+/// that throws is logged as a fault and the next one runs.
 template <class... Args> class AdEvent {
 public:
     using Handler = std::function<void(Args...)>;
@@ -89,15 +90,10 @@ public:
 
 private:
     friend class AdNetwork;
-    void raise(Args... args) const {
-        std::vector<Handler> handlers;
-        {
-            std::lock_guard lock(mutex_);
-            handlers = handlers_;
-        }
-        for (const auto& h : handlers) {
-            h(args...);
-        }
+    /// The handlers as they are now: a handler may subscribe or destroy while the event runs.
+    std::vector<Handler> handlers() const {
+        std::lock_guard lock(mutex_);
+        return handlers_;
     }
     void clear() {
         std::lock_guard lock(mutex_);

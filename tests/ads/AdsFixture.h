@@ -1,0 +1,67 @@
+#pragma once
+
+// A game with the ad service scripts: an engine on the test scenes, the class-wide advert slots
+// emptied after each test (they outlive scenes, and so would outlive the test).
+
+#include "ads/AdMob.h"
+#include "ads/BigBanner.h"
+#include "host/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace adstest {
+
+class AdsFixture : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ads::AdMob::bannerView.reset();
+        ads::AdMob::interstitial.reset();
+        ads::AdMob::rewardedAd.reset();
+        ads::AdMob::instance.reset();
+        ads::BigBanner::bannerView.reset();
+        ads::BigBanner::instance.reset();
+    }
+
+    void load(const std::string& scene) {
+        ASSERT_TRUE(engine.loadScene(scene)) << engine.takeLoadError().value_or("");
+    }
+    void step(double seconds) {
+        for (long n = std::lround(seconds * host::Engine::kFramesPerSecond); n > 0; --n) {
+            engine.runFrame();
+        }
+    }
+    void network(host::AdAnswer answer) {
+        host::AdNetworkSettings s = sdk.network();
+        s.answer = answer;
+        sdk.setNetwork(s);
+    }
+    /// created, destroyed, loads, shows of FORMAT.
+    std::vector<int> counts(host::AdFormat format) const {
+        const host::AdCounts c = sdk.counts(format);
+        return {c.created, c.destroyed, c.loads, c.shows};
+    }
+    std::vector<std::string> log() { return engine.log().takeUnread(); }
+    std::optional<host::AdFormat> onScreen() const {
+        const auto shown = sdk.screen().fullScreen;
+        return shown ? std::optional(shown->format) : std::nullopt;
+    }
+    /// The ad unit identifiers of the banners on screen.
+    std::vector<std::string> banners() const {
+        std::vector<std::string> ids;
+        for (const auto& b : sdk.screen().banners) {
+            ids.push_back(b.adUnitId);
+        }
+        return ids;
+    }
+
+    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
+    host::AdSdk& sdk = engine.ads();
+};
+
+using Lines = std::vector<std::string>;
+using Counts = std::vector<int>;
+
+} // namespace adstest
