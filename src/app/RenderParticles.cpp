@@ -27,6 +27,7 @@ constexpr std::array kStyleWords{
     StyleWord{"spray", ParticleStyle::Spray},  StyleWord{"spry", ParticleStyle::Spray},
     StyleWord{"paint", ParticleStyle::Spray},  StyleWord{"spark", ParticleStyle::Sparkle},
     StyleWord{"star", ParticleStyle::Sparkle}, StyleWord{"glitter", ParticleStyle::Sparkle},
+    StyleWord{"sparkle", ParticleStyle::Sparkle},
 };
 
 // How each look moves. Speeds in view pixels per second at the canvas's scale, gravity in view
@@ -98,6 +99,13 @@ template <class Fn> void walkActive(const std::vector<std::shared_ptr<host::Obje
 } // namespace
 
 ParticleStyle particleStyleFor(const host::Object& object) {
+    if (const host::Particles* p = object.findParticles(); p && !p->style.empty()) {
+        for (const auto& w : kStyleWords) {
+            if (p->style == w.word) {
+                return w.style;
+            }
+        }
+    }
     for (const host::Object* o = &object; o != nullptr; o = o->parent()) {
         const std::string name = lower(o->name());
         for (const auto& w : kStyleWords) {

@@ -2,8 +2,8 @@
 
 // The particle effects of the window front end: sprays from the paint cans, sparkles from the
 // plants, balloons and music boxes, water from fountains and taps, steam from the coffee
-// machine. A scene names only the rate and colour of an effect; its look follows from the
-// names of the effect's object and its parents (see `particleStyleFor`).
+// machine. A scene gives an effect's rate, colour and, optionally, its style; without a style
+// its look follows from the names of the effect's object and its parents (see `particleStyleFor`).
 //
 // Particles live in view pixels, so an effect carried around leaves its particles behind, as
 // a spray does. They advance one frame of 1/60 s after every engine frame and are drawn

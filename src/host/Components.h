@@ -134,6 +134,9 @@ struct AudioSource : Component {
 };
 
 struct Particles : Component {
+    /// The look of the effect: one of kStyles, or empty to take it from the object's name.
+    std::string style;
+    static constexpr const char* kStyles[] = {"spray", "sparkle", "water", "pour", "steam"};
     bool playOnAwake = true;
     double rate = 20; ///< particles per second
     Color color;

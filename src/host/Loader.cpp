@@ -586,8 +586,15 @@ private:
                 with(v, "volume", p, [&](const json& x, const std::string& q) { c.volume = number(x, q); });
                 with(v, "pitch", p, [&](const json& x, const std::string& q) { c.pitch = number(x, q); });
             } else if (kind == "particles") {
-                checkKeys(v, p, {"playOnAwake", "rate", "color"});
+                checkKeys(v, p, {"playOnAwake", "rate", "color", "style"});
                 auto& c = o.addParticles();
+                with(v, "style", p, [&](const json& x, const std::string& q) {
+                    c.style = text(x, q);
+                    if (std::find(std::begin(Particles::kStyles), std::end(Particles::kStyles), c.style) ==
+                        std::end(Particles::kStyles)) {
+                        fail(q, "expected one of spray, sparkle, water, pour, steam");
+                    }
+                });
                 with(v, "playOnAwake", p,
                      [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
                 with(v, "rate", p, [&](const json& x, const std::string& q) {

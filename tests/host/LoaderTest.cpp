@@ -299,6 +299,8 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
         {"binding without method",
          R"({"objects": [{"name": "A", "components": {"button": {"onClick": [{"object": ".", "script": "LoaderProbe"}]}}}]})",
          "t.json: A.components.button.onClick[0]: missing method"},
+        {"unknown particle style", R"({"objects": [{"name": "A", "components": {"particles": {"style": "fog"}}}]})",
+         "t.json: A.components.particles.style: expected one of spray, sparkle, water, pour, steam"},
     };
     const auto loader = townLoader();
     const std::string templates = (kTown / "templates").string() + "/";
@@ -466,7 +468,7 @@ TEST(Loader, ReadsEveryComponentKey) {
             "keys": [{"t": 0, "position": [0, 0, 0]}, {"t": 1, "rotation": [0, 0, 90], "scale": [2, 2, 1], "alpha": 0.5}],
             "events": [{"t": 1.5, "method": "Ping"}]}}},
           "audio": {"clip": "sounds/present.wav", "loop": true, "playOnAwake": true, "volume": 0.5, "pitch": 2},
-          "particles": {"playOnAwake": false, "rate": 5, "color": [0, 1, 0, 1]}
+          "particles": {"playOnAwake": false, "rate": 5, "color": [0, 1, 0, 1], "style": "steam"}
         }}]})",
                                              "components.json");
     ASSERT_EQ(scene.roots.size(), 1U);
@@ -522,6 +524,7 @@ TEST(Loader, ReadsEveryComponentKey) {
     EXPECT_EQ(audio.pitch, 2);
     EXPECT_FALSE(a.findParticles()->playOnAwake);
     EXPECT_EQ(a.findParticles()->rate, 5);
+    EXPECT_EQ(a.findParticles()->style, "steam");
     EXPECT_EQ(a.findParticles()->color, (host::Color{0, 1, 0, 1}));
 
     EXPECT_EQ(scene.missingAssets, std::vector<std::string>{"p.svg"});
