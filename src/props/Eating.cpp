@@ -1,0 +1,87 @@
+#include "props/Eating.h"
+
+#include "host/Engine.h"
+
+namespace props {
+
+namespace {
+/// The object that eats and drinks what touches it.
+constexpr const char* kEater = "Button";
+} // namespace
+
+void Eating::onDrag() {
+    object().box().enabled = false;
+}
+
+void Eating::onEndDrag() {
+    object().box().enabled = true;
+}
+
+void Eating::onCollisionEnter(host::Object& other) {
+    host::Object& self = object();
+    const bool glass = self.name() == "glass";
+    const bool player = self.tag() == "Player";
+    const bool fish = self.name() == "fish";
+    const std::string& touched = other.name();
+
+    if (glass && touched == kEater) {
+        for (const host::Ref* juice : {&mango, &grapes, &apple}) {
+            (*juice)->setActive(false);
+        }
+        sound->play();
+    }
+    if (glass && touched == "mango") {
+        fillAt(other, particle3, mango);
+    }
+    if (glass && touched == "grapes") {
+        fillAt(other, particle2, grapes);
+    }
+    if (glass && touched == "apple") {
+        fillAt(other, particle1, apple);
+    }
+    if (player && touched == kEater) {
+        self.setActive(false);
+        sound->play();
+    }
+    if (fish && touched == kEater) {
+        self.setActive(false);
+        sound->play();
+    }
+    if (player && touched == "cake wrap") {
+        self.animator().enabled = true;
+        invoke("AnimationFalse", kCakeAnimation);
+    }
+}
+
+void Eating::fillAt(host::Object& tap, const host::ParticlesRef& effect, const host::Ref& juice) {
+    object().setParent(&tap, true);
+    effect->play();
+    for (const host::Ref* shown : {&mango, &grapes, &apple}) {
+        (*shown)->setActive(shown == &juice);
+    }
+    juicer->play();
+}
+
+void Eating::AnimationFalse() {
+    object().animator().enabled = false;
+}
+
+void Eating::GetTrue() {
+    object().image().enabled = true;
+}
+
+PLAYTOWN_CLASS(Eating) {
+    c.field("sound", &Eating::sound);
+    c.field("juicer", &Eating::juicer);
+    c.field("apple", &Eating::apple);
+    c.field("grapes", &Eating::grapes);
+    c.field("mango", &Eating::mango);
+    c.field("particle1", &Eating::particle1);
+    c.field("particle2", &Eating::particle2);
+    c.field("particle3", &Eating::particle3);
+    c.method("AnimationFalse", &Eating::AnimationFalse);
+    c.method("GetTrue", &Eating::GetTrue);
+    c.draggable();
+}
+
+} // namespace props
