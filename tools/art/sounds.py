@@ -107,6 +107,39 @@ def boing():
     return out
 
 
+def munch():
+    # Three soft crunches of filtered noise: something good being eaten.
+    rnd = random.Random(11)
+    n = int(0.6 * RATE)
+    out, low = [0.0] * n, 0.0
+    for start in (0.0, 0.2, 0.4):
+        o = int(start * RATE)
+        m = int(0.12 * RATE)
+        for i in range(m):
+            low += 0.35 * (rnd.uniform(-1, 1) - low)
+            out[o + i] += 0.9 * low * (1 - i / m) ** 2
+    return out
+
+
+def chop():
+    # A knife on a board: a short low knock with a click on top.
+    n = int(0.18 * RATE)
+    return [(0.7 * math.sin(2 * math.pi * 160 * i / RATE) + 0.3 * math.sin(2 * math.pi * 2400 * i / RATE)
+             * math.exp(-i / (0.004 * RATE))) * math.exp(-i / (0.04 * RATE)) for i in range(n)]
+
+
+def peel():
+    # A quick rising scratch.
+    rnd = random.Random(5)
+    n = int(0.35 * RATE)
+    out, low = [], 0.0
+    for i in range(n):
+        u = i / n
+        low += (0.1 + 0.6 * u) * (rnd.uniform(-1, 1) - low)
+        out.append(0.7 * low * math.sin(math.pi * u))
+    return out
+
+
 def tune():
     # A gentle music-box loop in C major, 16 beats at 150 beats a minute (6.4 seconds). Every
     # note has died away before the loop point, so the loop joins without a click.
@@ -146,6 +179,9 @@ def main():
     write("ding.wav", ding())
     write("jingle.wav", jingle())
     write("boing.wav", boing())
+    write("munch.wav", munch())
+    write("chop.wav", chop())
+    write("peel.wav", peel())
     write("tune.wav", tune())
 
 
