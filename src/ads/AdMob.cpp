@@ -19,7 +19,8 @@ PLAYTOWN_CLASS(AdMob) {
     c.method("bannerShow", &AdMob::bannerShow);
     c.method("bannerHide", &AdMob::bannerHide);
     c.method("ShowInterstialAd", &AdMob::ShowInterstialAd);
-    c.method("HasAdmobInterstialAvaible", std::function<void(AdMob&)>([](AdMob& a) { a.HasAdmobInterstialAvaible(); }));
+    c.method("HasAdmobInterstialAvaible",
+             std::function<void(AdMob&)>([](AdMob& a) { a.HasAdmobInterstialAvaible(); }));
     c.method("ShowRewardAd", &AdMob::ShowRewardAd);
     c.method("RequestBanner", &AdMob::RequestBanner);
     c.method("RequestInterstitial", &AdMob::RequestInterstitial);
@@ -31,7 +32,8 @@ namespace {
 /// HANDLER of SELF as an SDK event handler: a guarded entry point named ENTRY, so that a fault in
 /// it is logged and the game goes on. It holds the script, as a subscription does.
 template <class... Args>
-std::function<void(Args...)> entry(std::shared_ptr<AdMob> self, const char* name, void (AdMob::*handler)(Args...)) {
+std::function<void(Args...)> entry(std::shared_ptr<AdMob> self, const char* name,
+                                   void (AdMob::*handler)(Args...)) {
     return [self = std::move(self), name, handler](Args... args) {
         host::engine().guarded(self.get(), name, [&] { (self.get()->*handler)(args...); });
     };
@@ -39,7 +41,9 @@ std::function<void(Args...)> entry(std::shared_ptr<AdMob> self, const char* name
 
 } // namespace
 
-std::shared_ptr<AdMob> AdMob::self() { return std::static_pointer_cast<AdMob>(shared_from_this()); }
+std::shared_ptr<AdMob> AdMob::self() {
+    return std::static_pointer_cast<AdMob>(shared_from_this());
+}
 
 void AdMob::start() {
     std::lock_guard lock(mutex);
@@ -57,7 +61,8 @@ void AdMob::RequestBanner() {
     }
     bannerView = engine().ads().createBanner(bannerID, host::BannerSize::FullWidth,
                                              static_cast<host::AdPosition>(adPosition));
-    bannerView->onFailedToLoad.subscribe(entry(self(), "HandleOnAdFailedToLoad", &AdMob::HandleOnAdFailedToLoad));
+    bannerView->onFailedToLoad.subscribe(
+        entry(self(), "HandleOnAdFailedToLoad", &AdMob::HandleOnAdFailedToLoad));
     bannerView->load(host::AdRequest{});
     bannerShow();
 }
@@ -86,7 +91,8 @@ void AdMob::RequestInterstitial() {
     interstitial = engine().ads().createInterstitial(interstitialID);
     interstitial->onFailedToLoad.subscribe(
         entry(self(), "HandleInterstitialFailedToLoad", &AdMob::HandleInterstitialFailedToLoad));
-    interstitial->onClosed.subscribe(entry(self(), "HandleInterstitialClosed", &AdMob::HandleInterstitialClosed));
+    interstitial->onClosed.subscribe(
+        entry(self(), "HandleInterstitialClosed", &AdMob::HandleInterstitialClosed));
     interstitialrequest = host::AdRequest{};
     interstitial->load(interstitialrequest);
 }
@@ -99,7 +105,8 @@ void AdMob::RequesRewardAd() {
     rewardedAd = engine().ads().createRewarded(rewardID);
     rewardedAd->onFailedToShow.subscribe(
         entry(self(), "HandleRewardedAdFailedToShow", &AdMob::HandleRewardedAdFailedToShow));
-    rewardedAd->onEarnedReward.subscribe(entry(self(), "HandleUserEarnedReward", &AdMob::HandleUserEarnedReward));
+    rewardedAd->onEarnedReward.subscribe(
+        entry(self(), "HandleUserEarnedReward", &AdMob::HandleUserEarnedReward));
     rewardedAd->onClosed.subscribe(entry(self(), "HandleRewardedAdClosed", &AdMob::HandleRewardedAdClosed));
     requestReward = host::AdRequest{};
     rewardedAd->load(requestReward);
@@ -143,7 +150,9 @@ void AdMob::HandleInterstitialClosed() {
     engine().log().write("HandleInterstitialClosed event received");
 }
 
-void AdMob::HandleRewardedAdFailedToShow(const host::AdError& error) { (void)error; }
+void AdMob::HandleRewardedAdFailedToShow(const host::AdError& error) {
+    (void)error;
+}
 
 void AdMob::HandleUserEarnedReward(const host::AdReward& reward) {
     (void)reward;

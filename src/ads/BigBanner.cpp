@@ -14,7 +14,9 @@ PLAYTOWN_CLASS(BigBanner) {
     c.method("RequestBanner", &BigBanner::RequestBanner);
 }
 
-void BigBanner::start() { RequestBanner(); }
+void BigBanner::start() {
+    RequestBanner();
+}
 
 void BigBanner::RequestBanner() {
     auto self = std::static_pointer_cast<BigBanner>(shared_from_this());
@@ -22,9 +24,11 @@ void BigBanner::RequestBanner() {
     if (bannerView) {
         bannerView->destroy();
     }
-    bannerView = engine().ads().createBanner(bannerID, host::BannerSize::MediumRectangle, host::AdPosition::BottomLeft);
+    bannerView = engine().ads().createBanner(bannerID, host::BannerSize::MediumRectangle,
+                                             host::AdPosition::BottomLeft);
     bannerView->onFailedToLoad.subscribe([self](const host::AdError& error) {
-        host::engine().guarded(self.get(), "HandleOnAdFailedToLoad", [&] { self->HandleOnAdFailedToLoad(error); });
+        host::engine().guarded(self.get(), "HandleOnAdFailedToLoad",
+                               [&] { self->HandleOnAdFailedToLoad(error); });
     });
     bannerView->load(host::AdRequest{});
     bannerBigBannerHide();

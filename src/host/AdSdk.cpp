@@ -93,7 +93,9 @@ private:
     std::thread thread_;
 };
 
-constexpr int index(AdFormat f) { return static_cast<int>(f); }
+constexpr int index(AdFormat f) {
+    return static_cast<int>(f);
+}
 
 } // namespace
 
@@ -126,7 +128,8 @@ public:
 
     /// Queues DELIVER to be reported after SECONDS (lock held).
     void queue(double seconds, std::shared_ptr<Advert> ad, std::function<void()> deliver) {
-        pending_.push_back({engine_.nowMicros() + Engine::micros(seconds), order_++, std::move(ad), std::move(deliver)});
+        pending_.push_back(
+            {engine_.nowMicros() + Engine::micros(seconds), order_++, std::move(ad), std::move(deliver)});
     }
 
     /// FN guarded, so that nothing thrown on the worker thread ends the program.
@@ -316,12 +319,14 @@ public:
             ++counts_[index(ad.format())].shows;
             std::optional<std::string> refused;
             if (ad.state_ != Advert::State::Loaded) {
-                refused = ad.state_ == Advert::State::Shown ? "The ad has already been shown." : "The ad is not ready.";
+                refused = ad.state_ == Advert::State::Shown ? "The ad has already been shown."
+                                                            : "The ad is not ready.";
             } else if (shown_) {
                 refused = "Another full-screen ad is already showing.";
             }
             if (refused) {
-                queue(0, self, [this, self, error = AdError{*refused}] { raise(self->onFailedToShow, error); });
+                queue(0, self,
+                      [this, self, error = AdError{*refused}] { raise(self->onFailedToShow, error); });
                 return;
             }
             ad.state_ = Advert::State::Shown;
@@ -342,8 +347,9 @@ public:
         });
         due.assign(std::make_move_iterator(split), std::make_move_iterator(pending_.end()));
         pending_.erase(split, pending_.end());
-        std::sort(due.begin(), due.end(),
-                  [](const Pending& a, const Pending& b) { return std::tie(a.due, a.order) < std::tie(b.due, b.order); });
+        std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+            return std::tie(a.due, a.order) < std::tie(b.due, b.order);
+        });
         std::vector<std::function<void()>> jobs;
         jobs.reserve(due.size());
         for (auto& p : due) {
@@ -368,7 +374,9 @@ public:
         // What the advert had still to report (its presentation) comes before its end.
         worker_.runAll(takeDue(ad.get()));
         if (rewarded) {
-            worker_.runAll({guardedJob([this, video] { raise(video->onEarnedReward, AdReward{"Reward", 10}); })});
+            worker_.runAll({guardedJob([this, video] {
+                raise(video->onEarnedReward, AdReward{"Reward", 10});
+            })});
         }
         {
             std::lock_guard lock(mutex_);
@@ -424,8 +432,8 @@ void Advert::startLoad(const AdRequest& request) {
     }
 }
 
-BannerView::BannerView(std::weak_ptr<AdNetwork> network, AdFormat format, std::string adUnitId, BannerSize size,
-                       AdPosition position)
+BannerView::BannerView(std::weak_ptr<AdNetwork> network, AdFormat format, std::string adUnitId,
+                       BannerSize size, AdPosition position)
     : Advert(std::move(network), format, std::move(adUnitId)), size_(size), position_(position) {}
 
 void BannerView::show() {
@@ -458,12 +466,17 @@ AppOpenAd::AppOpenAd(std::weak_ptr<AdNetwork> network, std::string adUnitId, Scr
 
 AdSdk::AdSdk(Engine& engine) : network_(std::make_shared<AdNetwork>(engine)) {}
 
-AdSdk::~AdSdk() { network_->shutDown(); }
+AdSdk::~AdSdk() {
+    network_->shutDown();
+}
 
-void AdSdk::initialize(std::function<void()> onComplete) { network_->initialize(std::move(onComplete)); }
+void AdSdk::initialize(std::function<void()> onComplete) {
+    network_->initialize(std::move(onComplete));
+}
 
 std::shared_ptr<BannerView> AdSdk::createBanner(std::string adUnitId, BannerSize size, AdPosition position) {
-    const AdFormat format = size == BannerSize::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
+    const AdFormat format =
+        size == BannerSize::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
     auto ad = std::make_shared<BannerView>(network_, format, std::move(adUnitId), size, position);
     network_->created(ad);
     return ad;
@@ -487,7 +500,9 @@ void AdSdk::loadAppOpen(std::string adUnitId, ScreenOrientation orientation, con
     network_->loadAppOpen(std::move(adUnitId), orientation, std::move(completion));
 }
 
-void AdSdk::runOnMainThread(std::function<void()> action) { network_->engine_.runOnMainThread(std::move(action)); }
+void AdSdk::runOnMainThread(std::function<void()> action) {
+    network_->engine_.runOnMainThread(std::move(action));
+}
 
 void AdSdk::setNetwork(AdNetworkSettings settings) {
     network_->locked([&] {
@@ -500,14 +515,24 @@ AdNetworkSettings AdSdk::network() const {
     return network_->locked([&] { return network_->settings_; });
 }
 
-void AdSdk::deliverDue() { network_->worker_.runAll(network_->takeDue(nullptr)); }
+void AdSdk::deliverDue() {
+    network_->worker_.runAll(network_->takeDue(nullptr));
+}
 
-AdScreen AdSdk::screen() const { return network_->screen(); }
+AdScreen AdSdk::screen() const {
+    return network_->screen();
+}
 
-bool AdSdk::closeShown() { return network_->close(false); }
+bool AdSdk::closeShown() {
+    return network_->close(false);
+}
 
-bool AdSdk::rewardShown() { return network_->close(true); }
+bool AdSdk::rewardShown() {
+    return network_->close(true);
+}
 
-AdCounts AdSdk::counts(AdFormat format) const { return network_->counts(format); }
+AdCounts AdSdk::counts(AdFormat format) const {
+    return network_->counts(format);
+}
 
 } // namespace host

@@ -210,7 +210,7 @@ private:
 enum class AdAnswer { Ok, Fail, Never };
 struct AdNetworkSettings {
     AdAnswer answer = AdAnswer::Ok;
-    double delaySeconds = 0.5;           ///< simulated seconds from the start of a load to its answer
+    double delaySeconds = 0.5;            ///< simulated seconds from the start of a load to its answer
     std::string failMessage = "No fill."; ///< the error message of a failed load
 };
 

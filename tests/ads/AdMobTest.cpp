@@ -82,9 +82,10 @@ TEST_F(AdMobTest, LoadFailuresAreLoggedAndNotRetriedUntilTheNextRequest) {
     network(host::AdAnswer::Fail);
     load("ads_town");
     step(0.5);
-    EXPECT_EQ(log(), (Lines{"HandleFailedToReceiveAd event received with message: No fill.",
-                            "HandleInterstitialFailedToLoad event received with message: No fill.",
-                            "HandleFailedToReceiveAd event received with message: No fill."})); // the large banner
+    EXPECT_EQ(log(),
+              (Lines{"HandleFailedToReceiveAd event received with message: No fill.",
+                     "HandleInterstitialFailedToLoad event received with message: No fill.",
+                     "HandleFailedToReceiveAd event received with message: No fill."})); // the large banner
     step(5);
     EXPECT_EQ(counts(AdFormat::Banner), (Counts{1, 0, 1, 1}));
     EXPECT_EQ(counts(AdFormat::Interstitial), (Counts{1, 0, 1, 0}));

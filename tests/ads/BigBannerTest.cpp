@@ -33,7 +33,8 @@ TEST_F(BigBannerTest, LoadsHiddenAtTheBottomLeftAndShowsOnlyWhenAsked) {
 }
 
 TEST_F(BigBannerTest, ShowWithNoBannerYetRequestsOneThatStaysHiddenUntilTheNextShow) {
-    auto script = std::static_pointer_cast<ads::BigBanner>(host::Registry::instance().find("BigBanner")->create());
+    auto script =
+        std::static_pointer_cast<ads::BigBanner>(host::Registry::instance().find("BigBanner")->create());
     script->bannerBigBannerHide();
     EXPECT_EQ(counts(AdFormat::MediumRectangle), (Counts{0, 0, 0, 0}));
     script->bannerBigBannerShow();
@@ -46,7 +47,8 @@ TEST_F(BigBannerTest, ShowWithNoBannerYetRequestsOneThatStaysHiddenUntilTheNextS
 
 TEST_F(BigBannerTest, ALoadFailureIsLoggedAndTheFailedBannerStaysInItsSlot) {
     network(host::AdAnswer::Fail);
-    auto script = std::static_pointer_cast<ads::BigBanner>(host::Registry::instance().find("BigBanner")->create());
+    auto script =
+        std::static_pointer_cast<ads::BigBanner>(host::Registry::instance().find("BigBanner")->create());
     script->RequestBanner();
     auto replaced = ads::BigBanner::bannerView;
     script->RequestBanner();

@@ -47,14 +47,17 @@ protected:
     /// that it came from another thread than the test's.
     void watchLoad(host::Advert& ad, const std::string& name) {
         ad.onLoaded.subscribe([name, main = mainThread] {
-            trail.push_back(name + " loaded" + (std::this_thread::get_id() == main ? " on the main thread" : ""));
+            trail.push_back(name + " loaded" +
+                            (std::this_thread::get_id() == main ? " on the main thread" : ""));
         });
-        ad.onFailedToLoad.subscribe([name](const host::AdError& e) { trail.push_back(name + " failed: " + e.message); });
+        ad.onFailedToLoad.subscribe(
+            [name](const host::AdError& e) { trail.push_back(name + " failed: " + e.message); });
     }
     void watchScreen(host::FullScreenAd& ad) {
         ad.onPresented.subscribe([] { trail.emplace_back("presented"); });
         ad.onImpression.subscribe([] { trail.emplace_back("impression"); });
-        ad.onFailedToShow.subscribe([](const host::AdError& e) { trail.push_back("not shown: " + e.message); });
+        ad.onFailedToShow.subscribe(
+            [](const host::AdError& e) { trail.push_back("not shown: " + e.message); });
         ad.onClosed.subscribe([] { trail.emplace_back("closed"); });
     }
     std::shared_ptr<host::InterstitialAd> loadedInterstitial() {
@@ -93,7 +96,8 @@ TEST_F(AdSdkTest, LoadsAnswerAsTheNetworkWasSetWhenTheyStartedFromTheWorkerThrea
         auto ad = sdk.createInterstitial(c.name);
         watchLoad(*ad, c.name);
         ad->load({});
-        network(c.answer == host::AdAnswer::Ok ? host::AdAnswer::Fail : host::AdAnswer::Ok, 0); // for later loads
+        network(c.answer == host::AdAnswer::Ok ? host::AdAnswer::Fail : host::AdAnswer::Ok,
+                0); // for later loads
         frames(c.framesBefore);
         EXPECT_EQ(trail, Trail{});
         frames(1);
@@ -133,7 +137,7 @@ TEST_F(AdSdkTest, FullScreenAdvertPausesTheAppAndTheAppResumesBeforeTheCloseIsRe
     ad->show();
     EXPECT_TRUE(engine.paused());
     EXPECT_EQ(sdk.screen().fullScreen->format, host::AdFormat::Interstitial);
-    EXPECT_FALSE(ad->isLoaded()); // shown once, never again
+    EXPECT_FALSE(ad->isLoaded());    // shown once, never again
     EXPECT_FALSE(sdk.rewardShown()); // no video to watch: nothing happens
     EXPECT_TRUE(engine.paused());
     // Closed before any frame ran: what the advert had still to report comes first.
@@ -150,8 +154,9 @@ TEST_F(AdSdkTest, WatchedVideoReportsTheRewardThenClosesLikeTheUserWould) {
     video->load({});
     frames(30);
     watchScreen(*video);
-    video->onEarnedReward.subscribe(
-        [](const host::AdReward& r) { trail.push_back("reward " + r.type + " " + std::to_string(int(r.amount))); });
+    video->onEarnedReward.subscribe([](const host::AdReward& r) {
+        trail.push_back("reward " + r.type + " " + std::to_string(int(r.amount)));
+    });
     video->show();
     frames(1);
     EXPECT_EQ(trail, (Trail{"pause", "presented", "impression"}));
@@ -214,7 +219,8 @@ TEST_F(AdSdkTest, AppOpenLoadHandsOverAnAdvertOrAnErrorAndItsEventsCanDeferWorkT
     bool showing = false;
     ad->onPresented.subscribe([&] {
         showing = true;
-        sdk.runOnMainThread([&] { trail.push_back(std::this_thread::get_id() == mainThread ? "main" : "elsewhere"); });
+        sdk.runOnMainThread(
+            [&] { trail.push_back(std::this_thread::get_id() == mainThread ? "main" : "elsewhere"); });
     });
     ad->show();
     EXPECT_FALSE(showing);
@@ -251,7 +257,8 @@ TEST_F(AdSdkTest, HandlersMayCallTheSdkAgainAndAFaultInOneIsLoggedWhileTheRestGo
     ad->show();
     sdk.closeShown();
     ASSERT_TRUE(next);
-    EXPECT_EQ(engine.log().takeUnread(), std::vector<std::string>{"Fault in host.advert event: handler broke"});
+    EXPECT_EQ(engine.log().takeUnread(),
+              std::vector<std::string>{"Fault in host.advert event: handler broke"});
     frames(30);
     EXPECT_EQ(trail.back(), "next loaded");
 }
