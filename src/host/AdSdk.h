@@ -220,8 +220,8 @@ struct AdCounts {
     int destroyed = 0;
     int loads = 0;
     int shows = 0;        ///< show requests, granted or not
-    bool loaded = false;  ///< the latest advert created, while it is not destroyed
-    bool visible = false; ///< banners: the latest one is not hidden
+    bool loaded = false;  ///< the latest advert created is loaded (false once it is destroyed)
+    bool visible = false; ///< banners: the latest one is not hidden (false once it is destroyed)
 };
 
 /// An advert on screen, for the window front end to draw.
