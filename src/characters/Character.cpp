@@ -4,6 +4,9 @@
 #include "host/Engine.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <variant>
 
 namespace characters {
 
@@ -11,6 +14,8 @@ namespace {
 
 using host::Object;
 using host::Ref;
+using host::Vec3;
+using C = Character; // for the tables of fields below
 
 // Seat release: one row per place, tested in this order on every drag move. A place whose child
 // count is the row's "empty" count gets its box collider back, then the row's effects run.
@@ -70,6 +75,217 @@ const SeatReleaseRow kSeatRelease[] = {
     {placeField<&Character::Side2>, kEmpty, racketSideEmptied<&Character::Item1>},
     {placeField<&Character::liftch>, kEmpty, nullptr},
 };
+
+// ---- landing ----
+
+/// Whose landing a rule is for: every character tagged "Player", or the one named "baby"
+/// whatever its tag.
+enum class Own { PlayerTag, BabyName };
+
+/// How a rule sets the pose pictures: as the drag left them (`stand` shown), seated (`sitting`
+/// shown, `stand` hidden) or lying (`stand` hidden).
+enum class Pose { AsLeft, Seated, Lying };
+
+constexpr double kScaleUnchanged = 0;
+constexpr int kOneRider = 1;
+constexpr int kMachineOccupied = Character::kMachineOwnChildren + 1;
+
+/// Seats the character on PLACE: its child at POSITION (place units) and SCALE, frozen, without
+/// collider. If PLACE then holds OCCUPIEDAT children it was free: its collider goes off and
+/// OCCUPIED starts its show.
+struct PlaceRule {
+    Object& (*place)(const Character&);
+    Vec3 position;
+    double scale = kScaleUnchanged;
+    Pose pose = Pose::AsLeft;
+    bool kinematic = false;
+    int occupiedAt = kOneRider;
+    void (*occupied)(Character&) = nullptr;
+};
+
+/// Sends the character down the slide: it disappears and reappears at SPOT of its parent when
+/// `Slide1GetFalse` runs, SECONDS later.
+struct SlideRule {
+    Vec3 spot;
+    double seconds;
+};
+
+struct LandingRow {
+    const char* touched; ///< the touched object's name
+    Own own;
+    std::variant<PlaceRule, SlideRule> rule;
+};
+
+template <Ref Character::*Field> void show(Character& c) {
+    (c.*Field)->setActive(true);
+}
+
+/// A lift chair taken: its rider's name goes into SLOT and to the log.
+template <std::optional<std::string>* Slot> void liftChairTaken(Character& c) {
+    *Slot = c.object().name();
+    c.engine().log().write(c.object().name());
+}
+
+/// A side of the racket game taken: the racket and the side's ITEM show; with both sides taken
+/// the ball comes in and the idle rackets go.
+template <Ref Character::*SideItem> void racketSideTaken(Character& c) {
+    c.racket->setActive(true);
+    (c.*SideItem)->setActive(true);
+    if (c.Item->activeInScene() && c.Item1->activeInScene()) {
+        c.mainball->setActive(true);
+        for (int i = 0; i < kRacketMembers; ++i) {
+            c.rackets[i]->setActive(false);
+        }
+    }
+}
+
+/// A ski taken: the skier cannot be dragged off until its return action (RETURNACTION, SECONDS
+/// later) switches its script on again; the ski plays STATE and the ski shows come up.
+template <Ref Character::*Ski>
+void skiTaken(Character& c, const char* state, const char* returnAction, double seconds) {
+    c.setEnabled(false);
+    (c.*Ski)->animator().play(state);
+    c.skate1->setActive(true);
+    c.skate2->setActive(true);
+    c.invoke(returnAction, seconds);
+}
+
+constexpr Vec3 kOrigin{0, 0, 0};
+constexpr double kChairScale = 0.7;
+
+const LandingRow kLanding[] = {
+    {"chair19", Own::PlayerTag,
+     PlaceRule{chairMember<18>, kOrigin, 0.5, Pose::AsLeft, false, kOneRider,
+               liftChairTaken<&frame::StaticVariable::characterName>}},
+    {"chair20", Own::PlayerTag,
+     PlaceRule{chairMember<19>, kOrigin, 0.5, Pose::AsLeft, false, kOneRider,
+               liftChairTaken<&frame::StaticVariable::characterName1>}},
+    {"side1", Own::PlayerTag,
+     PlaceRule{placeField<&C::Side1>, Vec3{0, 100, 0}, kScaleUnchanged, Pose::AsLeft, false, kOneRider,
+               racketSideTaken<&C::Item>}},
+    {"side2", Own::PlayerTag,
+     PlaceRule{placeField<&C::Side2>, Vec3{0, 100, 0}, kScaleUnchanged, Pose::AsLeft, false, kOneRider,
+               racketSideTaken<&C::Item1>}},
+    {"jump", Own::PlayerTag,
+     PlaceRule{placeField<&C::jumperch>, kOrigin, 0.7, Pose::AsLeft, false, kOneRider,
+               [](Character& c) { c.jumper->animator().play("jumper"); }}},
+    {"slide", Own::PlayerTag, SlideRule{Vec3{-1037, -258, 0}, C::kSlideRide}},
+    {"slide1", Own::PlayerTag, SlideRule{Vec3{794, -230, 0}, C::kSlide1Ride}},
+    {"chair1", Own::PlayerTag, PlaceRule{chairMember<0>, kOrigin, kChairScale, Pose::Seated}},
+    {"chair2", Own::PlayerTag, PlaceRule{chairMember<1>, kOrigin, kChairScale, Pose::Seated}},
+    {"chair3", Own::PlayerTag, PlaceRule{chairMember<2>, kOrigin, kChairScale, Pose::Seated}},
+    {"chair4", Own::PlayerTag,
+     PlaceRule{chairMember<3>, kOrigin, kChairScale, Pose::Seated, false, kOneRider,
+               [](Character& c) { c.sound->play(); }}},
+    {"chair5", Own::PlayerTag, PlaceRule{chairMember<4>, kOrigin, kChairScale, Pose::Seated}},
+    {"chair6", Own::PlayerTag, PlaceRule{chairMember<5>, kOrigin, kChairScale, Pose::Seated}},
+    {"chair7", Own::PlayerTag, PlaceRule{chairMember<6>, kOrigin, kChairScale, Pose::Seated}},
+    {"chair8", Own::PlayerTag,
+     PlaceRule{chairMember<7>, kOrigin, kChairScale, Pose::Seated, false, kOneRider, show<&C::huff1>}},
+    {"chair9", Own::PlayerTag,
+     PlaceRule{chairMember<8>, kOrigin, kChairScale, Pose::Seated, false, kOneRider, show<&C::huff2>}},
+    {"chair10", Own::PlayerTag,
+     PlaceRule{chairMember<9>, kOrigin, kChairScale, Pose::Seated, false, kOneRider, show<&C::huff3>}},
+    // The capitalised names touch the same chairs but leave the rider standing, without a show.
+    {"Chair9", Own::PlayerTag, PlaceRule{chairMember<8>, kOrigin, kChairScale}},
+    {"Chair10", Own::PlayerTag, PlaceRule{chairMember<9>, kOrigin, kChairScale}},
+    {"chair11", Own::PlayerTag,
+     PlaceRule{chairMember<10>, kOrigin, kChairScale, Pose::Seated, false, kOneRider, show<&C::huff4>}},
+    {"chair12", Own::PlayerTag, PlaceRule{chairMember<11>, kOrigin, kChairScale, Pose::Seated}},
+    {"bedch1", Own::PlayerTag,
+     PlaceRule{placeField<&C::bedch1>, kOrigin, 0.7, Pose::Lying, false, kOneRider, show<&C::blanket1>}},
+    {"bedch1", Own::BabyName,
+     PlaceRule{placeField<&C::bedch1>, Vec3{0, 58, 0}, 0.7, Pose::Lying, false, kOneRider,
+               show<&C::blanket1>}},
+    {"bedch2", Own::PlayerTag,
+     PlaceRule{placeField<&C::bedch2>, Vec3{0, -51, 0}, 0.6, Pose::Lying, false, kOneRider,
+               show<&C::blanket2>}},
+    {"ski1", Own::PlayerTag,
+     PlaceRule{placeField<&C::ski1>, kOrigin, 0.7, Pose::AsLeft, false, kOneRider,
+               [](Character& c) { skiTaken<&C::ski1>(c, "ski1", "SkiGetTrue", C::kSki1Ride); }}},
+    {"ski2", Own::PlayerTag,
+     PlaceRule{placeField<&C::ski2>, Vec3{0, -38, 0}, 0.7, Pose::AsLeft, false, kOneRider,
+               [](Character& c) { skiTaken<&C::ski2>(c, "ski2", "Ski1GetTrue", C::kSki2Ride); }}},
+    {"Stake1", Own::PlayerTag, PlaceRule{placeField<&C::skate3>, Vec3{0, 119, 0}, 0.7, Pose::AsLeft, true}},
+    {"Stake2", Own::PlayerTag, PlaceRule{placeField<&C::skate4>, Vec3{0, 119, 0}, 0.7, Pose::AsLeft, true}},
+    {"scaner", Own::PlayerTag,
+     PlaceRule{placeField<&C::scaner>, Vec3{0, -31, 0}, 0.7, Pose::AsLeft, false, kOneRider,
+               show<&C::skulture>}},
+    {"weight machine", Own::PlayerTag,
+     PlaceRule{placeField<&C::machine>, Vec3{0, 115, 0}, 0.7, Pose::AsLeft, false, kMachineOccupied,
+               show<&C::weight>}},
+    {"weight machine", Own::BabyName,
+     PlaceRule{placeField<&C::machine>, Vec3{0, 55, 0}, 0.7, Pose::AsLeft, false, kMachineOccupied,
+               show<&C::weight>}},
+};
+
+/// What a character passes through from its first contact on, tested after the landing rows:
+/// other characters, sceneries tagged "col" or "Finish", and the skate board.
+struct PassThroughRow {
+    bool byTag; ///< compare the other's tag, else its name
+    const char* value;
+};
+
+const PassThroughRow kPassThrough[] = {
+    {true, "Player"},
+    {true, "col"},
+    {true, "Finish"},
+    {false, "skate board1"},
+};
+
+constexpr std::string_view kPlayerTag = "Player";
+constexpr std::string_view kBabyName = "baby";
+constexpr std::string_view kLayerName = "layer";
+
+// ---- the group menu ----
+
+struct Group {
+    const char* button;
+    Ref Character::*list;
+    std::int32_t Character::*counter;
+    Ref Character::*marker;
+    std::array<Ref Character::*, 3> otherIcons;
+};
+
+const Group kGroups[] = {
+    {"boys", &C::boygrid, &C::count1, &C::item1, {&C::icon2, &C::icon3, &C::icon4}},
+    {"girls", &C::girlgrid, &C::count2, &C::item2, {&C::icon1, &C::icon3, &C::icon4}},
+    {"baby boy", &C::baby1grid, &C::count3, &C::item3, {&C::icon1, &C::icon2, &C::icon4}},
+    {"baby girl", &C::baby2grid, &C::count4, &C::item4, {&C::icon1, &C::icon2, &C::icon3}},
+};
+
+/// The order in which a closing list and the back press give the group buttons back.
+constexpr std::array<Ref Character::*, 4> kIconsBack = {&C::icon2, &C::icon3, &C::icon4, &C::icon1};
+
+/// The press-counter toggle: the first press opens, the second closes and starts over.
+template <class Open, class Close> void toggle(std::int32_t& counter, Open open, Close close) {
+    const std::int32_t old = counter;
+    // A counter the scene set to the largest integer wraps around, as a 32-bit counter does.
+    counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(old) + 1U);
+    if (old == 0) {
+        open();
+    }
+    if (counter == 2) {
+        close();
+        counter = 0;
+    }
+}
+
+// ---- return actions ----
+
+/// Where a return action puts the character on the free layer, whose place it frees and which
+/// ride objects it hides.
+struct ReturnAction {
+    Vec3 spot;
+    Ref Character::*place;
+    std::array<Ref Character::*, 2> rideObjects; ///< null: none
+};
+
+constexpr ReturnAction kSkiReturn{Vec3{-708, -240, 0}, &C::ski1, {&C::skate1, &C::skate2}};
+constexpr ReturnAction kSki1Return{Vec3{-615, 0, 0}, &C::ski2, {&C::skate1, &C::skate2}};
+constexpr ReturnAction kSkatingReturn{Vec3{992, 60, 0}, &C::skate, {&C::skate1, nullptr}};
+constexpr ReturnAction kSkating1Return{Vec3{992, 60, 0}, &C::skate3, {&C::skate1, nullptr}};
+constexpr ReturnAction kSkating2Return{Vec3{992, 60, 0}, &C::skate4, {&C::skate1, nullptr}};
 
 /// The world point under the pointer, kept inside the drag bounds (x from -9 to 9, y from -3.6 to 2).
 host::Vec3 followPoint(host::Vec3 p) {
@@ -149,6 +365,195 @@ void Character::onEndDrag() {
     self.setAsFirstSibling();
 }
 
+// ---- landing ----
+
+void Character::onCollisionEnter(Object& other) {
+    Object& self = object();
+    const bool player = self.tag() == kPlayerTag;
+    for (const LandingRow& row : kLanding) {
+        const bool own = row.own == Own::PlayerTag ? player : self.name() == kBabyName;
+        if (!own || other.name() != row.touched) {
+            continue;
+        }
+        if (const auto* slide = std::get_if<SlideRule>(&row.rule)) {
+            slide1ch->setActive(true);
+            self.setActive(false);
+            self.setLocalPosition(slide->spot);
+            slide1->box().enabled = false;
+            invoke("Slide1GetFalse", slide->seconds);
+            continue;
+        }
+        const PlaceRule& rule = std::get<PlaceRule>(row.rule);
+        Object& place = rule.place(*this);
+        self.setParent(&place, true);
+        self.setLocalPosition(rule.position);
+        if (rule.scale != kScaleUnchanged) {
+            self.setLocalScale({rule.scale, rule.scale, rule.scale});
+        }
+        if (rule.pose == Pose::Seated) {
+            sitting->setActive(true);
+        }
+        if (rule.pose != Pose::AsLeft) {
+            stand->setActive(false);
+        }
+        rb->constraints = host::Body::kFreezeAll;
+        if (rule.kinematic) {
+            self.body().type = host::Body::kKinematic;
+        }
+        self.box().enabled = false;
+        if (place.childCount() == rule.occupiedAt) {
+            place.box().enabled = false;
+            if (rule.occupied != nullptr) {
+                rule.occupied(*this);
+            }
+        }
+    }
+
+    for (const PassThroughRow& row : kPassThrough) {
+        if (player && (row.byTag ? other.tag() : other.name()) == row.value) {
+            host::Physics& physics = engine().physics();
+            const host::Collider& own = self.box();
+            bool any = false;
+            if (const auto* box = other.findBox()) {
+                physics.ignore(*box, own);
+                any = true;
+            }
+            if (const auto* circle = other.findCircle()) {
+                physics.ignore(*circle, own);
+                any = true;
+            }
+            if (!any) {
+                throw host::Fault(other.name() + " has no collider");
+            }
+        }
+    }
+
+    if (player && other.name() == kLayerName) {
+        self.setParent(&other, true);
+    }
+}
+
+// ---- the group menu ----
+
+void Character::OnbtnClick() {
+    const Object* selected = engine().input().selected();
+    if (selected == nullptr) {
+        throw host::Fault("no object is selected");
+    }
+    const std::string& name = selected->name();
+
+    if (name == "Button") {
+        toggle(
+            count, [&] { grid->setActive(true); }, [&] { grid->setActive(false); });
+    }
+
+    for (const Group& group : kGroups) {
+        if (name != group.button) {
+            continue;
+        }
+        (this->*group.list)->setActive(true);
+        for (const Group& g : kGroups) {
+            if (&g != &group) {
+                (this->*g.list)->setActive(false);
+            }
+        }
+        for (const Group& g : kGroups) {
+            if (&g != &group) {
+                this->*g.counter = 0;
+            }
+        }
+        Object& list = *(this->*group.list);
+        toggle(
+            this->*group.counter,
+            [&] {
+                list.animator().play("grid1");
+                bg->animator().play("bg1");
+                for (Ref Character::*icon : group.otherIcons) {
+                    (this->*icon)->button().enabled = false;
+                }
+                back->setActive(true);
+                (this->*group.marker)->setActive(true);
+            },
+            [&] {
+                list.animator().play("grid2");
+                bg->animator().play("bg2");
+                for (Ref Character::*icon : kIconsBack) {
+                    (this->*icon)->button().enabled = true;
+                }
+                (this->*group.marker)->setActive(false);
+            });
+    }
+
+    if (name == "main") {
+        toggle(
+            count5, [&] { main->animator().play("main1"); }, [&] { main->animator().play("main2"); });
+    }
+
+    if (name == "back") {
+        back->setActive(false);
+        for (const Ref* list : {&baby2grid, &baby1grid, &girlgrid, &boygrid}) {
+            (*list)->animator().play("grid2");
+        }
+        bg->animator().play("bg2");
+        for (Ref Character::*icon : kIconsBack) {
+            (this->*icon)->button().enabled = true;
+        }
+        count1 = 0;
+        count2 = 0;
+        count3 = 0;
+        count4 = 0;
+    }
+}
+
+// ---- timed actions ----
+
+namespace {
+void comeBack(Character& c, const ReturnAction& action) {
+    Object& self = c.object();
+    self.setParent(&*c.Parent, true);
+    self.setLocalPosition(action.spot);
+    self.setLocalRotation({0, 0, 0});
+    c.setEnabled(true);
+    (c.*action.place)->box().enabled = true;
+    self.body().type = host::Body::kDynamic;
+    self.setAsFirstSibling();
+    for (Ref Character::*ride : action.rideObjects) {
+        if (ride != nullptr) {
+            (c.*ride)->setActive(false);
+        }
+    }
+}
+} // namespace
+
+void Character::SkiGetTrue() {
+    comeBack(*this, kSkiReturn);
+}
+void Character::Ski1GetTrue() {
+    comeBack(*this, kSki1Return);
+}
+void Character::SkatingGetTrue() {
+    comeBack(*this, kSkatingReturn);
+}
+void Character::SkatingGetTrue1() {
+    comeBack(*this, kSkating1Return);
+}
+void Character::SkatingGetTrue2() {
+    comeBack(*this, kSkating2Return);
+}
+
+void Character::Slide1GetFalse() {
+    slide1ch->setActive(false);
+    object().setActive(true);
+    slide1->box().enabled = true;
+}
+
+void Character::SceneGetChange() {
+    engine().requestScene("Ski");
+}
+void Character::SceneGetChange1() {
+    engine().requestScene("Selection");
+}
+
 PLAYTOWN_CLASS(Character) {
     c.field("rb", &Character::rb);
     c.field("Parent", &Character::Parent);
@@ -214,6 +619,15 @@ PLAYTOWN_CLASS(Character) {
     c.field("chair", &Character::chair);
     c.field("rackets", &Character::rackets);
     c.field("sound", &Character::sound);
+    c.method("OnbtnClick", &Character::OnbtnClick);
+    c.method("SkiGetTrue", &Character::SkiGetTrue);
+    c.method("Ski1GetTrue", &Character::Ski1GetTrue);
+    c.method("SkatingGetTrue", &Character::SkatingGetTrue);
+    c.method("SkatingGetTrue1", &Character::SkatingGetTrue1);
+    c.method("SkatingGetTrue2", &Character::SkatingGetTrue2);
+    c.method("Slide1GetFalse", &Character::Slide1GetFalse);
+    c.method("SceneGetChange", &Character::SceneGetChange);
+    c.method("SceneGetChange1", &Character::SceneGetChange1);
     c.draggable();
 }
 

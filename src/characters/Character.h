@@ -32,6 +32,11 @@ public:
     static constexpr double kDraggedScale = 0.8;
     /// Own children of the weight machine: it is empty with this many.
     static constexpr int kMachineOwnChildren = 4;
+    /// How long the rides last before their return action runs, in seconds.
+    static constexpr double kSki1Ride = 10.5;
+    static constexpr double kSki2Ride = 9.5;
+    static constexpr double kSlideRide = 5;
+    static constexpr double kSlide1Ride = 3;
 
     /// The character's own physics body; the drag and the placement rules set its constraints.
     host::BodyRef rb;
@@ -134,6 +139,25 @@ public:
     /// Played when `chair` member 3 becomes occupied.
     host::AudioRef sound;
 
+    // Reached by name: menu buttons bind OnbtnClick; the placement rules, animation events and
+    // controls of the scene call the rest.
+
+    /// The character-group menu: acts on the name of the selected object ("Button", "boys",
+    /// "girls", "baby boy", "baby girl", "main", "back").
+    void OnbtnClick();
+    /// Return actions: back on the free layer at a fixed spot, draggable again, the ride's place
+    /// free and its ride objects hidden. The character stays frozen and without collider there.
+    void SkiGetTrue();
+    void Ski1GetTrue();
+    void SkatingGetTrue();
+    void SkatingGetTrue1();
+    void SkatingGetTrue2();
+    /// The end of a slide: the character shows again at the slide's end and falls from there.
+    void Slide1GetFalse();
+    /// Scene changes that leave the name slots alone: to "Ski" and to "Selection".
+    void SceneGetChange();
+    void SceneGetChange1();
+
 private:
     /// Does nothing: the character only reacts to moves and the end of the drag.
     void onBeginDrag() override {}
@@ -141,6 +165,9 @@ private:
     void onDrag() override;
     /// Makes the character solid under gravity, drawn behind its siblings.
     void onEndDrag() override;
+    /// Where it landed: every placement rule whose names match, in order, then the contact
+    /// ignoring and layer rules.
+    void onCollisionEnter(host::Object& other) override;
 
     /// Closes the group menu when one of its list markers is shown.
     void closeMenu();

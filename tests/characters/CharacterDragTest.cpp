@@ -295,7 +295,7 @@ TEST_F(CharacterDragTest, DragClosesTheGroupMenuOnlyWhenAListMarkerIsShownInTheS
         {"marker under a hidden menu", {"item2"}, true, false},
     };
     const std::vector<std::string> lists = {"boygrid", "girlgrid", "baby1grid", "baby2grid"};
-    const std::vector<std::string> icons = {"icon1", "icon2", "icon3", "icon4"};
+    const std::vector<std::string> icons = {"boys", "girls", "baby boy", "baby girl"}; // icon1 to icon4
     const std::vector<std::string> markers = {"item1", "item2", "item3", "item4"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -304,7 +304,7 @@ TEST_F(CharacterDragTest, DragClosesTheGroupMenuOnlyWhenAListMarkerIsShownInTheS
             at(m).setActive(true);
         }
         at("back").setActive(true);
-        for (const char* icon : {"icon1", "icon2", "icon3"}) {
+        for (const char* icon : {"boys", "girls", "baby boy"}) {
             at(icon).button().enabled = false;
         }
         at("Menu").setActive(!c.menuHidden);
@@ -326,7 +326,7 @@ TEST_F(CharacterDragTest, DragClosesTheGroupMenuOnlyWhenAListMarkerIsShownInTheS
         }
         EXPECT_EQ(shown("back"), !c.closes);
         for (const auto& icon : icons) {
-            EXPECT_EQ(at(icon).button().enabled, c.closes || icon == "icon4") << icon;
+            EXPECT_EQ(at(icon).button().enabled, c.closes || icon == "baby girl") << icon;
         }
         for (const auto& m : markers) {
             const bool wasShown = std::find(c.markers.begin(), c.markers.end(), m) != c.markers.end();

@@ -1,0 +1,587 @@
+// Where a released character ends when it first touches something: seated, laid down or standing on
+// the place it touched, with that place's occupied show; passing through other characters and some
+// sceneries; taken along by a layer; or left free.
+//
+// The scene is tests/fixtures/scenes/character_rules.json: three kids hovering on the free layer
+// (Boy1 and girl1 tagged "Player", and one named "baby"), one box per place in a row, touch pads
+// for the names that are not places, a floor under everything.
+
+#include "characters/CharacterScene.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace {
+
+using characters::testing::CharacterScene;
+using characters::testing::kPlaces;
+using characters::testing::kShows;
+using frame::StaticVariable;
+using host::Body;
+using host::Object;
+using host::Vec3;
+
+constexpr double kDragged = 0.8; // the scale a drag leaves
+
+class CharacterPlacementTest : public CharacterScene {
+protected:
+    void SetUp() override {
+        CharacterScene::SetUp();
+        load("character_rules");
+    }
+    /// Every place's collider is on, except those of EXCEPT.
+    void expectPlacesFree(const std::vector<std::string>& except = {}) {
+        for (const auto& place : kPlaces) {
+            const bool taken = std::find(except.begin(), except.end(), place) != except.end();
+            EXPECT_EQ(boxOn(place), !taken) << place;
+        }
+    }
+    /// Exactly the shows in SHOWN are active.
+    void expectShows(const std::vector<std::string>& shownOnes) {
+        for (const auto& s : kShows) {
+            const bool want = std::find(shownOnes.begin(), shownOnes.end(), s) != shownOnes.end();
+            EXPECT_EQ(shown(s), want) << s;
+        }
+    }
+};
+
+TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndStartsTheShow) {
+    enum class Pose { Standing, Seated, Lying };
+    struct Row {
+        const char* rows;    ///< the rows of the placement table that apply
+        const char* touched; ///< path of the touched object
+        const char* kid;     ///< Boy1 is tagged "Player"; baby is named "baby"
+        const char* tag;     ///< the kid's tag for this landing
+        const char* place;   ///< the expected parent, whose collider goes off
+        Vec3 local;          ///< expected local position (place units)
+        double scale;        ///< expected local scale on all three axes
+        Pose pose;
+        int body;                       ///< expected body type
+        bool draggable;                 ///< its Character stays on
+        std::vector<std::string> shows; ///< shows active afterwards
+        std::function<void()> more;     ///< the row's own effects beyond the shows
+    };
+    constexpr int D = Body::kDynamic;
+    constexpr int K = Body::kKinematic;
+    // Plays of the animated places and shows before the landing (a drag move plays "jumper1").
+    const std::vector<std::string> animated = {"jumper", "ski1", "ski2"};
+    std::map<std::string, int> playsBefore;
+    const auto newPlays = [&](const std::string& name) {
+        return at(name).animator().plays - playsBefore[name];
+    };
+    const auto plays = [&](const char* name, const char* state) {
+        return [&, name, state] {
+            for (const auto& a : animated) {
+                EXPECT_EQ(newPlays(a), a == name ? 1 : 0) << a;
+            }
+            EXPECT_EQ(at(name).animator().state, state) << name;
+        };
+    };
+    const Vec3 origin{0, 0, 0};
+    const std::vector<Row> rows = {
+        {"1",
+         "chair19",
+         "Boy1",
+         "Player",
+         "chair19",
+         origin,
+         0.5,
+         Pose::Standing,
+         D,
+         true,
+         {},
+         [this] {
+             EXPECT_EQ(StaticVariable::characterName, "Boy1");
+             EXPECT_EQ(StaticVariable::characterName1, std::nullopt);
+             EXPECT_EQ(log(), std::vector<std::string>{"Boy1"});
+         }},
+        {"2",
+         "chair20",
+         "Boy1",
+         "Player",
+         "chair20",
+         origin,
+         0.5,
+         Pose::Standing,
+         D,
+         true,
+         {},
+         [this] {
+             EXPECT_EQ(StaticVariable::characterName, std::nullopt);
+             EXPECT_EQ(StaticVariable::characterName1, "Boy1");
+             EXPECT_EQ(log(), std::vector<std::string>{"Boy1"});
+         }},
+        {"3",
+         "side1",
+         "Boy1",
+         "Player",
+         "side1",
+         {0, 100, 0},
+         kDragged,
+         Pose::Standing,
+         D,
+         true,
+         {"racket", "Item"}},
+        {"4",
+         "side2",
+         "Boy1",
+         "Player",
+         "side2",
+         {0, 100, 0},
+         kDragged,
+         Pose::Standing,
+         D,
+         true,
+         {"racket", "Item1"}},
+        {"5",
+         "jump",
+         "Boy1",
+         "Player",
+         "jump",
+         origin,
+         0.7,
+         Pose::Standing,
+         D,
+         true,
+         {},
+         plays("jumper", "jumper")},
+        {"8", "chair1", "Boy1", "Player", "chair1", origin, 0.7, Pose::Seated, D, true, {}},
+        {"9", "chair2", "Boy1", "Player", "chair2", origin, 0.7, Pose::Seated, D, true, {}},
+        {"10", "chair3", "Boy1", "Player", "chair3", origin, 0.7, Pose::Seated, D, true, {}},
+        {"11",
+         "chair4",
+         "Boy1",
+         "Player",
+         "chair4",
+         origin,
+         0.7,
+         Pose::Seated,
+         D,
+         true,
+         {},
+         [this] { EXPECT_EQ(at("chairSound").audio().plays, 1); }},
+        {"12", "chair5", "Boy1", "Player", "chair5", origin, 0.7, Pose::Seated, D, true, {}},
+        {"13", "chair6", "Boy1", "Player", "chair6", origin, 0.7, Pose::Seated, D, true, {}},
+        {"14", "chair7", "Boy1", "Player", "chair7", origin, 0.7, Pose::Seated, D, true, {}},
+        {"15", "chair8", "Boy1", "Player", "chair8", origin, 0.7, Pose::Seated, D, true, {"huff1"}},
+        {"16", "chair9", "Boy1", "Player", "chair9", origin, 0.7, Pose::Seated, D, true, {"huff2"}},
+        {"17", "chair10", "Boy1", "Player", "chair10", origin, 0.7, Pose::Seated, D, true, {"huff3"}},
+        {"18", "Chair9", "Boy1", "Player", "chair9", origin, 0.7, Pose::Standing, D, true, {}},
+        {"19", "Chair10", "Boy1", "Player", "chair10", origin, 0.7, Pose::Standing, D, true, {}},
+        {"20", "chair11", "Boy1", "Player", "chair11", origin, 0.7, Pose::Seated, D, true, {"huff4"}},
+        {"21", "chair12", "Boy1", "Player", "chair12", origin, 0.7, Pose::Seated, D, true, {}},
+        {"22", "bedch1", "Boy1", "Player", "bedch1", origin, 0.7, Pose::Lying, D, true, {"blanket1"}},
+        {"23", "bedch1", "baby", "Untagged", "bedch1", {0, 58, 0}, 0.7, Pose::Lying, D, true, {"blanket1"}},
+        {"22 and 23",
+         "bedch1",
+         "baby",
+         "Player",
+         "bedch1",
+         {0, 58, 0},
+         0.7,
+         Pose::Lying,
+         D,
+         true,
+         {"blanket1"}},
+        {"24", "bedch2", "Boy1", "Player", "bedch2", {0, -51, 0}, 0.6, Pose::Lying, D, true, {"blanket2"}},
+        {"25",
+         "ski1",
+         "Boy1",
+         "Player",
+         "ski1",
+         origin,
+         0.7,
+         Pose::Standing,
+         D,
+         false,
+         {"skate1", "skate2"},
+         plays("ski1", "ski1")},
+        {"26",
+         "ski2",
+         "Boy1",
+         "Player",
+         "ski2",
+         {0, -38, 0},
+         0.7,
+         Pose::Standing,
+         D,
+         false,
+         {"skate1", "skate2"},
+         plays("ski2", "ski2")},
+        {"27", "Stake1", "Boy1", "Player", "Stake1", {0, 119, 0}, 0.7, Pose::Standing, K, true, {}},
+        {"28", "Stake2", "Boy1", "Player", "Stake2", {0, 119, 0}, 0.7, Pose::Standing, K, true, {}},
+        {"29", "scaner", "Boy1", "Player", "scaner", {0, -31, 0}, 0.7, Pose::Standing, D, true, {"skulture"}},
+        {"30",
+         "weight machine",
+         "Boy1",
+         "Player",
+         "weight machine",
+         {0, 115, 0},
+         0.7,
+         Pose::Standing,
+         D,
+         true,
+         {"weight"}},
+        {"31",
+         "weight machine",
+         "baby",
+         "Untagged",
+         "weight machine",
+         {0, 55, 0},
+         0.7,
+         Pose::Standing,
+         D,
+         true,
+         {"weight"}},
+        {"30 and 31",
+         "weight machine",
+         "baby",
+         "Player",
+         "weight machine",
+         {0, 55, 0},
+         0.7,
+         Pose::Standing,
+         D,
+         true,
+         {"weight"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("row ") + row.rows + ": " + row.kid + " tagged " + row.tag + " on " +
+                     row.touched);
+        load("character_rules");
+        Object& kid = at(row.kid);
+        kid.setTag(row.tag);
+        drop(row.kid, 0, 0);
+        for (const auto& a : animated) {
+            playsBefore[a] = at(a).animator().plays;
+        }
+
+        touch(row.kid, row.touched);
+
+        EXPECT_EQ(kid.parent(), &at(row.place));
+        EXPECT_EQ(kid.localPosition(), row.local);
+        EXPECT_EQ(kid.localScale(), (Vec3{row.scale, row.scale, row.scale}));
+        EXPECT_EQ(shown(row.kid + std::string("/sitting")), row.pose == Pose::Seated);
+        EXPECT_EQ(shown(row.kid + std::string("/stand")), row.pose == Pose::Standing);
+        EXPECT_EQ(kid.body().constraints, Body::kFreezeAll);
+        EXPECT_FALSE(kid.box().enabled);
+        EXPECT_EQ(kid.body().gravityScale, 1);
+        EXPECT_EQ(kid.body().type, row.body);
+        EXPECT_EQ(script(row.kid).enabled(), row.draggable); // a skier is off until its return
+        expectPlacesFree({row.place});
+        expectShows(row.shows);
+        for (int i = 0; i < 14; ++i) {
+            EXPECT_TRUE(shown("r" + std::to_string(i))) << i; // one side of the racket game only
+        }
+        if (row.more) {
+            row.more();
+        } else {
+            for (const auto& a : animated) {
+                EXPECT_EQ(newPlays(a), 0) << a;
+            }
+            EXPECT_EQ(at("chairSound").audio().plays, 0);
+            EXPECT_EQ(StaticVariable::characterName, std::nullopt);
+            EXPECT_EQ(log(), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(CharacterPlacementTest, AContactThatMatchesNoRowLeavesTheCharacterFree) {
+    struct Case {
+        const char* kid;
+        const char* tag;
+        const char* touched;
+    };
+    const Case cases[] = {
+        {"girl1", "Untagged", "chair1"},        // a place row wants the tag "Player"
+        {"baby", "Untagged", "bedch2"},         // only bedch1 and the weight machine take "baby" untagged
+        {"Boy1", "Player", "Floor"},            // no row for the floor
+        {"Boy1", "Player", "Canvas/Menu/boys"}, // nor for a button
+        {"Boy1", "Player", "Canvas/Places/weight machine/bench"}, // a part of a place is not the place
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kid) + " on " + c.touched);
+        load("character_rules");
+        Object& kid = at(c.kid);
+        kid.setTag(c.tag);
+        drop(c.kid, -2, 1);
+
+        touch(c.kid, c.touched);
+
+        EXPECT_EQ(kid.parent(), &at("Free"));
+        EXPECT_NEAR(kid.worldPosition().x, -2, 1e-9);
+        EXPECT_NEAR(kid.worldPosition().y, 1, 1e-9);
+        EXPECT_TRUE(kid.box().enabled);
+        EXPECT_EQ(kid.body().gravityScale, 1);
+        EXPECT_EQ(kid.body().constraints, Body::kFreezeRotation);
+        EXPECT_TRUE(script(c.kid).enabled());
+        expectPlacesFree();
+        expectShows({});
+    }
+}
+
+TEST_F(CharacterPlacementTest, AnOccupiedPlaceTakesNoSecondCharacter) {
+    // Dropped over chair4, Boy1 falls onto it and sits; girl1 dropped at the same spot falls through
+    // the occupied chair and its seated rider and lands on the floor.
+    const double chairX = -784 / 135.0;
+    drop("Boy1", chairX, 0);
+    frames(120);
+    ASSERT_EQ(at("Boy1").parent(), &at("chair4"));
+    EXPECT_EQ(at("Boy1").localPosition(), (Vec3{0, 0, 0}));
+    EXPECT_TRUE(shown("Boy1/sitting"));
+    EXPECT_FALSE(boxOn("chair4"));
+    EXPECT_EQ(at("chairSound").audio().plays, 1);
+
+    drop("girl1", chairX, 0);
+    frames(120);
+    Object& girl = at("girl1");
+    EXPECT_EQ(girl.parent(), &at("Free"));
+    EXPECT_NEAR(girl.worldPosition().x, chairX, 1e-3);
+    EXPECT_NEAR(girl.worldPosition().y, (-580 + 80 * kDragged) / 135.0, 0.03); // on the floor
+    EXPECT_EQ(at("chair4").childCount(), 1);
+    EXPECT_EQ(at("chairSound").audio().plays, 1);
+    EXPECT_EQ(at("Boy1").parent(), &at("chair4"));
+}
+
+TEST_F(CharacterPlacementTest, ASecondRiderOnAnOccupiedPlaceStartsNoShowAgain) {
+    // Should a second character still reach a taken place (its touched object kept a collider), it
+    // is placed there too, but the place's show does not start a second time.
+    struct Case {
+        const char* touched;
+        std::function<int()> showCount; ///< how often the place's show has started
+    };
+    int logged = 0;
+    const Case cases[] = {
+        {"chair4", [this] { return at("chairSound").audio().plays; }},
+        {"jump", [this] { return at("jumper").animator().plays; }},
+        {"chair19", [&] { return logged += static_cast<int>(log().size()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.touched);
+        load("character_rules");
+        logged = 0;
+        drop("Boy1", -2, 1);
+        touch("Boy1", c.touched);
+        drop("girl1", 2, 1);
+        EXPECT_FALSE(boxOn(c.touched)) << "a drag of another character leaves a taken place taken";
+        const int shows = c.showCount();
+
+        touch("girl1", c.touched);
+
+        EXPECT_EQ(at("girl1").parent(), &at(c.touched));
+        EXPECT_EQ(at("girl1").localScale().x, std::string(c.touched) == "chair19" ? 0.5 : 0.7);
+        EXPECT_EQ(at(c.touched).childCount(), 2);
+        EXPECT_EQ(c.showCount(), shows);
+        EXPECT_EQ(StaticVariable::characterName, std::string(c.touched) == "chair19"
+                                                     ? std::optional<std::string>("Boy1")
+                                                     : std::nullopt); // the first rider keeps the slot
+    }
+}
+
+TEST_F(CharacterPlacementTest, TheWeightMachineIsOccupiedAtExactlyFiveChildren) {
+    struct Case {
+        const char* what;
+        int ownChildren; ///< children of the machine before the rider
+        bool occupied;
+    };
+    const Case cases[] = {
+        {"its own four and the rider", 4, true},
+        {"a part missing: four with the rider", 3, false},
+        {"a rider already there: six", 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        load("character_rules");
+        Object& machine = at("weight machine");
+        while (machine.childCount() > c.ownChildren) {
+            engine.destroy(machine.child(0));
+        }
+        if (c.ownChildren == 5) {
+            drop("baby", 2, 1);
+            at("baby").setParent(&machine);
+        }
+        drop("Boy1", -2, 1);
+
+        touch("Boy1", "weight machine");
+
+        EXPECT_EQ(at("Boy1").parent(), &machine);
+        EXPECT_EQ(at("Boy1").localPosition(), (Vec3{0, 115, 0}));
+        EXPECT_EQ(machine.box().enabled, !c.occupied);
+        EXPECT_EQ(shown("weight"), c.occupied);
+    }
+}
+
+TEST_F(CharacterPlacementTest, BothSidesOfTheRacketGameTakenBringTheBallAndHideTheIdleRackets) {
+    for (const auto& [first, second] : {std::pair{"side1", "side2"}, std::pair{"side2", "side1"}}) {
+        SCOPED_TRACE(std::string(first) + " then " + second);
+        load("character_rules");
+        drop("Boy1", -2, 1);
+        touch("Boy1", first);
+        EXPECT_TRUE(shown("racket"));
+        EXPECT_EQ(shown("Item"), std::string(first) == "side1");
+        EXPECT_EQ(shown("Item1"), std::string(first) == "side2");
+        EXPECT_FALSE(shown("mainball"));
+
+        drop("girl1", 2, 1);
+        touch("girl1", second);
+
+        EXPECT_TRUE(shown("racket"));
+        EXPECT_TRUE(shown("Item"));
+        EXPECT_TRUE(shown("Item1"));
+        EXPECT_TRUE(shown("mainball"));
+        for (int i = 0; i < 14; ++i) {
+            EXPECT_FALSE(shown("r" + std::to_string(i))) << i;
+        }
+        EXPECT_FALSE(boxOn("side1"));
+        EXPECT_FALSE(boxOn("side2"));
+        EXPECT_EQ(at("Boy1").parent(), &at(first));
+        EXPECT_EQ(at("girl1").parent(), &at(second));
+    }
+}
+
+TEST_F(CharacterPlacementTest, APlayerPassesThroughCharactersAndSomeSceneriesFromItsFirstContactOn) {
+    struct Case {
+        const char* touched;
+        const char* kidTag;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {"girl1", "Player", true},        // another character
+        {"rail", "Player", true},         // tagged "col"
+        {"goal", "Player", true},         // tagged "Finish"
+        {"skate board1", "Player", true}, // by name; it has a circle collider
+        {"rail", "Untagged", false},      // only a "Player" passes through
+        {"layer", "Player", false},       // neither tag nor name of the list
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kidTag) + " touching " + c.touched);
+        load("character_rules");
+        at("Boy1").setTag(c.kidTag);
+        drop("Boy1", -2, 1);
+
+        touch("Boy1", c.touched);
+
+        const Object& other = at(c.touched);
+        const host::Collider& otherCollider = other.findBox() != nullptr
+                                                  ? static_cast<const host::Collider&>(*other.findBox())
+                                                  : other.circle();
+        EXPECT_EQ(engine.physics().ignored(at("Boy1").box(), otherCollider), c.ignored);
+        if (std::string(c.touched) != "layer") {
+            EXPECT_EQ(at("Boy1").parent(), &at("Free"));
+            EXPECT_TRUE(at("Boy1").box().enabled);
+        }
+    }
+}
+
+TEST_F(CharacterPlacementTest, TwoCharactersWhoMeetFallThroughEachOther) {
+    // Boy1 rests on the floor left of the places; girl1 dropped onto him touches him once, from then
+    // on the two ignore each other and she comes to rest on the floor at his place.
+    const double x = -1130 / 135.0;
+    const double floorY = (-580 + 80 * kDragged) / 135.0;
+    drop("Boy1", x, -2);
+    frames(90);
+    ASSERT_NEAR(at("Boy1").worldPosition().y, floorY, 0.03);
+
+    drop("girl1", x, 0);
+    frames(120);
+
+    EXPECT_TRUE(engine.physics().ignored(at("Boy1").box(), at("girl1").box()));
+    for (const char* kid : {"Boy1", "girl1"}) {
+        SCOPED_TRACE(kid);
+        EXPECT_EQ(at(kid).parent(), &at("Free"));
+        EXPECT_NEAR(at(kid).worldPosition().x, x, 1e-3);
+        EXPECT_NEAR(at(kid).worldPosition().y, floorY, 0.03);
+    }
+}
+
+TEST_F(CharacterPlacementTest, ALayerTakesThePlayerAlongAndLeavesItSolidUnderGravity) {
+    drop("Boy1", -2, 1);
+    touch("Boy1", "layer");
+
+    Object& boy = at("Boy1");
+    EXPECT_EQ(boy.parent(), &at("layer"));
+    EXPECT_NEAR(boy.worldPosition().x, -2, 1e-9);
+    EXPECT_NEAR(boy.worldPosition().y, 1, 1e-9);
+    EXPECT_NEAR(boy.lossyScale().x, kDragged / 135.0, 1e-12);
+    EXPECT_TRUE(boy.box().enabled);
+    EXPECT_EQ(boy.body().gravityScale, 1);
+    EXPECT_EQ(boy.body().type, Body::kDynamic);
+    EXPECT_EQ(boy.body().constraints, Body::kFreezeRotation);
+
+    at("baby").setTag("Untagged");
+    drop("baby", 2, 1);
+    touch("baby", "layer");
+    EXPECT_EQ(at("baby").parent(), &at("Free"));
+}
+
+// ---- faults from unwired references ----
+
+class CharacterPlacementFaultTest : public CharacterScene {
+protected:
+    void SetUp() override {
+        CharacterScene::SetUp();
+        load("character_unwired");
+    }
+};
+
+TEST_F(CharacterPlacementFaultTest, AnUnwiredReferenceEndsTheContactThereAndKeepsWhatWasDone) {
+    struct Case {
+        const char* kid;
+        const char* touched;
+        const char* fault;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"NoPose", "chair1", "Fault in Character.OnCollisionEnter2D: sitting is empty",
+         [this] {
+             // Placed at the chair's origin and scale; the pose and everything after it not done.
+             Object& kid = at("NoPose");
+             EXPECT_EQ(kid.parent(), &at("chair1"));
+             EXPECT_EQ(kid.localScale(), (Vec3{0.7, 0.7, 0.7}));
+             EXPECT_TRUE(shown("NoPose/stand"));
+             EXPECT_EQ(kid.body().constraints, Body::kFreezeRotation);
+             EXPECT_TRUE(kid.box().enabled);
+             EXPECT_TRUE(boxOn("chair1"));
+         }},
+        {"NoSound", "chair4", "Fault in Character.OnCollisionEnter2D: sound is empty",
+         [this] {
+             EXPECT_EQ(at("NoSound").parent(), &at("chair4"));
+             EXPECT_FALSE(at("NoSound").box().enabled);
+             EXPECT_FALSE(boxOn("chair4")); // the chair was taken before the show faulted
+         }},
+        {"FewChairs", "chair19",
+         "Fault in Character.OnCollisionEnter2D: chair[18] is beyond the end (12 members)",
+         [this] {
+             EXPECT_EQ(at("FewChairs").parent(), &at("Free"));
+             EXPECT_EQ(StaticVariable::characterName, std::nullopt);
+         }},
+        {"baby", "bedch1", "Fault in Character.OnCollisionEnter2D: blanket1 is empty",
+         [this] {
+             // Row 22 faulted at its show: row 23, which would lay the baby higher, is not tried.
+             EXPECT_EQ(at("baby").parent(), &at("bedch1"));
+             EXPECT_EQ(at("baby").localPosition(), (Vec3{0, 0, 0}));
+             EXPECT_FALSE(boxOn("bedch1"));
+         }},
+        {"NoMachine", "weight machine", "Fault in Character.OnCollisionEnter2D: machine is empty",
+         [this] { EXPECT_EQ(at("NoMachine").parent(), &at("Free")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kid);
+        load("character_unwired");
+        at(c.kid).setTag("Player");
+        drop(c.kid, -2, 1);
+        log();
+
+        touch(c.kid, c.touched);
+
+        EXPECT_EQ(log(), std::vector<std::string>{c.fault});
+        c.check();
+        // The game goes on: the same character can be picked up and placed elsewhere.
+        drop(c.kid, 2, 1);
+        touch(c.kid, "chair2");
+        EXPECT_EQ(at(c.kid).parent(), &at("chair2"));
+    }
+}
+
+} // namespace
