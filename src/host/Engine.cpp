@@ -473,7 +473,7 @@ void Engine::objectDeactivated(Object& root) {
     });
     for (auto& op : objects) {
         Object& o = *op;
-        if (auto* a = o.findAudio(); a && a->playing) {
+        if (auto* a = o.findAudio()) {
             a->stop();
         }
         if (auto* p = o.findParticles()) {
@@ -563,6 +563,7 @@ void Engine::installScene(std::string name, std::vector<std::shared_ptr<Object>>
     }
     roots_.clear();
     input_.forgetGone();
+    pendingScene_.reset();
     sceneName_ = std::move(name);
     for (auto& r : roots) {
         r->setEngine(this);

@@ -70,7 +70,10 @@ public:
     bool loadScene(const std::string& name);
     /// Asks for scene NAME; it is loaded at the end of the frame.
     void requestScene(std::string name);
-    /// Puts a built scene in place of the current one and starts it.
+    /// The scene asked for and not loaded yet.
+    const std::optional<std::string>& pendingScene() const { return pendingScene_; }
+    /// Puts a built scene in place of the current one and starts it. A load asked for by the old
+    /// scene and not carried out yet is dropped with it.
     void installScene(std::string name, std::vector<std::shared_ptr<Object>> roots);
     /// Adds ROOT to the live scene as a root object, running its hooks (tests and tools).
     Object& addRoot(std::shared_ptr<Object> root);

@@ -1,0 +1,97 @@
+#include "frame/NextScene.h"
+
+#include "ads/AdMob.h"
+#include "frame/StaticVariable.h"
+#include "host/Engine.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+
+namespace frame {
+
+namespace {
+
+constexpr int kWidth = 1280; ///< pixels
+constexpr int kHeight = 720; ///< pixels
+
+/// A button that moves to another location: the button is named after the scene it loads.
+struct LocationRow {
+    const char* scene;
+    bool interstitial;
+};
+
+constexpr std::array<LocationRow, 13> kLocations{{
+    {"Selection", true},
+    {"cave", false},
+    {"house", false},
+    {"iglo", false},
+    {"hospital", false},
+    {"PlayArea", true},
+    {"Sauna", true},
+    {"Shop", true},
+    {"Skating", false},
+    {"Ski", true},
+    {"Cafe", true},
+    {"Camp", true},
+    {"Selection 1", false},
+}};
+
+std::string queryEncode(const std::string& text) {
+    std::string out;
+    for (const unsigned char ch : text) {
+        if (std::isalnum(ch) || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+            out += static_cast<char>(ch);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", ch);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+PLAYTOWN_CLASS(NextScene) {
+    c.field("storeAddress", &NextScene::storeAddress);
+    c.field("packageId", &NextScene::packageId);
+    c.field("developerId", &NextScene::developerId);
+    c.method("OnBtnClick", &NextScene::OnBtnClick);
+}
+
+void NextScene::start() { engine().platform().setResolution(kWidth, kHeight, true); }
+
+std::string NextScene::storePage(const std::string& path, const std::string& id) const {
+    return storeAddress + path + "?id=" + queryEncode(id);
+}
+
+void NextScene::OnBtnClick() {
+    host::Object* selected = engine().input().selected();
+    if (selected == nullptr) {
+        throw host::Fault("no object is selected");
+    }
+    const std::string name = selected->name();
+    if (name == "Play") {
+        engine().requestScene("Selection");
+    }
+    if (name == "rate") {
+        engine().platform().openUrl(storePage("/store/apps/details", packageId));
+    }
+    if (name == "more") {
+        engine().platform().openUrl(storePage("/store/apps/dev", developerId));
+    }
+    for (const LocationRow& row : kLocations) {
+        if (name != row.scene) {
+            continue;
+        }
+        engine().requestScene(row.scene);
+        StaticVariable::characterName.reset();
+        StaticVariable::characterName1.reset();
+        if (row.interstitial && ads::AdMob::instance) {
+            ads::AdMob::instance->ShowInterstialAd();
+        }
+    }
+}
+
+} // namespace frame

@@ -1,0 +1,30 @@
+#pragma once
+
+// The script of the menu and location buttons: sets the screen resolution when its scene starts,
+// and its button handler moves between scenes, opens the two store pages, empties the shared name
+// slots on the way to another location and asks for an interstitial on the way into some.
+
+#include "host/Registry.h"
+
+#include <string>
+
+namespace frame {
+
+class NextScene : public host::Behaviour {
+public:
+    // Settings: the store's address and the two identifiers its pages are opened with.
+    std::string storeAddress = "https://play.google.com";
+    std::string packageId = "org.playtown.game";
+    std::string developerId = "playtown";
+
+    /// Acts on the name of the selected object, by the button table.
+    void OnBtnClick();
+
+    /// The link of a store page: PATH on the store with the query key "id" set to ID (encoded).
+    std::string storePage(const std::string& path, const std::string& id) const;
+
+private:
+    void start() override;
+};
+
+} // namespace frame

@@ -1,0 +1,131 @@
+// The menu and location buttons, and the loading panel.
+
+#include "ads/AdMob.h"
+#include "frame/NextScene.h"
+#include "frame/StaticVariable.h"
+#include "frame/loading.h"
+#include "host/AdSdk.h"
+#include "host/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using frame::StaticVariable;
+
+// A scene of buttons bound to one NextScene script, one button per name, plus an ad service
+// and a loading panel when asked for.
+std::string buttons(const std::vector<std::string>& names, bool ads) {
+    std::string objects = R"({"name": "Menu", "scripts": [{"class": "NextScene"}]})";
+    for (const auto& n : names) {
+        objects += R"(, {"name": ")" + n + R"(", "components": {"image": {"size": [1, 1]}, "button": {"onClick": [
+            {"object": "Menu", "script": "NextScene", "method": "OnBtnClick"}]}}})";
+    }
+    if (ads) {
+        objects += R"(, {"name": "AdService", "scripts": [{"class": "AdMob"}]},
+                      {"name": "Panel"},
+                      {"name": "Loader", "scripts": [{"class": "loading", "fields": {"loadingPanel": "Panel"}}]})";
+    }
+    return R"({"objects": [)" + objects + "]}";
+}
+
+class NextSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset() {
+        StaticVariable::characterName.reset();
+        StaticVariable::characterName1.reset();
+        ads::AdMob::instance.reset();
+    }
+    void load(const std::string& text) {
+        engine.installScene("menu", engine.loader().loadText(text, "menu.json").roots);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.runFrame();
+        }
+    }
+    host::Engine engine{{}};
+};
+
+TEST_F(NextSceneTest, EachButtonAsksForItsSceneAndLocationsEmptyTheSlots) {
+    struct Row {
+        const char* button;
+        const char* scene; // null: no scene asked for
+        bool empties;
+    };
+    const Row rows[] = {
+        {"Play", "Selection", false}, {"Selection", "Selection", true}, {"cave", "cave", true},
+        {"house", "house", true},     {"iglo", "iglo", true},           {"hospital", "hospital", true},
+        {"PlayArea", "PlayArea", true}, {"Sauna", "Sauna", true},       {"Shop", "Shop", true},
+        {"Skating", "Skating", true}, {"Ski", "Ski", true},             {"Cafe", "Cafe", true},
+        {"Camp", "Camp", true},       {"Selection 1", "Selection 1", true},
+        {"ski", nullptr, false},      {"Selection1", nullptr, false},   {"rate", nullptr, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        load(buttons({row.button}, false));
+        StaticVariable::characterName = "Boy1";
+        StaticVariable::characterName1 = "girl2";
+        engine.input().press(*engine.find(row.button));
+        EXPECT_EQ(engine.pendingScene().value_or("(none)"), row.scene ? row.scene : "(none)");
+        EXPECT_EQ(StaticVariable::characterName.has_value(), !row.empties);
+        EXPECT_EQ(StaticVariable::characterName1.has_value(), !row.empties);
+    }
+    EXPECT_EQ(engine.headlessPlatform()->width, 1280);
+    EXPECT_EQ(engine.headlessPlatform()->height, 720);
+    EXPECT_TRUE(engine.headlessPlatform()->fullScreen);
+}
+
+TEST_F(NextSceneTest, StorePagesOpenWithTheirIdentifiers) {
+    load(buttons({"rate", "more"}, false));
+    engine.input().press(*engine.find("rate"));
+    engine.input().press(*engine.find("more"));
+    EXPECT_EQ(engine.headlessPlatform()->opened,
+              (std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.playtown.game",
+                                        "https://play.google.com/store/apps/dev?id=playtown"}));
+    auto* script = engine.find("Menu")->findScript<frame::NextScene>();
+    EXPECT_EQ(script->storePage("/store/apps/dev", "a b&c=d"), "https://play.google.com/store/apps/dev?id=a%20b%26c%3Dd");
+}
+
+TEST_F(NextSceneTest, InterstitialRowsAskTheAdServiceAndOthersDoNot) {
+    load(buttons({"Ski", "cave"}, true));
+    frames(60); // the interstitial loads
+    const int before = engine.ads().counts(host::AdFormat::Interstitial).shows;
+    engine.input().press(*engine.find("cave"));
+    EXPECT_EQ(engine.ads().counts(host::AdFormat::Interstitial).shows, before);
+    engine.input().press(*engine.find("Ski"));
+    EXPECT_EQ(engine.ads().counts(host::AdFormat::Interstitial).shows, before + 1);
+}
+
+TEST_F(NextSceneTest, WithoutAnAdServiceALocationStillLoadsAndEmptiesTheSlots) {
+    load(buttons({"Ski"}, false));
+    StaticVariable::characterName = "Boy1";
+    engine.input().press(*engine.find("Ski"));
+    EXPECT_EQ(engine.pendingScene().value_or(""), "Ski");
+    EXPECT_FALSE(StaticVariable::characterName);
+}
+
+TEST_F(NextSceneTest, TheLoadingPanelGoesAfterFiveSecondsWithTheBannerHiddenMeanwhile) {
+    load(buttons({}, true));
+    frames(60);
+    EXPECT_TRUE(engine.find("Panel")->activeSelf());
+    EXPECT_FALSE(engine.ads().counts(host::AdFormat::Banner).visible);
+    frames(239); // 4.98 s after the start
+    EXPECT_TRUE(engine.find("Panel")->activeSelf());
+    frames(1);
+    EXPECT_FALSE(engine.find("Panel")->activeSelf());
+    frames(1);
+    EXPECT_TRUE(engine.ads().counts(host::AdFormat::Banner).visible);
+}
+
+TEST_F(NextSceneTest, AnEmptyPanelEndsTheSequenceAndTheBannerStaysHidden) {
+    load(R"({"objects": [{"name": "AdService", "scripts": [{"class": "AdMob"}]},
+                         {"name": "Loader", "scripts": [{"class": "loading"}]}]})");
+    frames(330);
+    EXPECT_FALSE(engine.ads().counts(host::AdFormat::Banner).visible);
+    EXPECT_EQ(engine.log().lines().back(), "Fault in loading.loadScene: loadingPanel is empty");
+}
+
+} // namespace
