@@ -1,0 +1,375 @@
+#include "props/Buttons.h"
+
+#include "host/Engine.h"
+#include "props/Eating.h"
+#include "props/ItemInHand1.h"
+
+#include <string>
+
+namespace props {
+
+namespace {
+
+using host::Object;
+
+/// The timed ends of the popcorn steps: step k (1 .. 6) ends with the kth name.
+constexpr const char* kPopcornStepEnds[Buttons::kPopcornSteps] = {
+    "BtnGEtTRue2", "BtnGEtTRue3", "BtnGEtTRue4", "BtnGEtTRue5", "BtnGEtTRue6", "BtnGEtTRue7"};
+
+/// The script of class T on O; faults when O lacks one.
+template <class T> T& scriptOn(Object& o, const char* className) {
+    if (T* s = o.findScript<T>()) {
+        return *s;
+    }
+    throw host::Fault(o.name() + " has no " + className);
+}
+
+} // namespace
+
+// The press table, tested top to bottom on every press; every row whose name matches applies.
+// "bill machine" and "plane" have two rows each.
+const Buttons::Row Buttons::kRows[] = {
+    {"close",
+     [](Buttons& b) {
+         b.open->setActive(true);
+         b.close->setActive(false);
+         b.click->play();
+     }},
+    {"open",
+     [](Buttons& b) {
+         b.open->setActive(false);
+         b.close->setActive(true);
+         b.click->play();
+     }},
+    {"lift",
+     [](Buttons& b) {
+         b.item->animator().play("lift1");
+         b.open1->animator().enabled = true;
+         b.invoke("SceneGetChange", kLiftRide);
+     }},
+    {"lift1",
+     [](Buttons& b) {
+         b.item->animator().play("lift2");
+         b.open1->animator().enabled = true;
+         b.invoke("SceneGetChange", kLiftRide);
+     }},
+    {"lift2",
+     [](Buttons& b) {
+         b.item->animator().play("lift ani2");
+         b.open1->animator().enabled = true;
+         b.invoke("SceneGetChange1", kLiftRide);
+     }},
+    {"open1",
+     [](Buttons& b) {
+         b.open->setActive(false);
+         b.close->setActive(true);
+         b.item->setActive(false);
+         b.click->play();
+     }},
+    {"fireclose",
+     [](Buttons& b) {
+         b.open->setActive(true);
+         b.close->setActive(false);
+         b.click->play();
+         b.fryFish();
+     }},
+    {"cylinder",
+     [](Buttons& b) {
+         b.toggle([&] { b.close->setActive(true); }, [&] { b.close->setActive(false); });
+         if (b.item->childCount() == 1) {
+             b.item->child(0).animator().enabled = true;
+             b.invoke("FishGetTrue1", kCylinder);
+             b.open->button().enabled = false;
+         }
+     }},
+    {"fireopen",
+     [](Buttons& b) {
+         b.open->setActive(false);
+         b.close->setActive(true);
+         b.click->play();
+     }},
+    {"bill machine", [](Buttons& b) { b.state("bill"); }},
+    {"robot", [](Buttons& b) { b.state("robot"); }},
+    {"wicker", [](Buttons& b) { b.state("wicker"); }},
+    {"pic", [](Buttons& b) { b.state("pic"); }},
+    {"bill machine", [](Buttons& b) { b.state("bill machine"); }},
+    {"clock", [](Buttons& b) { b.state("clock1"); }},
+    {"plane", [](Buttons& b) { b.state("plane"); }},
+    {"frame", [](Buttons& b) { b.state("frame"); }},
+    {"bucket", [](Buttons& b) { b.state("bucket"); }},
+    {"next",
+     [](Buttons& b) {
+         b.close->setActive(false);
+         b.open->setActive(true);
+         b.click->play();
+     }},
+    {"pre",
+     [](Buttons& b) {
+         b.close->setActive(false);
+         b.pre->setActive(true);
+         b.click->play();
+     }},
+    {"item1 (11)", [](Buttons& b) { b.click->play(); }},
+    {"comode", [](Buttons& b) { b.click->play(); }},
+    {"done",
+     [](Buttons& b) {
+         b.item->setActive(true);
+         b.click->play();
+     }},
+    {"box",
+     [](Buttons& b) {
+         b.close->image().enabled = false;
+         scriptOn<Eating>(*b.open, "Eating").setEnabled(true);
+         b.click->play();
+     }},
+    {"penguin", [](Buttons& b) { b.penguin(); }},
+    {"rod", [](Buttons& b) { b.rod(); }},
+    {"printer", [](Buttons& b) { b.reveal(); }},
+    {"car icon", [](Buttons& b) { b.toggle([&] { b.state("car1"); }, [&] { b.state("car2"); }); }},
+    {"mirror", [](Buttons& b) { b.toggle([&] { b.state("mirror"); }, [&] { b.state("mirror1"); }); }},
+    {"swing", [](Buttons& b) { b.animToggle(&Buttons::open); }},
+    {"button3",
+     [](Buttons& b) {
+         b.close->animator().enabled = true;
+         b.btn1->setActive(false);
+         b.btn2->setActive(true);
+         b.click->play();
+     }},
+    {"button4",
+     [](Buttons& b) {
+         b.close->animator().enabled = false;
+         b.btn2->setActive(false);
+         b.btn1->setActive(true);
+         b.click->stop();
+     }},
+    {"horse", [](Buttons& b) { b.animToggle(&Buttons::close); }},
+    {"swing1", [](Buttons& b) { b.animToggle(nullptr); }},
+    {"bell", [](Buttons& b) { b.animToggle(nullptr); }},
+    {"car", [](Buttons& b) { b.animToggle(&Buttons::open); }},
+    {"Up&Down", [](Buttons& b) { b.animToggle(nullptr); }},
+    {"coffee machine", [](Buttons& b) { b.effectToggle(); }},
+    {"radio", [](Buttons& b) { b.effectToggle(); }},
+    {"sound", [](Buttons& b) { b.effectToggle(); }},
+    {"octopus", [](Buttons& b) { b.effectToggle(); }},
+    {"camera",
+     [](Buttons& b) {
+         b.close->setActive(true);
+         b.click->play();
+         b.invoke("GETGDgt", kFlash);
+     }},
+    {"plane",
+     [](Buttons& b) {
+         b.close->animator().play("plane");
+         b.open->setActive(false);
+         b.open1->setActive(true);
+         b.invoke("PLaneGetTrue", kFlight);
+         b.click->play();
+     }},
+    {"popcorn machine", [](Buttons& b) { b.popcorn(); }},
+};
+
+void Buttons::OnBtnClick() {
+    const Object* selected = engine().input().selected();
+    if (selected == nullptr) {
+        throw host::Fault("no object is selected");
+    }
+    const std::string name = selected->name();
+    for (const Row& row : kRows) {
+        if (name == row.name) {
+            row.effect(*this);
+        }
+    }
+}
+
+void Buttons::state(const char* name) {
+    close->animator().play(name);
+    click->play();
+}
+
+template <class On, class Off> void Buttons::toggle(On on, Off off) {
+    const std::int32_t before = count;
+    ++count;
+    if (before == 0) {
+        on();
+    }
+    if (count == 2) {
+        off();
+        count = 0;
+    }
+}
+
+void Buttons::animToggle(host::Ref Buttons::*upright) {
+    toggle(
+        [this] {
+            close->animator().enabled = true;
+            click->play();
+        },
+        [this, upright] {
+            close->animator().enabled = false;
+            if (upright != nullptr) {
+                (this->*upright)->setLocalRotation({0, 0, 0});
+            }
+            click->stop();
+        });
+}
+
+void Buttons::effectToggle() {
+    toggle(
+        [this] {
+            particle->play();
+            click->play();
+        },
+        [this] {
+            particle->stop();
+            click->stop();
+        });
+}
+
+void Buttons::reveal() {
+    ++count1;
+    if (count1 >= 1 && count1 <= kReveals) {
+        fish[count1 - 1]->setActive(true);
+    }
+}
+
+void Buttons::fryFish() {
+    if (item->childCount() != 1) {
+        return;
+    }
+    item->animator().play("fish fry");
+    scriptOn<ItemInHand1>(item->child(0), "ItemInHand1").setEnabled(false);
+    invoke("FishGetTrue", kFrying);
+    open->button().enabled = false;
+}
+
+void Buttons::penguin() {
+    ++count;
+    // Which of the four targets the new count shows: 1 `open`, 2 `open1`, 3 `item`, 4 none
+    // (and `close`'s picture back).
+    if (count < 1 || count > 4) {
+        return;
+    }
+    close->image().enabled = count == 4;
+    open->setActive(count == 1);
+    open1->setActive(count == 2);
+    item->setActive(count == 3);
+    if (count == 4) {
+        count = 0;
+    }
+}
+
+void Buttons::rod() {
+    const std::int32_t before = count;
+    ++count;
+    if (before == 0) {
+        close->animator().play("rod");
+        object().button().enabled = false;
+        invoke("BoxGetTransfer", kRodPause);
+    }
+    if (count == 2) {
+        close->animator().play("rod1");
+        object().button().enabled = false;
+        count = 1;
+        invoke("FishGetTransfer", kRodPause);
+        reveal();
+    }
+}
+
+void Buttons::popcorn() {
+    ++count;
+    if (count < 1 || count > kPopcornSteps) {
+        return;
+    }
+    btn1->button().enabled = false;
+    van->setActive(true);
+    close->setActive(true);
+    open->setActive(false);
+    invoke(kPopcornStepEnds[count - 1], kPopcornStep);
+}
+
+void Buttons::SceneGetChange() {
+    engine().requestScene("Selection 1");
+}
+
+void Buttons::SceneGetChange1() {
+    engine().requestScene("Ski");
+}
+
+void Buttons::FishGetTrue() {
+    Object& fried = item->child(0);
+    scriptOn<ItemInHand1>(fried, "ItemInHand1").setEnabled(true);
+    scriptOn<Eating>(fried, "Eating").setEnabled(true);
+    open->setActive(false);
+    open->button().enabled = true;
+    fried.child(0).image().enabled = true;
+    close->setActive(true);
+}
+
+void Buttons::FishGetTrue1() {
+    open->button().enabled = true;
+    close->setActive(false);
+}
+
+void Buttons::BoxGetTransfer() {
+    object().button().enabled = true;
+    open->setParent(&*pre, true);
+    open->setLocalPosition({0, 0, 0});
+}
+
+void Buttons::FishGetTransfer() {
+    object().button().enabled = true;
+}
+
+void Buttons::GETGDgt() {
+    close->setActive(false);
+}
+
+void Buttons::PLaneGetTrue() {
+    open1->setActive(false);
+    open->setActive(true);
+}
+
+void Buttons::BtnGEtTRue1() {
+    close->button().enabled = true;
+}
+
+void Buttons::popcornStepDone(int step) {
+    btn1->button().enabled = true;
+    van->setActive(false);
+    close->setActive(false);
+    open->setActive(true);
+    boyhair[step]->setActive(true);
+}
+
+PLAYTOWN_CLASS(Buttons) {
+    c.field("count", &Buttons::count);
+    c.field("count1", &Buttons::count1);
+    c.field("close", &Buttons::close);
+    c.field("open", &Buttons::open);
+    c.field("open1", &Buttons::open1);
+    c.field("item", &Buttons::item);
+    c.field("pre", &Buttons::pre);
+    c.field("btn1", &Buttons::btn1);
+    c.field("btn2", &Buttons::btn2);
+    c.field("van", &Buttons::van);
+    c.field("fish", &Buttons::fish);
+    c.field("boyhair", &Buttons::boyhair);
+    c.field("click", &Buttons::click);
+    c.field("particle", &Buttons::particle);
+    c.method("OnBtnClick", &Buttons::OnBtnClick);
+    c.method("SceneGetChange", &Buttons::SceneGetChange);
+    c.method("SceneGetChange1", &Buttons::SceneGetChange1);
+    c.method("FishGetTrue", &Buttons::FishGetTrue);
+    c.method("FishGetTrue1", &Buttons::FishGetTrue1);
+    c.method("BoxGetTransfer", &Buttons::BoxGetTransfer);
+    c.method("FishGetTransfer", &Buttons::FishGetTransfer);
+    c.method("GETGDgt", &Buttons::GETGDgt);
+    c.method("PLaneGetTrue", &Buttons::PLaneGetTrue);
+    c.method("BtnGEtTRue1", &Buttons::BtnGEtTRue1);
+    for (int step = 0; step < Buttons::kPopcornSteps; ++step) {
+        c.method(kPopcornStepEnds[step],
+                 std::function<void(Buttons&)>([step](Buttons& b) { b.popcornStepDone(step); }));
+    }
+}
+
+} // namespace props
