@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -47,243 +48,108 @@ protected:
 };
 
 TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndStartsTheShow) {
+    enum class Who { Player, Baby, TaggedBaby }; // Boy1 tagged "Player"; "baby" untagged or tagged
     enum class Pose { Standing, Seated, Lying };
+    /// What a landing does beyond the pose and the shows.
+    enum class Extra { None, FirstSlot, SecondSlot, Jumper, Sound, Ski1, Ski2, Kinematic };
     struct Row {
-        const char* rows;    ///< the rows of the placement table that apply
-        const char* touched; ///< path of the touched object
-        const char* kid;     ///< Boy1 is tagged "Player"; baby is named "baby"
-        const char* tag;     ///< the kid's tag for this landing
-        const char* place;   ///< the expected parent, whose collider goes off
-        Vec3 local;          ///< expected local position (place units)
-        double scale;        ///< expected local scale on all three axes
+        const char* touched; ///< name of the touched object
+        Who who;
+        const char* place; ///< the expected parent, whose collider goes off
+        Vec3 local;        ///< expected local position (place units)
+        double scale;      ///< expected local scale on all three axes
         Pose pose;
-        int body;                       ///< expected body type
-        bool draggable;                 ///< its Character stays on
         std::vector<std::string> shows; ///< shows active afterwards
-        std::function<void()> more;     ///< the row's own effects beyond the shows
+        Extra extra = Extra::None;
     };
-    constexpr int D = Body::kDynamic;
-    constexpr int K = Body::kKinematic;
-    // Plays of the animated places and shows before the landing (a drag move plays "jumper1").
-    const std::vector<std::string> animated = {"jumper", "ski1", "ski2"};
-    std::map<std::string, int> playsBefore;
-    const auto newPlays = [&](const std::string& name) {
-        return at(name).animator().plays - playsBefore[name];
-    };
-    const auto plays = [&](const char* name, const char* state) {
-        return [&, name, state] {
-            for (const auto& a : animated) {
-                EXPECT_EQ(newPlays(a), a == name ? 1 : 0) << a;
-            }
-            EXPECT_EQ(at(name).animator().state, state) << name;
-        };
-    };
-    const Vec3 origin{0, 0, 0};
+    const Vec3 o{0, 0, 0};
+    const char* machine = "weight machine";
+    const std::vector<std::string> riding = {"skate1", "skate2"}; // the ski shows
     const std::vector<Row> rows = {
-        {"1",
-         "chair19",
-         "Boy1",
-         "Player",
-         "chair19",
-         origin,
-         0.5,
-         Pose::Standing,
-         D,
-         true,
-         {},
-         [this] {
-             EXPECT_EQ(StaticVariable::characterName, "Boy1");
-             EXPECT_EQ(StaticVariable::characterName1, std::nullopt);
-             EXPECT_EQ(log(), std::vector<std::string>{"Boy1"});
-         }},
-        {"2",
-         "chair20",
-         "Boy1",
-         "Player",
-         "chair20",
-         origin,
-         0.5,
-         Pose::Standing,
-         D,
-         true,
-         {},
-         [this] {
-             EXPECT_EQ(StaticVariable::characterName, std::nullopt);
-             EXPECT_EQ(StaticVariable::characterName1, "Boy1");
-             EXPECT_EQ(log(), std::vector<std::string>{"Boy1"});
-         }},
-        {"3",
-         "side1",
-         "Boy1",
-         "Player",
-         "side1",
-         {0, 100, 0},
-         kDragged,
-         Pose::Standing,
-         D,
-         true,
-         {"racket", "Item"}},
-        {"4",
-         "side2",
-         "Boy1",
-         "Player",
-         "side2",
-         {0, 100, 0},
-         kDragged,
-         Pose::Standing,
-         D,
-         true,
-         {"racket", "Item1"}},
-        {"5",
-         "jump",
-         "Boy1",
-         "Player",
-         "jump",
-         origin,
-         0.7,
-         Pose::Standing,
-         D,
-         true,
-         {},
-         plays("jumper", "jumper")},
-        {"8", "chair1", "Boy1", "Player", "chair1", origin, 0.7, Pose::Seated, D, true, {}},
-        {"9", "chair2", "Boy1", "Player", "chair2", origin, 0.7, Pose::Seated, D, true, {}},
-        {"10", "chair3", "Boy1", "Player", "chair3", origin, 0.7, Pose::Seated, D, true, {}},
-        {"11",
-         "chair4",
-         "Boy1",
-         "Player",
-         "chair4",
-         origin,
-         0.7,
-         Pose::Seated,
-         D,
-         true,
-         {},
-         [this] { EXPECT_EQ(at("chairSound").audio().plays, 1); }},
-        {"12", "chair5", "Boy1", "Player", "chair5", origin, 0.7, Pose::Seated, D, true, {}},
-        {"13", "chair6", "Boy1", "Player", "chair6", origin, 0.7, Pose::Seated, D, true, {}},
-        {"14", "chair7", "Boy1", "Player", "chair7", origin, 0.7, Pose::Seated, D, true, {}},
-        {"15", "chair8", "Boy1", "Player", "chair8", origin, 0.7, Pose::Seated, D, true, {"huff1"}},
-        {"16", "chair9", "Boy1", "Player", "chair9", origin, 0.7, Pose::Seated, D, true, {"huff2"}},
-        {"17", "chair10", "Boy1", "Player", "chair10", origin, 0.7, Pose::Seated, D, true, {"huff3"}},
-        {"18", "Chair9", "Boy1", "Player", "chair9", origin, 0.7, Pose::Standing, D, true, {}},
-        {"19", "Chair10", "Boy1", "Player", "chair10", origin, 0.7, Pose::Standing, D, true, {}},
-        {"20", "chair11", "Boy1", "Player", "chair11", origin, 0.7, Pose::Seated, D, true, {"huff4"}},
-        {"21", "chair12", "Boy1", "Player", "chair12", origin, 0.7, Pose::Seated, D, true, {}},
-        {"22", "bedch1", "Boy1", "Player", "bedch1", origin, 0.7, Pose::Lying, D, true, {"blanket1"}},
-        {"23", "bedch1", "baby", "Untagged", "bedch1", {0, 58, 0}, 0.7, Pose::Lying, D, true, {"blanket1"}},
-        {"22 and 23",
-         "bedch1",
-         "baby",
-         "Player",
-         "bedch1",
-         {0, 58, 0},
-         0.7,
-         Pose::Lying,
-         D,
-         true,
-         {"blanket1"}},
-        {"24", "bedch2", "Boy1", "Player", "bedch2", {0, -51, 0}, 0.6, Pose::Lying, D, true, {"blanket2"}},
-        {"25",
-         "ski1",
-         "Boy1",
-         "Player",
-         "ski1",
-         origin,
-         0.7,
-         Pose::Standing,
-         D,
-         false,
-         {"skate1", "skate2"},
-         plays("ski1", "ski1")},
-        {"26",
-         "ski2",
-         "Boy1",
-         "Player",
-         "ski2",
-         {0, -38, 0},
-         0.7,
-         Pose::Standing,
-         D,
-         false,
-         {"skate1", "skate2"},
-         plays("ski2", "ski2")},
-        {"27", "Stake1", "Boy1", "Player", "Stake1", {0, 119, 0}, 0.7, Pose::Standing, K, true, {}},
-        {"28", "Stake2", "Boy1", "Player", "Stake2", {0, 119, 0}, 0.7, Pose::Standing, K, true, {}},
-        {"29", "scaner", "Boy1", "Player", "scaner", {0, -31, 0}, 0.7, Pose::Standing, D, true, {"skulture"}},
-        {"30",
-         "weight machine",
-         "Boy1",
-         "Player",
-         "weight machine",
-         {0, 115, 0},
-         0.7,
-         Pose::Standing,
-         D,
-         true,
-         {"weight"}},
-        {"31",
-         "weight machine",
-         "baby",
-         "Untagged",
-         "weight machine",
-         {0, 55, 0},
-         0.7,
-         Pose::Standing,
-         D,
-         true,
-         {"weight"}},
-        {"30 and 31",
-         "weight machine",
-         "baby",
-         "Player",
-         "weight machine",
-         {0, 55, 0},
-         0.7,
-         Pose::Standing,
-         D,
-         true,
-         {"weight"}},
+        {"chair19", Who::Player, "chair19", o, 0.5, Pose::Standing, {}, Extra::FirstSlot},
+        {"chair20", Who::Player, "chair20", o, 0.5, Pose::Standing, {}, Extra::SecondSlot},
+        {"side1", Who::Player, "side1", Vec3{0, 100, 0}, kDragged, Pose::Standing, {"racket", "Item"}},
+        {"side2", Who::Player, "side2", Vec3{0, 100, 0}, kDragged, Pose::Standing, {"racket", "Item1"}},
+        {"jump", Who::Player, "jump", o, 0.7, Pose::Standing, {}, Extra::Jumper},
+        {"chair1", Who::Player, "chair1", o, 0.7, Pose::Seated, {}},
+        {"chair2", Who::Player, "chair2", o, 0.7, Pose::Seated, {}},
+        {"chair3", Who::Player, "chair3", o, 0.7, Pose::Seated, {}},
+        {"chair4", Who::Player, "chair4", o, 0.7, Pose::Seated, {}, Extra::Sound},
+        {"chair5", Who::Player, "chair5", o, 0.7, Pose::Seated, {}},
+        {"chair6", Who::Player, "chair6", o, 0.7, Pose::Seated, {}},
+        {"chair7", Who::Player, "chair7", o, 0.7, Pose::Seated, {}},
+        {"chair8", Who::Player, "chair8", o, 0.7, Pose::Seated, {"huff1"}},
+        {"chair9", Who::Player, "chair9", o, 0.7, Pose::Seated, {"huff2"}},
+        {"chair10", Who::Player, "chair10", o, 0.7, Pose::Seated, {"huff3"}},
+        {"Chair9", Who::Player, "chair9", o, 0.7, Pose::Standing, {}},
+        {"Chair10", Who::Player, "chair10", o, 0.7, Pose::Standing, {}},
+        {"chair11", Who::Player, "chair11", o, 0.7, Pose::Seated, {"huff4"}},
+        {"chair12", Who::Player, "chair12", o, 0.7, Pose::Seated, {}},
+        {"bedch1", Who::Player, "bedch1", o, 0.7, Pose::Lying, {"blanket1"}},
+        {"bedch1", Who::Baby, "bedch1", Vec3{0, 58, 0}, 0.7, Pose::Lying, {"blanket1"}},
+        {"bedch1", Who::TaggedBaby, "bedch1", Vec3{0, 58, 0}, 0.7, Pose::Lying, {"blanket1"}}, // both rules
+        {"bedch2", Who::Player, "bedch2", Vec3{0, -51, 0}, 0.6, Pose::Lying, {"blanket2"}},
+        {"ski1", Who::Player, "ski1", o, 0.7, Pose::Standing, riding, Extra::Ski1},
+        {"ski2", Who::Player, "ski2", Vec3{0, -38, 0}, 0.7, Pose::Standing, riding, Extra::Ski2},
+        {"Stake1", Who::Player, "Stake1", Vec3{0, 119, 0}, 0.7, Pose::Standing, {}, Extra::Kinematic},
+        {"Stake2", Who::Player, "Stake2", Vec3{0, 119, 0}, 0.7, Pose::Standing, {}, Extra::Kinematic},
+        {"scaner", Who::Player, "scaner", Vec3{0, -31, 0}, 0.7, Pose::Standing, {"skulture"}},
+        {machine, Who::Player, machine, Vec3{0, 115, 0}, 0.7, Pose::Standing, {"weight"}},
+        {machine, Who::Baby, machine, Vec3{0, 55, 0}, 0.7, Pose::Standing, {"weight"}},
+        {machine, Who::TaggedBaby, machine, Vec3{0, 55, 0}, 0.7, Pose::Standing, {"weight"}}, // both rules
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string("row ") + row.rows + ": " + row.kid + " tagged " + row.tag + " on " +
-                     row.touched);
+        const std::string kidName = row.who == Who::Player ? "Boy1" : "baby";
+        const char* tag = row.who == Who::Baby ? "Untagged" : "Player";
+        SCOPED_TRACE(kidName + " tagged " + tag + " on " + row.touched);
         load("character_rules");
-        Object& kid = at(row.kid);
-        kid.setTag(row.tag);
-        drop(row.kid, 0, 0);
-        for (const auto& a : animated) {
-            playsBefore[a] = at(a).animator().plays;
+        Object& kid = at(kidName);
+        kid.setTag(tag);
+        drop(kidName, 0, 0);
+        // A drag move plays "jumper1" on the empty jumper: count only what the landing plays.
+        std::map<std::string, int> playsBefore;
+        for (const char* animated : {"jumper", "ski1", "ski2"}) {
+            playsBefore[animated] = at(animated).animator().plays;
         }
 
-        touch(row.kid, row.touched);
+        touch(kidName, row.touched);
 
         EXPECT_EQ(kid.parent(), &at(row.place));
         EXPECT_EQ(kid.localPosition(), row.local);
         EXPECT_EQ(kid.localScale(), (Vec3{row.scale, row.scale, row.scale}));
-        EXPECT_EQ(shown(row.kid + std::string("/sitting")), row.pose == Pose::Seated);
-        EXPECT_EQ(shown(row.kid + std::string("/stand")), row.pose == Pose::Standing);
+        EXPECT_EQ(shown(kidName + "/sitting"), row.pose == Pose::Seated);
+        EXPECT_EQ(shown(kidName + "/stand"), row.pose == Pose::Standing);
         EXPECT_EQ(kid.body().constraints, Body::kFreezeAll);
-        EXPECT_FALSE(kid.box().enabled);
+        EXPECT_EQ(kid.body().type, row.extra == Extra::Kinematic ? Body::kKinematic : Body::kDynamic);
         EXPECT_EQ(kid.body().gravityScale, 1);
-        EXPECT_EQ(kid.body().type, row.body);
-        EXPECT_EQ(script(row.kid).enabled(), row.draggable); // a skier is off until its return
+        EXPECT_FALSE(kid.box().enabled);
         expectPlacesFree({row.place});
         expectShows(row.shows);
         for (int i = 0; i < 14; ++i) {
             EXPECT_TRUE(shown("r" + std::to_string(i))) << i; // one side of the racket game only
         }
-        if (row.more) {
-            row.more();
-        } else {
-            for (const auto& a : animated) {
-                EXPECT_EQ(newPlays(a), 0) << a;
+
+        const bool skis = row.extra == Extra::Ski1 || row.extra == Extra::Ski2;
+        EXPECT_EQ(script(kidName).enabled(), !skis) << "a skier is off until its return";
+        const std::map<std::string, std::pair<Extra, const char*>> plays = {
+            {"jumper", {Extra::Jumper, "jumper"}},
+            {"ski1", {Extra::Ski1, "ski1"}},
+            {"ski2", {Extra::Ski2, "ski2"}}};
+        for (const auto& [animated, play] : plays) {
+            const bool played = row.extra == play.first;
+            EXPECT_EQ(at(animated).animator().plays - playsBefore[animated], played ? 1 : 0) << animated;
+            if (played) {
+                EXPECT_EQ(at(animated).animator().state, play.second);
             }
-            EXPECT_EQ(at("chairSound").audio().plays, 0);
-            EXPECT_EQ(StaticVariable::characterName, std::nullopt);
-            EXPECT_EQ(log(), std::vector<std::string>{});
         }
+        EXPECT_EQ(at("chairSound").audio().plays, row.extra == Extra::Sound ? 1 : 0);
+        const auto slot = [&](Extra taken) {
+            return row.extra == taken ? std::optional<std::string>("Boy1") : std::nullopt;
+        };
+        EXPECT_EQ(StaticVariable::characterName, slot(Extra::FirstSlot));
+        EXPECT_EQ(StaticVariable::characterName1, slot(Extra::SecondSlot));
+        const bool lift = row.extra == Extra::FirstSlot || row.extra == Extra::SecondSlot;
+        EXPECT_EQ(log(), lift ? std::vector<std::string>{"Boy1"} : std::vector<std::string>{});
     }
 }
 
@@ -558,7 +424,8 @@ TEST_F(CharacterPlacementFaultTest, AnUnwiredReferenceEndsTheContactThereAndKeep
          }},
         {"baby", "bedch1", "Fault in Character.OnCollisionEnter2D: blanket1 is empty",
          [this] {
-             // Row 22 faulted at its show: row 23, which would lay the baby higher, is not tried.
+             // The rule for a tagged character faulted at its show: the rule for "baby", which would
+             // lay it higher, is not tried.
              EXPECT_EQ(at("baby").parent(), &at("bedch1"));
              EXPECT_EQ(at("baby").localPosition(), (Vec3{0, 0, 0}));
              EXPECT_FALSE(boxOn("bedch1"));
