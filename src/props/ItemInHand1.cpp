@@ -2,6 +2,7 @@
 
 #include "host/Engine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -23,12 +24,7 @@ constexpr int kPaintSteps = static_cast<int>(std::size(kPaintAlpha));
 constexpr const char* kSprays[] = {"spray1", "spray2", "spray3"};
 
 bool isSpray(const std::string& name) {
-    for (const char* s : kSprays) {
-        if (name == s) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(kSprays, [&](const char* spray) { return name == spray; });
 }
 
 /// The slot index N - 1 of a name PREFIX + N with N from 1 to COUNT, written without leading
