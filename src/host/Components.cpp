@@ -12,6 +12,7 @@ std::uint64_t Collider::nextId() {
 }
 
 void Animator::play(const std::string& name) {
+    live = true;
     state = name;
     time = 0;
     ++plays;
@@ -27,8 +28,16 @@ AudioDevice* deviceOf(const Component& c) {
 }
 } // namespace
 
+namespace {
+/// A source or effect that is off, or whose object is inactive, cannot play (a request still counts).
+bool canPlay(const Component& c) { return c.enabled && (c.owner == nullptr || c.owner->activeInScene()); }
+} // namespace
+
 void AudioSource::play() {
     ++plays;
+    if (!canPlay(*this)) {
+        return;
+    }
     playing = true;
     playedFor = 0;
     if (auto* d = deviceOf(*this)) {
@@ -46,14 +55,14 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const std::string& clipPath, double volumeScale) {
     ++oneShots;
-    if (auto* d = deviceOf(*this); d && !clipPath.empty()) {
+    if (auto* d = deviceOf(*this); d && !clipPath.empty() && canPlay(*this)) {
         d->oneShot(*this, clipPath, volume * volumeScale);
     }
 }
 
 void Particles::play() {
     ++plays;
-    playing = true;
+    playing = canPlay(*this);
 }
 
 void Particles::stop() { playing = false; }

@@ -104,11 +104,16 @@ struct AnimationState {
 
 struct Animator : Component {
     std::map<std::string, AnimationState> states;
+    /// Played each time the animator comes to life (its object activated or the animator switched
+    /// on) unless a script played a state first; empty: nothing plays by itself.
+    std::string defaultState;
     std::string state; ///< the state playing, empty before the first play
     double time = 0;   ///< seconds into the state
     int plays = 0;     ///< play requests since the object was created
+    bool live = false; ///< running since it last came to life (host upkeep)
 
-    /// Starts STATE from its beginning. A state the animator lacks still counts as a play
+    /// Starts STATE from its beginning (and makes the animator live, so no default state replaces
+    /// it). A state the animator lacks still counts as a play
     /// request (the usual engines only warn), but drives nothing.
     void play(const std::string& name);
 };
@@ -124,6 +129,8 @@ struct AudioSource : Component {
     int oneShots = 0; ///< one-shot plays since the object was created
     double playedFor = 0; ///< seconds since the last play, for ending non-looping clips
 
+    /// Plays the clip from its start; a source that is off or on an inactive object stays silent
+    /// (the request still counts).
     void play();
     void stop();
     /// Plays CLIP once, layered over whatever plays already. An empty clip counts as a request

@@ -209,8 +209,16 @@ void Engine::advanceComponents() {
                 a->playing = false;
             }
         }
-        if (auto* an = o.findAnimator(); an && an->enabled) {
-            animate(o, *an, dt);
+        if (auto* an = o.findAnimator()) {
+            if (!an->enabled) {
+                an->live = false;
+            } else {
+                if (!an->live && !an->defaultState.empty()) {
+                    an->play(an->defaultState);
+                }
+                an->live = true;
+                animate(o, *an, dt);
+            }
         }
     }
 }
@@ -475,6 +483,9 @@ void Engine::objectDeactivated(Object& root) {
         Object& o = *op;
         if (auto* a = o.findAudio()) {
             a->stop();
+        }
+        if (auto* an = o.findAnimator()) {
+            an->live = false;
         }
         if (auto* p = o.findParticles()) {
             p->stop();

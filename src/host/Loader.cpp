@@ -568,11 +568,17 @@ private:
                 with(v, "size", p, [&](const json& x, const std::string& q) { c.size = positive(x, q); });
                 with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
             } else if (kind == "animator") {
-                checkKeys(v, p, {"enabled", "states"});
+                checkKeys(v, p, {"enabled", "states", "default"});
                 auto& c = o.addAnimator();
                 with(v, "enabled", p,
                      [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
                 with(v, "states", p, [&](const json& x, const std::string& q) { readStates(c, x, q); });
+                with(v, "default", p, [&](const json& x, const std::string& q) {
+                    c.defaultState = text(x, q);
+                    if (!c.states.contains(c.defaultState)) {
+                        fail(q, "no state " + inQuotes(c.defaultState) + " to play by default");
+                    }
+                });
             } else if (kind == "audio") {
                 checkKeys(v, p, {"clip", "loop", "playOnAwake", "volume", "pitch"});
                 auto& c = o.addAudio();

@@ -294,3 +294,48 @@ TEST_F(EngineTest, FindResolvesRootPathsAndUniqueNames) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AnimatorTest, TheDefaultStatePlaysWheneverTheAnimatorComesToLifeUnlessAScriptPlayedFirst) {
+    host::Engine engine{{}};
+    auto lift = std::make_shared<host::Object>("lift");
+    auto& an = lift->addAnimator();
+    an.states["idle"] = {1, true, {{0, host::Vec3{0, 0, 0}}, {1, host::Vec3{2, 0, 0}}}, {}};
+    an.states["ride"] = {1, false, {}, {}};
+    an.defaultState = "idle";
+    engine.installScene("test", {lift});
+    engine.runFrame();
+    EXPECT_EQ(an.state, "idle");
+    EXPECT_EQ(an.plays, 1);
+    an.enabled = false;
+    engine.runFrame();
+    an.enabled = true;
+    engine.runFrame();
+    EXPECT_EQ(an.plays, 2); // switched on again: from the default's start
+    EXPECT_NEAR(lift->localPosition().x, 2.0 / 60, 1e-9);
+
+    lift->setActive(false);
+    lift->setActive(true);
+    an.play("ride"); // a script's play before the next frame wins over the default
+    engine.runFrame();
+    EXPECT_EQ(an.state, "ride");
+    EXPECT_EQ(an.plays, 3);
+}
+
+TEST(AudioTest, ASourceOnAnInactiveObjectCountsThePlayButStaysSilent) {
+    host::Engine engine{{}};
+    auto bell = std::make_shared<host::Object>("bell");
+    auto& audio = bell->addAudio();
+    audio.clip = "sounds/ding.wav";
+    engine.installScene("test", {bell});
+    bell->setActive(false);
+    audio.play();
+    EXPECT_FALSE(audio.playing);
+    EXPECT_EQ(audio.plays, 1);
+    bell->setActive(true);
+    audio.play();
+    EXPECT_TRUE(audio.playing);
+}
+
+} // namespace

@@ -299,6 +299,9 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
         {"binding without method",
          R"({"objects": [{"name": "A", "components": {"button": {"onClick": [{"object": ".", "script": "LoaderProbe"}]}}}]})",
          "t.json: A.components.button.onClick[0]: missing method"},
+        {"default state the animator lacks",
+         R"({"objects": [{"name": "A", "components": {"animator": {"states": {"up": {}}, "default": "down"}}}]})",
+         "t.json: A.components.animator.default: no state \"down\" to play by default"},
         {"unknown particle style", R"({"objects": [{"name": "A", "components": {"particles": {"style": "fog"}}}]})",
          "t.json: A.components.particles.style: expected one of spray, sparkle, water, pour, steam"},
     };
