@@ -271,6 +271,42 @@ template <class Open, class Close> void toggle(std::int32_t& counter, Open open,
     }
 }
 
+/// A group button: its list comes up alone, the other groups start over, and its counter
+/// toggles the list open (the other group buttons locked) or closed.
+void groupPress(Character& c, const Group& group) {
+    (c.*group.list)->setActive(true);
+    for (const Group& g : kGroups) {
+        if (&g != &group) {
+            (c.*g.list)->setActive(false);
+        }
+    }
+    for (const Group& g : kGroups) {
+        if (&g != &group) {
+            c.*g.counter = 0;
+        }
+    }
+    Object& list = *(c.*group.list);
+    toggle(
+        c.*group.counter,
+        [&] {
+            list.animator().play("grid1");
+            c.bg->animator().play("bg1");
+            for (Ref Character::*icon : group.otherIcons) {
+                (c.*icon)->button().enabled = false;
+            }
+            c.back->setActive(true);
+            (c.*group.marker)->setActive(true);
+        },
+        [&] {
+            list.animator().play("grid2");
+            c.bg->animator().play("bg2");
+            for (Ref Character::*icon : kIconsBack) {
+                (c.*icon)->button().enabled = true;
+            }
+            (c.*group.marker)->setActive(false);
+        });
+}
+
 // ---- return actions ----
 
 /// Where a return action puts the character on the free layer, whose place it frees and which
@@ -367,6 +403,65 @@ void Character::onEndDrag() {
 
 // ---- landing ----
 
+namespace {
+
+/// The slide: the character disappears, to reappear at the slide's end when its time is up.
+void slideDown(Character& c, const SlideRule& rule) {
+    Object& self = c.object();
+    c.slide1ch->setActive(true);
+    self.setActive(false);
+    self.setLocalPosition(rule.spot);
+    c.slide1->box().enabled = false;
+    c.invoke("Slide1GetFalse", rule.seconds);
+}
+
+/// The place steps, then the occupied test.
+void seatOn(Character& c, const PlaceRule& rule) {
+    Object& self = c.object();
+    Object& place = rule.place(c);
+    self.setParent(&place, true);
+    self.setLocalPosition(rule.position);
+    if (rule.scale != kScaleUnchanged) {
+        self.setLocalScale({rule.scale, rule.scale, rule.scale});
+    }
+    if (rule.pose == Pose::Seated) {
+        c.sitting->setActive(true);
+    }
+    if (rule.pose != Pose::AsLeft) {
+        c.stand->setActive(false);
+    }
+    c.rb->constraints = host::Body::kFreezeAll;
+    if (rule.kinematic) {
+        self.body().type = host::Body::kKinematic;
+    }
+    self.box().enabled = false;
+    if (place.childCount() == rule.occupiedAt) {
+        place.box().enabled = false;
+        if (rule.occupied != nullptr) {
+            rule.occupied(c);
+        }
+    }
+}
+
+/// From now on OTHER's colliders and the character's never touch.
+void passThrough(Character& c, const Object& other) {
+    host::Physics& physics = c.engine().physics();
+    const host::Collider& own = c.object().box();
+    const std::array<const host::Collider*, 2> colliders = {other.findBox(), other.findCircle()};
+    bool any = false;
+    for (const host::Collider* collider : colliders) {
+        if (collider != nullptr) {
+            physics.ignore(*collider, own);
+            any = true;
+        }
+    }
+    if (!any) {
+        throw host::Fault(other.name() + " has no collider");
+    }
+}
+
+} // namespace
+
 void Character::onCollisionEnter(Object& other) {
     Object& self = object();
     const bool player = self.tag() == kPlayerTag;
@@ -376,58 +471,16 @@ void Character::onCollisionEnter(Object& other) {
             continue;
         }
         if (const auto* slide = std::get_if<SlideRule>(&row.rule)) {
-            slide1ch->setActive(true);
-            self.setActive(false);
-            self.setLocalPosition(slide->spot);
-            slide1->box().enabled = false;
-            invoke("Slide1GetFalse", slide->seconds);
-            continue;
-        }
-        const PlaceRule& rule = std::get<PlaceRule>(row.rule);
-        Object& place = rule.place(*this);
-        self.setParent(&place, true);
-        self.setLocalPosition(rule.position);
-        if (rule.scale != kScaleUnchanged) {
-            self.setLocalScale({rule.scale, rule.scale, rule.scale});
-        }
-        if (rule.pose == Pose::Seated) {
-            sitting->setActive(true);
-        }
-        if (rule.pose != Pose::AsLeft) {
-            stand->setActive(false);
-        }
-        rb->constraints = host::Body::kFreezeAll;
-        if (rule.kinematic) {
-            self.body().type = host::Body::kKinematic;
-        }
-        self.box().enabled = false;
-        if (place.childCount() == rule.occupiedAt) {
-            place.box().enabled = false;
-            if (rule.occupied != nullptr) {
-                rule.occupied(*this);
-            }
+            slideDown(*this, *slide);
+        } else {
+            seatOn(*this, std::get<PlaceRule>(row.rule));
         }
     }
-
     for (const PassThroughRow& row : kPassThrough) {
         if (player && (row.byTag ? other.tag() : other.name()) == row.value) {
-            host::Physics& physics = engine().physics();
-            const host::Collider& own = self.box();
-            bool any = false;
-            if (const auto* box = other.findBox()) {
-                physics.ignore(*box, own);
-                any = true;
-            }
-            if (const auto* circle = other.findCircle()) {
-                physics.ignore(*circle, own);
-                any = true;
-            }
-            if (!any) {
-                throw host::Fault(other.name() + " has no collider");
-            }
+            passThrough(*this, other);
         }
     }
-
     if (player && other.name() == kLayerName) {
         self.setParent(&other, true);
     }
@@ -448,40 +501,9 @@ void Character::OnbtnClick() {
     }
 
     for (const Group& group : kGroups) {
-        if (name != group.button) {
-            continue;
+        if (name == group.button) {
+            groupPress(*this, group);
         }
-        (this->*group.list)->setActive(true);
-        for (const Group& g : kGroups) {
-            if (&g != &group) {
-                (this->*g.list)->setActive(false);
-            }
-        }
-        for (const Group& g : kGroups) {
-            if (&g != &group) {
-                this->*g.counter = 0;
-            }
-        }
-        Object& list = *(this->*group.list);
-        toggle(
-            this->*group.counter,
-            [&] {
-                list.animator().play("grid1");
-                bg->animator().play("bg1");
-                for (Ref Character::*icon : group.otherIcons) {
-                    (this->*icon)->button().enabled = false;
-                }
-                back->setActive(true);
-                (this->*group.marker)->setActive(true);
-            },
-            [&] {
-                list.animator().play("grid2");
-                bg->animator().play("bg2");
-                for (Ref Character::*icon : kIconsBack) {
-                    (this->*icon)->button().enabled = true;
-                }
-                (this->*group.marker)->setActive(false);
-            });
     }
 
     if (name == "main") {
