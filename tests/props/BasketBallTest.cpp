@@ -7,6 +7,8 @@
 #include "frame/ScoreText.h"
 #include "host/Engine.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,39 +19,23 @@ namespace {
 using frame::ScoreText;
 using host::Object;
 
-class BasketBallTest : public ::testing::Test {
+class BasketBallTest : public testkit::SceneTest {
 protected:
+    BasketBallTest() : SceneTest("props2_balls") {}
     void SetUp() override {
         ScoreText::scorevalue = 0;
-        ASSERT_TRUE(engine.loadScene("props2_balls")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-        loadedAt_ = engine.nowMicros();
+        SceneTest::SetUp();
     }
     void TearDown() override { ScoreText::scorevalue = 0; }
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     Object& ball(int n) { return at("Canvas/Hoop/ball" + std::to_string(n)); }
     props::BasketBall& court() { return *at("Court").findScript<props::BasketBall>(); }
     void press(int n) { engine.input().press(ball(n)); }
     int throws() { return at("sound2").audio().oneShots; }
     int points() { return at("sound1").audio().oneShots; }
-    /// Runs frames until SECONDS have passed since the scene loaded.
-    void runUntil(double seconds) {
-        while (engine.nowMicros() < loadedAt_ + host::Engine::micros(seconds)) {
-            engine.runFrame();
-        }
-    }
     bool thrown(int n) { return ball(n).animator().enabled && !ball(n).circle().enabled; }
     bool atRest(int n) { return !ball(n).animator().enabled && ball(n).circle().enabled; }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
-    std::int64_t loadedAt_ = 0;
 };
 
 TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {

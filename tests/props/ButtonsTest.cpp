@@ -10,6 +10,8 @@
 #include "props/Eating.h"
 #include "props/ItemInHand1.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,28 +25,13 @@ using host::Object;
 using host::Vec3;
 using props::Buttons;
 
-class ButtonsTest : public ::testing::Test {
+class ButtonsTest : public testkit::SceneTest {
 public:
-    void SetUp() override { load(); }
-    void load() {
-        ASSERT_TRUE(engine.loadScene("props_buttons")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-    }
+    ButtonsTest() : SceneTest("props_buttons", "scenes/props_rooms") {}
+    void load() { SceneTest::SetUp(); }
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     Buttons& room() { return *at("Room").findScript<Buttons>(); }
     void press(const std::string& button) { engine.input().press(at("Panel/" + button)); }
-    void step(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            engine.runFrame();
-        }
-    }
     bool shown(const std::string& path) { return at(path).activeSelf(); }
     host::Animator& anim(const std::string& path) { return at(path).animator(); }
     host::AudioSource& click() { return at("clicker").audio(); }
@@ -56,8 +43,6 @@ public:
         return out;
     }
 
-    host::Engine engine{
-        {PLAYTOWN_TEST_DIR "/fixtures/scenes/props_rooms", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
 };
 
 TEST_F(ButtonsTest, StateRowsPlayTheirStatesOnCloseWithTheButtonsSound) {

@@ -9,6 +9,8 @@
 #include "props/Eating.h"
 #include "props/juicer.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,33 +24,14 @@ using host::Vec3;
 
 constexpr double kCanvas = 135; // canvas units per world unit
 
-Vec2 screenOf(double x, double y) {
-    return host::Camera{}.worldToScreen({x, y, 0});
-}
-
 const std::vector<std::string> kContents = {"banana juice", "apple juice", "blueberry juice", "fourth"};
 
-class FoodAndDrinkTest : public ::testing::Test {
+class FoodAndDrinkTest : public testkit::SceneTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine.loadScene("props_food")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-    }
+    FoodAndDrinkTest() : SceneTest("props_food") {}
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     void touch(const std::string& self, const std::string& other) {
         engine.deliverFirstContact(at(self), at(other));
-    }
-    void step(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            engine.runFrame();
-        }
     }
     /// Which of the glass's juices are shown: mango, grapes, apple.
     std::vector<bool> glassJuices() {
@@ -69,7 +52,6 @@ protected:
         }
     }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
 };
 
 TEST_F(FoodAndDrinkTest, EachContactRuleOfTheFoodAppliesWhereItsNamesMatch) {

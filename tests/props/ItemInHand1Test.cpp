@@ -7,6 +7,8 @@
 #include "props/ItemInHand1.h"
 #include "host/Engine.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,24 +26,10 @@ using props::ItemInHand1;
 
 constexpr double kCanvas = 135; // canvas units per world unit
 
-Vec2 screenOf(double x, double y) {
-    return host::Camera{}.worldToScreen({x, y, 0});
-}
-
-class ItemInHand1Test : public ::testing::Test {
+class ItemInHand1Test : public testkit::SceneTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine.loadScene("props_hand")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-    }
+    ItemInHand1Test() : SceneTest("props_hand") {}
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     ItemInHand1& script(const std::string& prop) { return *at(prop).findScript<ItemInHand1>(); }
     bool boxOn(const std::string& path) { return at(path).box().enabled; }
 
@@ -63,13 +51,7 @@ protected:
         o->addBox();
         return engine.addRoot(o);
     }
-    void step(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            engine.runFrame();
-        }
-    }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
 };
 
 TEST_F(ItemInHand1Test, CarriedPropFollowsThePointerOnTheDragLayerAndFallsWhenReleased) {

@@ -6,6 +6,8 @@
 #include "props/PaintScene.h"
 #include "host/Engine.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,20 +24,10 @@ using props::PaintScene;
 const int kRamp[] = {0,   10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 110, 120, 130, 140,
                      150, 160, 170, 180, 190, 200, 205, 210, 215, 225, 230, 235, 240, 245, 255};
 
-class PaintSceneTest : public ::testing::Test {
+class PaintSceneTest : public testkit::SceneTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine.loadScene("props2_paint")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-    }
+    PaintSceneTest() : SceneTest("props2_paint") {}
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     Object& can(int n) { return at("Canvas/Cans/spry" + std::to_string(n)); }
     Object& picture(int n) { return at("Canvas/Pictures/paint" + std::to_string(n)); }
     PaintScene& script(int n) { return *can(n).findScript<PaintScene>(); }
@@ -48,7 +40,6 @@ protected:
         }
     }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
 };
 
 TEST_F(PaintSceneTest, ACarriedCanSpraysFollowsThePointerAndFallsWhenReleased) {

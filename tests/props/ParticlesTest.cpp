@@ -8,6 +8,8 @@
 #include "host/Engine.h"
 #include "host/Registry.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,29 +19,12 @@ namespace {
 
 using host::Object;
 
-class ParticlesTest : public ::testing::Test {
+class ParticlesTest : public testkit::SceneTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine.loadScene("props2_fountain")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-        loadedAt_ = engine.nowMicros();
-    }
+    ParticlesTest() : SceneTest("props2_fountain") {}
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     props::Particles& fountain() { return *at("Canvas/Button").findScript<props::Particles>(); }
     void press(const std::string& name) { engine.input().press(at("Canvas/" + name)); }
-    /// Runs frames until SECONDS have passed since the scene loaded.
-    void runUntil(double seconds) {
-        while (engine.nowMicros() < loadedAt_ + host::Engine::micros(seconds)) {
-            engine.runFrame();
-        }
-    }
     /// The variant shown: "statues/water/lights" as 0 (hidden) or 1 (shown) per member.
     std::string shown() {
         std::string s;
@@ -53,8 +38,6 @@ protected:
         return s + '/' + (at("Canvas/Lights").activeSelf() ? '1' : '0');
     }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
-    std::int64_t loadedAt_ = 0;
 };
 
 TEST_F(ParticlesTest, APlantPlaysItsEffectAndSound) {

@@ -7,6 +7,8 @@
 #include "props/SkateBoard.h"
 #include "host/Engine.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,40 +21,21 @@ using host::Vec2;
 using host::Vec3;
 using props::SkateBoard;
 
-class SkateBoardTest : public ::testing::Test {
+class SkateBoardTest : public testkit::SceneTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine.loadScene("props2_skate")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-        loadedAt_ = engine.nowMicros();
-    }
+    SkateBoardTest() : SceneTest("props2_skate") {}
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     Object& board(int n) { return at("Canvas/Park/skateboard" + std::to_string(n)); }
     host::Animator& ride(int n) {
         return at("Canvas/Park/skateboard" + std::to_string(n) + "/ride").animator();
     }
     SkateBoard& script(int n) { return *board(n).findScript<SkateBoard>(); }
     void touch(Object& self, const std::string& other) { engine.deliverFirstContact(self, at(other)); }
-    /// Runs frames until SECONDS have passed since the scene loaded.
-    void runUntil(double seconds) {
-        while (engine.nowMicros() < loadedAt_ + host::Engine::micros(seconds)) {
-            engine.runFrame();
-        }
-    }
     Vec2 screenAbove(const std::string& path, double up) {
         const Vec3 w = at(path).worldPosition();
         return engine.camera().worldToScreen({w.x, w.y + up, 0});
     }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
-    std::int64_t loadedAt_ = 0;
 };
 
 TEST_F(SkateBoardTest, ACarriedBoardIsFrozenAndRidesNoStepItPassesOver) {

@@ -5,6 +5,8 @@
 #include "props/football.h"
 #include "host/Engine.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,21 +17,14 @@ namespace {
 using host::Object;
 using host::Vec2;
 
-class footballTest : public ::testing::Test {
+class footballTest : public testkit::SceneTest {
 protected:
+    footballTest() : SceneTest("props2_balls") {}
     void SetUp() override {
-        ASSERT_TRUE(engine.loadScene("props2_balls")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
+        SceneTest::SetUp();
         ball_ = &at("Canvas/Park/ball");
     }
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     Object& ball() { return *ball_; }
     int bounces() { return ball().audio().oneShots; }
     /// The height of the ball's centre over that of what it rests on (both boxes' half heights).
@@ -49,7 +44,6 @@ protected:
         }
     }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
     Object* ball_ = nullptr; ///< by pointer: the tests rename it
 };
 
