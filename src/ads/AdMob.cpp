@@ -1,6 +1,9 @@
 #include "ads/AdMob.h"
 
+#include "ads/RewardedVideoAdCaller.h"
 #include "host/Engine.h"
+
+#include <algorithm>
 
 namespace ads {
 
@@ -156,9 +159,20 @@ void AdMob::HandleRewardedAdFailedToShow(const host::AdError& error) {
 
 void AdMob::HandleUserEarnedReward(const host::AdReward& reward) {
     (void)reward;
-    // The rewarded-video lock that is told of the reward is not part of the game yet. When it is,
-    // its message goes through engine().runOnMainThread: this handler runs on the SDK's worker
-    // thread, which must not touch scene objects.
+    // The object told of the reward is a scene object, which the SDK's worker thread must not
+    // touch: it hears of the reward on the main thread, at the next frame.
+    engine().runOnMainThread([self = self()] {
+        host::engine().guarded(self.get(), "HandleUserEarnedReward", [] {
+            if (host::Object* target = RewardedVideoAdCaller::callBackAdmob.get()) {
+                const auto& scripts = target->scripts();
+                if (std::none_of(scripts.begin(), scripts.end(),
+                                 [](const auto& s) { return s->info().method("VideoWatches") != nullptr; })) {
+                    throw host::Fault(target->name() + " has no receiver for VideoWatches");
+                }
+                target->sendMessage("VideoWatches");
+            }
+        });
+    });
     engine().log().write("Reward Granted");
 }
 

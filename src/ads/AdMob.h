@@ -7,7 +7,8 @@
 //
 // The SDK reports its events from its worker thread and the handlers act there at once (a closed
 // interstitial or video is re-requested right away). The slots are shared with the main thread,
-// so every operation takes the service's lock.
+// so every operation takes the service's lock. Only an earned reward's message to a scene object
+// waits for the main thread.
 
 #include "host/AdSdk.h"
 #include "host/Registry.h"

@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "ads/AppOpenAdManager.h"
 #include "app/Dump.h"
 #include "host/AdSdk.h"
 #include "host/Fault.h"
@@ -305,14 +306,14 @@ struct Runner::Impl {
             return j;
         };
         const auto shown = ads.screen().fullScreen;
-        // The two flags belong to the app-open advert's manager, which is not built yet.
+        // The two flags of the app-open advert's manager.
         return {{"banner", slot(host::AdFormat::Banner, true)},
                 {"interstitial", slot(host::AdFormat::Interstitial, false)},
                 {"rewarded", slot(host::AdFormat::Rewarded, false)},
                 {"bigBanner", slot(host::AdFormat::MediumRectangle, true)},
                 {"appOpen", slot(host::AdFormat::AppOpen, false)},
-                {"isInterstialAdPresent", false},
-                {"isShowingAd", false},
+                {"isInterstialAdPresent", ads::AppOpenAdManager::isInterstialAdPresent},
+                {"isShowingAd", ads::AppOpenAdManager::isShowingAd.load()},
                 {"onScreen", shown ? Json(host::adFormatName(shown->format)) : Json(nullptr)}};
     }
 

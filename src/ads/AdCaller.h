@@ -1,0 +1,33 @@
+#pragma once
+
+// Shows an interstitial one second after its object becomes active, when the network is there at
+// that moment. Before asking the ad service it raises `AppOpenAdManager::isInterstialAdPresent`,
+// so that coming back from the interstitial brings up no app-open advert as well.
+
+#include "host/Registry.h"
+#include "host/Sequence.h"
+
+#include <memory>
+
+namespace ads {
+
+class AdCaller : public host::Behaviour {
+public:
+    /// The most recently started caller.
+    static std::shared_ptr<AdCaller> instance;
+
+    /// Asks for the interstitial at once, when the network is reachable.
+    void ShowAd();
+
+private:
+    static constexpr double kDelaySeconds = 1;
+
+    void start() override;
+    void onEnable() override;
+    /// Waits a second, then asks for the interstitial (the network was tested before the wait).
+    host::Sequence wait();
+    /// Raises the flag and asks the ad service, if there is one, to show its interstitial.
+    static void requestInterstitial();
+};
+
+} // namespace ads

@@ -1,0 +1,178 @@
+#include "ads/AppOpenAdManager.h"
+
+#include "host/Engine.h"
+
+#include <functional>
+#include <utility>
+
+namespace ads {
+
+bool AppOpenAdManager::isInterstialAdPresent = false;
+std::atomic<bool> AppOpenAdManager::isShowingAd{false};
+
+PLAYTOWN_CLASS(AppOpenAdManager) {
+    c.field("adOpenId", &AppOpenAdManager::adOpenId);
+    c.field("screenMode", &AppOpenAdManager::screenMode);
+    c.method("LoadAd", &AppOpenAdManager::LoadAd);
+    c.method("ShowAppOpenAd", &AppOpenAdManager::ShowAppOpenAd);
+}
+
+namespace {
+
+constexpr double kFirstShowSeconds = 2.5;
+
+/// An advert event handler of the manager: FLAG is what `isShowingAd` becomes at once, on the SDK's
+/// worker thread (none: it stays); WORK then runs on the main thread at the next frame, as the
+/// entry ENTRY of the manager. Both ends are held weakly, so an advert and its manager do not keep
+/// each other alive; a manager that is gone by then does nothing more.
+std::function<void()>
+handler(const std::weak_ptr<AppOpenAdManager>& manager, const std::weak_ptr<host::AppOpenAd>& advert,
+        std::optional<bool> flag, const char* entry,
+        std::function<void(AppOpenAdManager&, const std::shared_ptr<host::AppOpenAd>&)> work) {
+    return [manager, advert, flag, entry, work = std::move(work)] {
+        if (flag) {
+            AppOpenAdManager::isShowingAd = *flag;
+        }
+        host::engine().ads().runOnMainThread([manager, advert, entry, work] {
+            if (auto m = manager.lock()) {
+                host::engine().guarded(m.get(), entry, [&] { work(*m, advert.lock()); });
+            }
+        });
+    };
+}
+
+} // namespace
+
+std::shared_ptr<AppOpenAdManager> AppOpenAdManager::self() {
+    return std::static_pointer_cast<AppOpenAdManager>(shared_from_this());
+}
+
+std::shared_ptr<host::AppOpenAd> AppOpenAdManager::ready() const {
+    std::lock_guard lock(mutex_);
+    return adOpen;
+}
+
+void AppOpenAdManager::start() {
+    engine().keep(object());
+    engine().ads().initialize([] {});
+    LoadAd();
+    invoke("ShowAppOpenAd", kFirstShowSeconds);
+}
+
+void AppOpenAdManager::onApplicationPause(bool paused) {
+    if (paused) {
+        return;
+    }
+    if (isInterstialAdPresent) {
+        isInterstialAdPresent = false;
+        return;
+    }
+    if (engine().platform().networkReachable()) {
+        ShowAppOpenAd();
+    }
+}
+
+void AppOpenAdManager::LoadAd() {
+    request = host::AdRequest{};
+    std::weak_ptr<AppOpenAdManager> manager = self();
+    engine().ads().loadAppOpen(
+        adOpenId, static_cast<host::ScreenOrientation>(screenMode), request,
+        [manager](std::shared_ptr<host::AppOpenAd> ad, std::optional<host::AdError> error) {
+            if (auto m = manager.lock()) {
+                host::engine().guarded(m.get(), "LoadAd", [&] { m->loaded(ad, error); });
+            } else if (ad) {
+                ad->destroy(); // nobody is left to show it
+            }
+        });
+}
+
+void AppOpenAdManager::loaded(const std::shared_ptr<host::AppOpenAd>& ad,
+                              const std::optional<host::AdError>& error) {
+    if (error || !ad) {
+        engine().log().write("Failed to load the ad. (reason: " + (error ? error->message : std::string()) +
+                             ")");
+        return;
+    }
+    std::shared_ptr<host::AppOpenAd> replaced;
+    {
+        std::lock_guard lock(mutex_);
+        replaced = std::exchange(adOpen, ad);
+        if (replaced == onScreen_) {
+            replaced.reset(); // on screen: it goes when its dismissal is handled
+        }
+    }
+    if (replaced) {
+        replaced->destroy();
+    }
+    engine().log().write("End Request");
+}
+
+void AppOpenAdManager::ShowAppOpenAd() {
+    std::shared_ptr<host::AppOpenAd> ad;
+    bool ownOnScreen = false;
+    {
+        std::lock_guard lock(mutex_);
+        ad = adOpen;
+        ownOnScreen = onScreen_ != nullptr;
+    }
+    // An advert of ours still on screen counts as showing, also before its presentation is
+    // reported and until its dismissal is handled.
+    if (isShowingAd || isInterstialAdPresent || ownOnScreen) {
+        engine().log().write("ISShowingAd");
+        return;
+    }
+    if (!ad) {
+        engine().log().write("ad == null");
+        LoadAd();
+        return;
+    }
+    subscribe(ad);
+    {
+        std::lock_guard lock(mutex_);
+        onScreen_ = ad;
+    }
+    ad->show();
+}
+
+void AppOpenAdManager::subscribe(const std::shared_ptr<host::AppOpenAd>& ad) {
+    const std::weak_ptr<AppOpenAdManager> m = self();
+    const std::weak_ptr<host::AppOpenAd> a = ad;
+    ad->onClosed.subscribe(
+        handler(m, a, false, "HandleAdDismissed", [](AppOpenAdManager& s, const auto& shown) {
+            s.engine().log().write("AppOpenAd dismissed.");
+            s.retire(shown);
+            s.LoadAd();
+        }));
+    ad->onFailedToShow.subscribe(
+        [h = handler(m, a, false, "HandleAdFailedToPresent", [](AppOpenAdManager& s, const auto& shown) {
+             s.retire(shown);
+         })](const host::AdError&) { h(); });
+    ad->onPresented.subscribe(handler(m, a, true, "HandleAdPresented", [](AppOpenAdManager& s, const auto&) {
+        s.engine().log().write("AppOpenAd presented.");
+    }));
+    ad->onImpression.subscribe(
+        handler(m, a, std::nullopt, "HandleImpressionRecorded", [](AppOpenAdManager& s, const auto&) {
+            s.engine().log().write("AppOpenAd recorded an impression.");
+            s.LoadAd();
+        }));
+}
+
+void AppOpenAdManager::retire(const std::shared_ptr<host::AppOpenAd>& shown) {
+    std::shared_ptr<host::AppOpenAd> ready;
+    {
+        std::lock_guard lock(mutex_);
+        ready = std::exchange(adOpen, nullptr);
+        if (shown && onScreen_ == shown) {
+            onScreen_.reset();
+        }
+    }
+    if (ready) {
+        ready->destroy();
+    }
+    // The advert that went away, when a newer load had already taken its place in the slot.
+    if (shown && shown != ready) {
+        shown->destroy();
+    }
+}
+
+} // namespace ads

@@ -1,0 +1,62 @@
+#include "ads/RewardedVideoAdCaller.h"
+
+#include "ads/AdMob.h"
+#include "ads/AppOpenAdManager.h"
+#include "host/Engine.h"
+
+namespace ads {
+
+namespace {
+
+host::Ref labelled(const char* label) {
+    host::Ref r;
+    r.setLabel(label);
+    return r;
+}
+
+} // namespace
+
+host::Ref RewardedVideoAdCaller::callBackAdmob = labelled("callBackAdmob");
+
+PLAYTOWN_CLASS(RewardedVideoAdCaller) {
+    c.method("WatchRewardedVideo", &RewardedVideoAdCaller::WatchRewardedVideo);
+    c.method("VideoWatches", &RewardedVideoAdCaller::VideoWatches);
+}
+
+host::Object& RewardedVideoAdCaller::lockedButton() const {
+    host::Object* parent = object().parent();
+    if (parent == nullptr) {
+        throw host::Fault(object().name() + " has no parent");
+    }
+    return *parent;
+}
+
+void RewardedVideoAdCaller::onEnable() {
+    if (engine().store().get(object().name()) != 0) {
+        VideoWatches();
+    } else if (host::Button* button = lockedButton().findButton()) {
+        button->enabled = false;
+    }
+}
+
+void RewardedVideoAdCaller::WatchRewardedVideo() {
+    if (!engine().platform().networkReachable()) {
+        return;
+    }
+    AppOpenAdManager::isInterstialAdPresent = true;
+    if (AdMob::instance) {
+        AdMob::instance->ShowRewardAd();
+    }
+    VideoWatches();
+}
+
+void RewardedVideoAdCaller::VideoWatches() {
+    engine().log().write("Video watched");
+    engine().store().set(object().name(), 1);
+    if (host::Button* button = lockedButton().findButton()) {
+        button->enabled = true;
+    }
+    object().setActive(false);
+}
+
+} // namespace ads
