@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the house: the room itself, its furniture and the props to carry.
+
+Hand-drawn SVG in the town's style: flat colours, rounded shapes, a dark brown outline.
+Run from the repository root:
+    python3 tools/art/house.py
+It writes assets/pictures/house/NAME.svg. Each picture's box is the size the scene draws it at.
+"""
+
+import os
+
+OUT = os.path.join("assets", "pictures", "house")
+LINE = "#6b4426"
+DARK = "#3a2a2a"
+
+
+def svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            + "".join(body) + "</svg>\n")
+
+
+PICTURES = {
+    # the room: striped wallpaper with a skirting board, a wooden floor
+    "wall": (2400, 1350, [
+        '<rect width="2400" height="1350" fill="#ffe9c7"/>',
+        *[f'<rect x="{x}" y="0" width="60" height="1350" fill="#ffdcae"/>' for x in range(0, 2400, 150)],
+        '<rect y="1010" width="2400" height="40" fill="#c98d55"/>']),
+    "floor": (2400, 330, [
+        '<rect width="2400" height="330" fill="#d99a5b"/>',
+        *[f'<path d="M0 {y}H2400" stroke="#b97a40" stroke-width="6"/>' for y in (70, 150, 240)],
+        *[f'<path d="M{x} 0v70M{x + 120} 70v80M{x + 60} 150v90M{x + 180} 240v90" stroke="#b97a40" stroke-width="5"/>'
+          for x in range(0, 2400, 300)],
+        '<rect width="2400" height="14" fill="#8a5a2b"/>']),
+    "rug": (620, 80, ['<ellipse cx="310" cy="40" rx="300" ry="34" fill="#2fc2e0" stroke="#1d7f9a" stroke-width="6"/>',
+                      '<ellipse cx="310" cy="40" rx="230" ry="22" fill="none" stroke="#ffffff" stroke-width="6" opacity="0.7"/>']),
+    "window": (440, 340, [
+        '<rect x="10" y="10" width="420" height="300" rx="16" fill="#8ccfff" stroke="#ffffff" stroke-width="16"/>',
+        '<path d="M20 240Q120 180 220 230T420 210V300H20z" fill="#ffffff"/>',
+        '<path d="M300 230l40-80 40 80z" fill="#36b05a" stroke="#1d6b3c" stroke-width="4"/>',
+        '<path d="M310 180l30-50 30 50z" fill="#ffffff"/>',
+        '<g fill="#ffffff"><circle cx="80" cy="70" r="6"/><circle cx="180" cy="120" r="5"/><circle cx="260" cy="60" r="6"/><circle cx="370" cy="100" r="5"/><circle cx="120" cy="170" r="5"/></g>',
+        '<path d="M220 10V310M10 160H430" stroke="#ffffff" stroke-width="12"/>',
+        '<rect x="0" y="300" width="440" height="36" rx="10" fill="#c98d55" stroke="#6b4426" stroke-width="6"/>']),
+    "shelf": (560, 40, ['<rect x="4" y="4" width="552" height="26" rx="8" fill="#c98d55" stroke="#6b4426" stroke-width="6"/>',
+                        '<path d="M60 30l20 10M500 30l-20 10" stroke="#6b4426" stroke-width="8" stroke-linecap="round"/>']),
+    # the fireplace, unlit (the "fireclose" button) and its fire (the "fireopen" button)
+    "fireplace": (340, 330, [
+        '<rect x="6" y="20" width="328" height="304" rx="10" fill="#c0583a" stroke="#7a3424" stroke-width="6"/>',
+        *[f'<path d="M6 {y}H334" stroke="#9a4430" stroke-width="4"/>' for y in (80, 140, 200, 260)],
+        '<rect x="0" y="6" width="340" height="34" rx="8" fill="#8a5a2b" stroke="#5a3424" stroke-width="6"/>',
+        '<path d="M70 324V170Q170 90 270 170V324z" fill="#2b1d14" stroke="#5a3424" stroke-width="6"/>',
+        '<g fill="#8a5a2b" stroke="#5a3424" stroke-width="5"><rect x="100" y="286" width="140" height="22" rx="10"/><rect x="120" y="268" width="100" height="22" rx="10"/></g>']),
+    "fire": (170, 170, [
+        '<path d="M85 6Q150 70 135 120Q125 165 85 166Q45 165 35 120Q20 70 85 6z" fill="#f28c28" stroke="#c0302c" stroke-width="5"/>',
+        '<path d="M85 60Q120 100 112 130Q105 158 85 158Q65 158 58 130Q50 100 85 60z" fill="#f5c518"/>',
+        '<path d="M40 40l8 10M132 36l-8 12M85 0v0" stroke="#f5c518" stroke-width="6" stroke-linecap="round"/>']),
+    "grill": (150, 40, ['<path d="M10 10H140" stroke="#3a3a4a" stroke-width="8" stroke-linecap="round"/>',
+                        '<path d="M30 10v24M60 10v24M90 10v24M120 10v24" stroke="#3a3a4a" stroke-width="6" stroke-linecap="round"/>']),
+    # the sofa with three seats
+    "sofa": (560, 230, [
+        '<rect x="30" y="20" width="500" height="130" rx="40" fill="#8e4cc9" stroke="#4a2a6a" stroke-width="6"/>',
+        '<rect x="40" y="120" width="480" height="70" rx="24" fill="#a35fe0" stroke="#4a2a6a" stroke-width="6"/>',
+        '<path d="M200 126v60M360 126v60" stroke="#4a2a6a" stroke-width="5"/>',
+        '<rect x="4" y="90" width="70" height="120" rx="30" fill="#8e4cc9" stroke="#4a2a6a" stroke-width="6"/>',
+        '<rect x="486" y="90" width="70" height="120" rx="30" fill="#8e4cc9" stroke="#4a2a6a" stroke-width="6"/>',
+        '<rect x="60" y="200" width="22" height="26" rx="6" fill="#5a3424"/><rect x="478" y="200" width="22" height="26" rx="6" fill="#5a3424"/>']),
+    # the floor lamp off (the "close" button) and on (the "open" button)
+    "lamp_off": (200, 380, [
+        '<path d="M50 30H150L185 130H15z" fill="#f5e6c0" stroke="#c08a10" stroke-width="6" stroke-linejoin="round"/>',
+        '<rect x="93" y="130" width="14" height="220" fill="#8a5a2b" stroke="#5a3424" stroke-width="4"/>',
+        '<ellipse cx="100" cy="360" rx="60" ry="16" fill="#8a5a2b" stroke="#5a3424" stroke-width="5"/>']),
+    "lamp_on": (200, 380, [
+        '<circle cx="100" cy="84" r="96" fill="#fff3a0" opacity="0.35"/>',
+        '<circle cx="100" cy="84" r="70" fill="#fff3a0" opacity="0.5"/>',
+        '<path d="M30 150L10 330M170 150L190 330M100 150V170" stroke="#fff3a0" stroke-width="10" stroke-linecap="round" opacity="0.6"/>',
+        '<path d="M50 30H150L185 130H15z" fill="#ffe45c" stroke="#c08a10" stroke-width="6" stroke-linejoin="round"/>',
+        '<rect x="93" y="130" width="14" height="220" fill="#8a5a2b" stroke="#5a3424" stroke-width="4"/>',
+        '<ellipse cx="100" cy="360" rx="60" ry="16" fill="#8a5a2b" stroke="#5a3424" stroke-width="5"/>']),
+    # the television on its cabinet (the "sound" button)
+    "tv": (300, 320, [
+        '<path d="M110 20l40 36 40-36" fill="none" stroke="#3a3a4a" stroke-width="6" stroke-linecap="round"/>',
+        '<rect x="10" y="56" width="280" height="170" rx="18" fill="#3a3a4a" stroke="#1f1a17" stroke-width="6"/>',
+        '<rect x="28" y="72" width="244" height="138" rx="10" fill="#2f4f8f"/>',
+        '<path d="M40 90l40 0" stroke="#7cc8f8" stroke-width="8" stroke-linecap="round" opacity="0.6"/>',
+        '<rect x="20" y="236" width="260" height="80" rx="10" fill="#c98d55" stroke="#6b4426" stroke-width="6"/>',
+        '<path d="M150 240v72" stroke="#6b4426" stroke-width="5"/><circle cx="130" cy="276" r="6" fill="#6b4426"/><circle cx="170" cy="276" r="6" fill="#6b4426"/>']),
+    # the cuckoo clock (the "clock" button) and its bird
+    "cuckoo": (200, 300, [
+        '<path d="M0 90L100 10 200 90z" fill="#8a5a2b" stroke="#5a3424" stroke-width="6" stroke-linejoin="round"/>',
+        '<rect x="20" y="86" width="160" height="150" rx="10" fill="#c98d55" stroke="#5a3424" stroke-width="6"/>',
+        '<rect x="80" y="46" width="40" height="40" rx="6" fill="#2b1d14"/>',
+        '<circle cx="100" cy="160" r="52" fill="#fff8e0" stroke="#5a3424" stroke-width="5"/>',
+        '<path d="M100 124v36l24 16" fill="none" stroke="#3a3a4a" stroke-width="6" stroke-linecap="round"/>',
+        '<path d="M70 236v40M130 236v50" stroke="#5a3424" stroke-width="4"/>',
+        '<path d="M60 276l10 20 10-20zM120 286l10 14 10-14z" fill="#f5c518" stroke="#c08a10" stroke-width="3"/>']),
+    "bird": (80, 60, [
+        '<ellipse cx="40" cy="34" rx="28" ry="20" fill="#f5c518" stroke="#c08a10" stroke-width="4"/>',
+        '<circle cx="50" cy="28" r="5" fill="#3a2a2a"/><path d="M66 30l12 4-12 6z" fill="#f28c28"/>']),
+    # the kitchen table; the plate on it eats what is dropped on it (the "Button")
+    "table": (420, 200, [
+        '<rect x="10" y="10" width="400" height="34" rx="10" fill="#c98d55" stroke="#6b4426" stroke-width="6"/>',
+        '<rect x="10" y="10" width="400" height="14" rx="7" fill="#ffffff" opacity="0.5"/>',
+        '<rect x="40" y="44" width="24" height="152" rx="6" fill="#8a5a2b" stroke="#5a3424" stroke-width="4"/>',
+        '<rect x="356" y="44" width="24" height="152" rx="6" fill="#8a5a2b" stroke="#5a3424" stroke-width="4"/>']),
+    "plate": (170, 50, [
+        '<ellipse cx="85" cy="26" rx="80" ry="20" fill="#ffffff" stroke="#9cc9ec" stroke-width="6"/>',
+        '<ellipse cx="85" cy="24" rx="50" ry="10" fill="none" stroke="#bfe6ff" stroke-width="4"/>',
+        '<path d="M8 6v20M16 6v20M12 6v40M162 6v40" stroke="#9aa0a8" stroke-width="4" stroke-linecap="round"/>']),
+    # props
+    "teddy": (90, 100, [
+        '<circle cx="22" cy="20" r="14" fill="#a8693f" stroke="#5a3424" stroke-width="4"/><circle cx="68" cy="20" r="14" fill="#a8693f" stroke="#5a3424" stroke-width="4"/>',
+        '<ellipse cx="45" cy="74" rx="30" ry="24" fill="#a8693f" stroke="#5a3424" stroke-width="4"/>',
+        '<circle cx="45" cy="38" r="26" fill="#c98d55" stroke="#5a3424" stroke-width="4"/>',
+        '<circle cx="36" cy="34" r="4" fill="#3a2a2a"/><circle cx="54" cy="34" r="4" fill="#3a2a2a"/><ellipse cx="45" cy="46" rx="7" ry="5" fill="#3a2a2a"/>',
+        '<path d="M30 62l15 10 15-10" fill="#e8413c" stroke="#9a2522" stroke-width="3"/>']),
+    "duck": (90, 80, [
+        '<ellipse cx="48" cy="56" rx="38" ry="20" fill="#f5c518" stroke="#c08a10" stroke-width="4"/>',
+        '<circle cx="30" cy="30" r="20" fill="#f5c518" stroke="#c08a10" stroke-width="4"/>',
+        '<path d="M10 30L0 36 12 40z" fill="#f28c28" stroke="#c0582a" stroke-width="3"/><circle cx="26" cy="24" r="4" fill="#3a2a2a"/>']),
+    "cookie": (70, 70, ['<circle cx="35" cy="35" r="30" fill="#d9a066" stroke="#8a5a2b" stroke-width="4"/>',
+                        '<g fill="#5a3424"><circle cx="24" cy="26" r="5"/><circle cx="44" cy="22" r="4"/><circle cx="40" cy="44" r="5"/><circle cx="22" cy="46" r="4"/></g>']),
+    "donut": (80, 70, ['<ellipse cx="40" cy="38" rx="36" ry="28" fill="#d9a066" stroke="#8a5a2b" stroke-width="4"/>',
+                       '<path d="M8 34Q12 12 40 10Q68 12 72 34Q60 48 40 40Q20 48 8 34z" fill="#ff6fa8"/>',
+                       '<ellipse cx="40" cy="34" rx="10" ry="7" fill="#ffe9c7" stroke="#8a5a2b" stroke-width="3"/>',
+                       '<path d="M22 24l4 3M54 22l-4 4M60 34l4 2M20 38l4-1" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>']),
+    "sandwich": (90, 70, ['<path d="M6 60L45 8 84 60z" fill="#ffe9a8" stroke="#c08a10" stroke-width="4" stroke-linejoin="round"/>',
+                          '<path d="M14 52H76" stroke="#36b05a" stroke-width="8" stroke-linecap="round"/>',
+                          '<path d="M20 44H70" stroke="#e8413c" stroke-width="6" stroke-linecap="round"/>']),
+    "mug": (80, 80, ['<rect x="10" y="14" width="50" height="60" rx="10" fill="#2f7de1" stroke="#1d4f9a" stroke-width="4"/>',
+                     '<path d="M60 28q18 0 18 16t-18 16" fill="none" stroke="#1d4f9a" stroke-width="6"/>',
+                     '<path d="M22 10q4-6 0-10M40 10q4-6 0-10" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>',
+                     '<circle cx="35" cy="44" r="9" fill="#ffffff" opacity="0.7"/>']),
+    "teapot": (120, 90, ['<ellipse cx="58" cy="54" rx="38" ry="32" fill="#ff6fa8" stroke="#a33a6a" stroke-width="4"/>',
+                         '<path d="M94 46l24-20-10 34" fill="#ff6fa8" stroke="#a33a6a" stroke-width="4" stroke-linejoin="round"/>',
+                         '<path d="M22 40q-22 6-8 30" fill="none" stroke="#a33a6a" stroke-width="6"/>',
+                         '<rect x="40" y="18" width="36" height="10" rx="5" fill="#a33a6a"/><circle cx="58" cy="14" r="6" fill="#a33a6a"/>',
+                         '<path d="M36 56h44" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>']),
+    "fish": (110, 56, ['<path d="M10 28Q40 0 80 20L106 6V50L80 36Q40 56 10 28z" fill="#7cc8f8" stroke="#2f7de1" stroke-width="4" stroke-linejoin="round"/>',
+                       '<circle cx="30" cy="24" r="5" fill="#3a2a2a"/><path d="M50 18q8 10 0 20" fill="none" stroke="#2f7de1" stroke-width="3"/>']),
+    "fish_fried": (110, 56, ['<path d="M10 28Q40 0 80 20L106 6V50L80 36Q40 56 10 28z" fill="#d9822b" stroke="#8a4a1a" stroke-width="4" stroke-linejoin="round"/>',
+                             '<path d="M40 18l-6 20M56 16l-6 22M72 20l-5 16" stroke="#8a4a1a" stroke-width="4" stroke-linecap="round"/>',
+                             '<circle cx="26" cy="24" r="5" fill="#3a2a2a"/>']),
+}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, (w, h, body) in PICTURES.items():
+        with open(os.path.join(OUT, name + ".svg"), "w") as f:
+            f.write(svg(w, h, body))
+
+
+if __name__ == "__main__":
+    main()
