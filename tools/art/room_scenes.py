@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes scenes/house.json, the town's home.
+"""Writes scenes/house.json and scenes/Cafe.json, the town's home and its cafe.
 
-The house is written by this script rather than by hand because its kids carry hand slots:
+These two are written by this script rather than by hand because their kids carry hand slots:
 each of the 18 kids of the group menu gets a slot object "handcolN" beside its right hand, and
 every hand-held prop lists the 28 slots in the same order. Writing those lists by hand would be
 long and easy to get wrong. Run from the repository root:
-    python3 tools/art/house_scene.py
+    python3 tools/art/room_scenes.py
 """
 
 import json
@@ -21,19 +21,19 @@ KITCHEN_SLOTS = list(range(19, 24))
 LIVING_SLOTS = list(range(24, 29))
 
 
-def slot_path(n):
-    if n <= 18:
-        kid = KIDS[n - 1]
+def hand(shelves):
+    """The 28 slots every prop lists: the kids' hands, then the slots of the two shelves."""
+    paths = []
+    for kid in KIDS:
         grid = next(g for g, names in LISTS.items() if kid in names)
-        return f"Canvas/Menu/{grid}/{kid}/handcol{n}"
-    if n in KITCHEN_SLOTS:
-        return f"Canvas/Room/kitchen shelf/handcol{n}"
-    if n in LIVING_SLOTS:
-        return f"Canvas/Room/toy shelf/handcol{n}"
-    return None
+        paths.append(f"Canvas/Menu/{grid}/{kid}/handcol{KIDSLOT[kid]}")
+    for shelf_name, numbers in shelves:
+        paths += [f"Canvas/Room/{shelf_name}/handcol{n}" for n in numbers]
+    return paths
 
 
-HAND = [slot_path(n) for n in range(1, 29)]
+HOUSE_HAND = hand([("kitchen shelf", KITCHEN_SLOTS), ("toy shelf", LIVING_SLOTS)])
+CAFE_HAND = hand([("cake shelf", KITCHEN_SLOTS), ("cup shelf", LIVING_SLOTS)])
 
 
 def image(picture, w, h):
@@ -44,9 +44,9 @@ def press(path):
     return {"onClick": [{"object": path, "script": "Buttons", "method": "OnBtnClick"}]}
 
 
-def prop(name, picture, w, h, eats=False, extra=None):
+def prop(slots, name, picture, w, h, eats=False, extra=None):
     """A hand-held prop resting in a shelf slot: frozen there until a child drags it out."""
-    fields = {"hand": HAND, "parent": "Canvas/Props", "parent1": "Canvas/Carry", "rb": ".",
+    fields = {"hand": slots, "parent": "Canvas/Props", "parent1": "Canvas/Carry", "rb": ".",
               "sound": "Canvas/Sounds/pop"}
     o = {"name": name, "tag": "Player",
          "components": {"image": image(picture, w, h), "box": {"size": [w * 0.8, h * 0.8]},
@@ -59,7 +59,7 @@ def prop(name, picture, w, h, eats=False, extra=None):
     return o
 
 
-def shelf(name, x, y, numbers, props):
+def shelf(name, x, y, numbers, props, picture="house/shelf.svg"):
     children = []
     for i, n in enumerate(numbers):
         slot = {"name": f"handcol{n}", "position": [-200 + 100 * i, 50, 0], "components": {"box": {"size": [60, 20]}}}
@@ -67,7 +67,7 @@ def shelf(name, x, y, numbers, props):
             slot["components"]["box"]["enabled"] = False
             slot["children"] = [props[i]]
         children.append(slot)
-    return {"name": name, "position": [x, y, 0], "components": {"image": image("house/shelf.svg", 560, 40)},
+    return {"name": name, "position": [x, y, 0], "components": {"image": image(picture, 560, 40)},
             "children": children}
 
 
@@ -82,11 +82,25 @@ def fish(o):
     o["scripts"][1]["enabled"] = False
 
 
-def town_template():
+SEATS = ["chair1", "chair2", "chair3", "chair4", "chair5", "chair6", "chair7", "chair8", "chair9", "chair10",
+         "chair11", "chair12"]
+SPARES = ["spare " + n for n in SEATS] + ["spare chair19", "spare chair20", "spare jump", "spare skate1",
+                                         "spare skate2", "spare scanner", "spare machine", "spare side1",
+                                         "spare side2", "spare lift", "spare bed1", "spare bed2"]
+
+
+def town_template(seats, beds):
+    """The kids' Character wiring: SEATS of this room are real places, every other place is a spare."""
     room = "Canvas/Room"
     away = "Canvas/Away"
     menu = "Canvas/Menu"
-    return {"scripts": [{"class": "Character", "fields": {
+    chairs = [f"{room}/{n}" if n in seats else f"{away}/spare {n}" for n in SEATS]
+    if beds:
+        bed_fields = {"bedch1": f"{room}/bedch1", "bedch2": f"{room}/bedch2",
+                      "blanket1": f"{room}/blanket1", "blanket2": f"{room}/blanket2"}
+    else:
+        bed_fields = {"bedch1": f"{away}/spare bed1", "bedch2": f"{away}/spare bed2"}
+    return {"scripts": [{"class": "Character", "fields": {**bed_fields,
         "Parent": "Canvas/Parent",
         "grid": f"{menu}/grid",
         "boygrid": f"{menu}/boygrid", "girlgrid": f"{menu}/girlgrid",
@@ -96,16 +110,11 @@ def town_template():
         "item3": f"{menu}/icon bar/baby boy/item3", "item4": f"{menu}/icon bar/baby girl/item4",
         "icon1": f"{menu}/icon bar/boys", "icon2": f"{menu}/icon bar/girls",
         "icon3": f"{menu}/icon bar/baby boy", "icon4": f"{menu}/icon bar/baby girl",
-        "bedch1": f"{room}/bedch1", "bedch2": f"{room}/bedch2",
-        "blanket1": f"{room}/blanket1", "blanket2": f"{room}/blanket2",
         # places the house has none of: spares that always hold a child, so freeing seats skips them
         "jumperch": f"{away}/spare jump", "skate3": f"{away}/spare skate1", "skate4": f"{away}/spare skate2",
         "scaner": f"{away}/spare scanner", "machine": f"{away}/spare machine",
         "Side1": f"{away}/spare side1", "Side2": f"{away}/spare side2", "liftch": f"{away}/spare lift",
-        "chair": [f"{room}/chair1", f"{room}/chair2", f"{room}/chair3", f"{away}/spare chair4",
-                  f"{room}/chair5", f"{room}/chair6", f"{away}/spare chair7", f"{away}/spare chair8",
-                  f"{away}/spare chair9", f"{away}/spare chair10", f"{away}/spare chair11", f"{away}/spare chair12",
-                  None, None, None, None, None, None, f"{away}/spare chair19", f"{away}/spare chair20"]}}]}
+        "chair": chairs + [None] * 6 + [f"{away}/spare chair19", f"{away}/spare chair20"]}}]}
 
 
 def menu():
@@ -139,7 +148,32 @@ def spare(name):
     return {"name": name, "components": {"box": {"size": [10, 10]}}, "children": [{"name": "taken"}]}
 
 
-def scene():
+def frame(room, seats, beds):
+    """The parts every room shares: sound, scene flow, the layers of carried props and the menu."""
+    return {
+        "templates": {"town": town_template(seats, beds)},
+        "objects": [
+            {"name": "SoundManager", "use": "sound"},
+            {"name": "Canvas", "scale": [0.0074074, 0.0074074, 1], "children": [
+                {"name": "scene flow", "scripts": [{"class": "NextScene"}]},
+                *room,
+                {"name": "Away", "active": False,
+                 "children": [spare(n) for n in SPARES if n.removeprefix("spare ") not in seats]},
+                {"name": "Parent", "position": [0, -230, 0]},
+                {"name": "Props"},
+                {"name": "Carry"},
+                {"name": "Sounds", "children": [
+                    {"name": "pop", "components": {"audio": {"clip": "sounds/pop.wav"}}},
+                    {"name": "eat", "components": {"audio": {"clip": "sounds/munch.wav"}}},
+                    {"name": "pour", "components": {"audio": {"clip": "sounds/swoosh.wav"}}}]},
+                menu(),
+            ]},
+        ],
+    }
+
+
+def house():
+    p = lambda *a, **k: prop(HOUSE_HAND, *a, **k)
     room = [
         {"name": "floor", "position": [0, -510, 0], "components": {"image": image("house/floor.svg", 2400, 330)}},
         {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
@@ -209,46 +243,145 @@ def scene():
          "components": {"image": image("places/chair.svg", 170, 230), "box": {"size": [150, 200]}}},
 
         shelf("kitchen shelf", 900, 120, KITCHEN_SLOTS, [
-            prop("cookie", "house/cookie.svg", 70, 70, eats=True),
-            prop("donut", "house/donut.svg", 80, 70, eats=True),
-            prop("sandwich", "house/sandwich.svg", 90, 70, eats=True),
-            prop("mug", "house/mug.svg", 80, 80),
-            prop("teapot", "house/teapot.svg", 120, 90, extra=teapot)]),
+            p("cookie", "house/cookie.svg", 70, 70, eats=True),
+            p("donut", "house/donut.svg", 80, 70, eats=True),
+            p("sandwich", "house/sandwich.svg", 90, 70, eats=True),
+            p("mug", "house/mug.svg", 80, 80),
+            p("teapot", "house/teapot.svg", 120, 90, extra=teapot)]),
         shelf("toy shelf", -100, 130, LIVING_SLOTS, [
-            prop("teddy", "house/teddy.svg", 90, 100),
-            prop("duck", "house/duck.svg", 90, 80),
-            prop("fish", "house/fish.svg", 110, 56, eats=True, extra=fish)]),
+            p("teddy", "house/teddy.svg", 90, 100),
+            p("duck", "house/duck.svg", 90, 80),
+            p("fish", "house/fish.svg", 110, 56, eats=True, extra=fish)]),
     ]
-    away = [spare(n) for n in ["spare chair4", "spare chair7", "spare chair8", "spare chair9", "spare chair10",
-                               "spare chair11", "spare chair19", "spare chair20", "spare jump", "spare skate1",
-                               "spare skate2", "spare scanner", "spare machine", "spare side1", "spare side2",
-                               "spare chair12", "spare lift"]]
-    return {
-        "templates": {"town": town_template()},
-        "objects": [
-            {"name": "SoundManager", "use": "sound"},
-            {"name": "Canvas", "scale": [0.0074074, 0.0074074, 1], "children": [
-                {"name": "scene flow", "scripts": [{"class": "NextScene"}]},
-                {"name": "wall", "components": {"image": image("house/wall.svg", 2400, 1350)}},
-                {"name": "Room", "children": room},
-                {"name": "Away", "active": False, "children": away},
-                {"name": "Parent", "position": [0, -230, 0]},
-                {"name": "Props"},
-                {"name": "Carry"},
-                {"name": "Sounds", "children": [
-                    {"name": "pop", "components": {"audio": {"clip": "sounds/pop.wav"}}},
-                    {"name": "eat", "components": {"audio": {"clip": "sounds/munch.wav"}}}]},
-                menu(),
-            ]},
-        ],
-    }
+    seats = ["chair1", "chair2", "chair3", "chair5", "chair6"]
+    return frame([{"name": "wall", "components": {"image": image("house/wall.svg", 2400, 1350)}},
+                  {"name": "Room", "children": room}], seats, beds=True)
+
+
+JUICES = ["banana", "apple", "blueberry", "milk"]
+JUICE_NAMES = ["banana juice", "apple juice", "blueberry juice", "milk"]
+
+
+def juice_fields():
+    """Every fruit and the jug point at the same jug and glasses."""
+    fields = {"JugJuice": [f"Canvas/Room/JUICER/{n}" for n in JUICE_NAMES], "sound": "Canvas/Sounds/blend"}
+    for g in range(1, 5):
+        fields[f"GlassJuice{g}"] = [f"Canvas/Room/glass{g}/{n}" for n in JUICE_NAMES]
+    return fields
+
+
+def contents(folder_prefix, w, h):
+    return [{"name": n, "active": False, "components": {"image": image(f"cafe/{folder_prefix}_{j}.svg", w, h)}}
+            for n, j in zip(JUICE_NAMES, JUICES)]
+
+
+def wiggle(o):
+    # played while the food sits on the cake stand, as the stand switches the animation on. It
+    # only blinks: a wiggle would lift the food off the stand and touch it again every frame,
+    # and each new touch starts the two seconds afresh.
+    o["components"]["animator"] = {"enabled": False, "default": "shine", "states": {"shine": {
+        "length": 0.5, "loop": True, "keys": [{"t": 0, "alpha": 1}, {"t": 0.25, "alpha": 0.45}, {"t": 0.5, "alpha": 1}]}}}
+
+
+def fruit(name, picture, w, h, x, y):
+    return {"name": name, "position": [x, y, 0],
+            "components": {"image": image(picture, w, h), "box": {"size": [w * 0.8, h * 0.8]},
+                           "body": {"type": 1, "constraints": 4}},
+            "scripts": [{"class": "juicer", "fields": juice_fields()}]}
+
+
+def tap(name, x, particle_colour):
+    return {"name": name, "position": [x, -70, 0],
+            "components": {"box": {"size": [70, 20], "offset": [0, -70]},
+                           "particles": {"playOnAwake": False, "rate": 30, "color": particle_colour, "style": "pour"}}}
+
+
+def cafe():
+    p = lambda *a, **k: prop(CAFE_HAND, *a, **k)
+
+    def food(name, picture, w, h):
+        return p(name, picture, w, h, eats=True, extra=wiggle)
+
+    def table_glass(n, x):
+        return {"name": f"glass{n}", "position": [x, -275, 0],
+                "components": {"image": image("cafe/glass.svg", 60, 90), "box": {"size": [60, 90]}},
+                "children": contents("fill", 60, 90)}
+
+    def seat(name, x):
+        return {"name": name, "position": [x, -350, 0],
+                "components": {"image": image("places/chair.svg", 170, 230), "box": {"size": [150, 200]}}}
+
+    glass = p("glass", "cafe/glass.svg", 60, 90)
+    glass["tag"] = "Untagged"
+    glass["children"] = [{"name": f"{j} drink", "active": False, "components": {"image": image(f"cafe/fill_{j}.svg", 60, 90)}}
+                         for j in ("apple", "blueberry", "mango")]
+    glass["scripts"].append({"class": "Eating", "fields": {
+        "sound": "Canvas/Sounds/eat", "juicer": "Canvas/Sounds/pour",
+        "apple": "./apple drink", "grapes": "./blueberry drink", "mango": "./mango drink",
+        "particle1": "Canvas/Room/dispenser/apple", "particle2": "Canvas/Room/dispenser/grapes",
+        "particle3": "Canvas/Room/dispenser/mango"}})
+
+    jug = {"name": "JUICER", "position": [-850, -190, 0],
+           "components": {"image": image("cafe/jug.svg", 110, 130), "box": {"size": [100, 110]},
+                          "body": {"type": 1, "constraints": 4}},
+           "scripts": [{"class": "juicer", "fields": juice_fields()}],
+           "children": contents("jug", 110, 130)}
+    room = [
+        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("cafe/floor.svg", 2400, 330)}},
+        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        {"name": "sign", "position": [0, 420, 0], "components": {"image": image("cafe/sign.svg", 560, 180)},
+         "children": [{"name": "sign text", "position": [0, 14, 0],
+                       "components": {"text": {"text": "Cafe", "size": 110, "color": [1, 1, 1, 1]}}}]},
+
+        {"name": "counter", "position": [-600, -365, 0], "components": {"image": image("cafe/counter.svg", 720, 230)}},
+        {"name": "counter top", "position": [-600, -265, 0], "components": {"box": {"size": [720, 30]}}},
+        {"name": "dispenser", "position": [-560, -80, 0], "components": {"image": image("cafe/dispenser.svg", 330, 340)},
+         "children": [tap("mango", -95, [1, 0.6, 0.2, 0.9]), tap("grapes", 0, [0.64, 0.37, 0.88, 0.9]),
+                      tap("apple", 95, [0.56, 0.88, 0.54, 0.9])]},
+        {"name": "cake wrap", "position": [-330, -175, 0],
+         "components": {"image": image("cafe/cake_stand.svg", 150, 150), "box": {"size": [130, 16], "offset": [0, -40]}}},
+        jug,
+
+        {"name": "fruit shelf", "position": [-780, 110, 0], "components": {"image": image("house/shelf.svg", 560, 40)}},
+        fruit("banana", "cafe/banana.svg", 100, 60, -920, 150),
+        fruit("apple", "cafe/apple.svg", 70, 74, -800, 157),
+        fruit("blue berry", "cafe/blueberry.svg", 80, 64, -680, 152),
+
+        {"name": "table A", "position": [0, -385, 0], "components": {"image": image("cafe/table.svg", 260, 190)}},
+        table_glass(1, -50), table_glass(2, 50),
+        seat("chair1", -210), seat("chair2", 210),
+        {"name": "table B", "position": [560, -385, 0], "components": {"image": image("cafe/table.svg", 260, 190)}},
+        table_glass(3, 510), table_glass(4, 610),
+        seat("chair3", 350), seat("chair5", 770),
+
+        {"name": "Button", "position": [1060, -330, 0],
+         "components": {"image": image("cafe/penguin.svg", 220, 300), "box": {"size": [180, 240]}}},
+
+        shelf("cake shelf", 560, 140, KITCHEN_SLOTS, [
+            food("cupcake", "cafe/cupcake.svg", 80, 90),
+            food("croissant", "cafe/croissant.svg", 100, 60),
+            food("cookie", "house/cookie.svg", 70, 70),
+            food("donut", "house/donut.svg", 80, 70),
+            p("teapot", "house/teapot.svg", 120, 90, extra=teapot)]),
+        shelf("cup shelf", 0, 140, LIVING_SLOTS, [
+            p("cup", "cafe/cup.svg", 80, 60),
+            p("mug", "house/mug.svg", 80, 80),
+            food("sandwich", "house/sandwich.svg", 90, 70),
+            glass]),
+    ]
+    out = frame([{"name": "wall", "components": {"image": image("cafe/wall.svg", 2400, 1350)}},
+                 {"name": "Room", "children": room}], ["chair1", "chair2", "chair3", "chair5"], beds=False)
+    sounds = out["objects"][1]["children"]
+    next(o for o in sounds if o["name"] == "Sounds")["children"].append(
+        {"name": "blend", "components": {"audio": {"clip": "sounds/chop.wav"}}})
+    return out
 
 
 def main():
-    s = scene()
-    with open(os.path.join(SCENES, "house.json"), "w") as f:
-        json.dump(s, f, indent=1)
-        f.write("\n")
+    for name, build in (("house", house), ("Cafe", cafe)):
+        with open(os.path.join(SCENES, name + ".json"), "w") as f:
+            json.dump(build(), f, indent=1)
+            f.write("\n")
 
 
 if __name__ == "__main__":

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the house: the room itself, its furniture and the props to carry.
+"""Writes the pictures of the house and the cafe: the rooms, their furniture and the props to carry.
 
 Hand-drawn SVG in the town's style: flat colours, rounded shapes, a dark brown outline.
 Run from the repository root:
     python3 tools/art/house.py
-It writes assets/pictures/house/NAME.svg. Each picture's box is the size the scene draws it at.
+It writes assets/pictures/house/NAME.svg and assets/pictures/cafe/NAME.svg. Each picture's box is the
+size the scene draws it at.
 """
 
 import os
 
-OUT = os.path.join("assets", "pictures", "house")
+OUT = os.path.join("assets", "pictures")
 LINE = "#6b4426"
 DARK = "#3a2a2a"
 
@@ -143,11 +144,107 @@ PICTURES = {
 }
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, (w, h, body) in PICTURES.items():
-        with open(os.path.join(OUT, name + ".svg"), "w") as f:
+
+def glass_fill(colour):
+    """Juice inside a glass drawn by "glass": the same 60 x 90 box."""
+    return (60, 90, [f'<path d="M12 34H48L45 82Q44 86 40 86H20Q16 86 15 82z" fill="{colour}"/>',
+                     '<path d="M18 40v36" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.6"/>'])
+
+
+def jug_fill(colour):
+    """Juice inside the jug drawn by "jug": the same 110 x 130 box."""
+    return (110, 130, [f'<path d="M22 52H82L80 116Q79 122 72 122H32Q25 122 24 116z" fill="{colour}"/>'])
+
+
+CAFE = {
+    "wall": (2400, 1350, [
+        '<rect width="2400" height="1350" fill="#d8f3ea"/>',
+        '<rect y="700" width="2400" height="350" fill="#ffffff"/>',
+        *[f'<path d="M{x} 700V1050" stroke="#bfe6dd" stroke-width="5"/>' for x in range(0, 2400, 80)],
+        *[f'<path d="M0 {y}H2400" stroke="#bfe6dd" stroke-width="5"/>' for y in (780, 860, 940)],
+        '<rect y="690" width="2400" height="20" fill="#1fb5a8"/>',
+        *[f'<path d="M{x} 0v80" stroke="#ffffff" stroke-width="40" opacity="0.35"/>' for x in range(60, 2400, 240)]]),
+    "floor": (2400, 330, [
+        '<rect width="2400" height="330" fill="#ffffff"/>',
+        *[f'<rect x="{x}" y="{y}" width="110" height="110" fill="#3a3a4a" opacity="0.85"/>'
+          for y in (0, 110, 220) for x in range((y // 110) % 2 * 110, 2400, 220)],
+        '<rect width="2400" height="14" fill="#1fb5a8"/>']),
+    "sign": (560, 180, [
+        '<rect x="8" y="8" width="544" height="164" rx="30" fill="#3a3a4a" stroke="#c98d55" stroke-width="12"/>',
+        '<path d="M60 140q30-16 60 0t60 0" fill="none" stroke="#ff6fa8" stroke-width="6" stroke-linecap="round"/>',
+        '<path d="M380 140q30-16 60 0t60 0" fill="none" stroke="#7cc8f8" stroke-width="6" stroke-linecap="round"/>']),
+    "counter": (720, 230, [
+        '<rect x="6" y="30" width="708" height="194" rx="14" fill="#ff9a3c" stroke="#a3561d" stroke-width="6"/>',
+        *[f'<rect x="{x}" y="70" width="90" height="120" rx="12" fill="#ffb366" stroke="#a3561d" stroke-width="4"/>' for x in (40, 160, 280, 400, 520)],
+        '<rect x="0" y="6" width="720" height="34" rx="10" fill="#ffffff" stroke="#9aa0a8" stroke-width="6"/>']),
+    "dispenser": (330, 340, [
+        '<rect x="10" y="10" width="310" height="190" rx="24" fill="#ffffff" stroke="#9aa0a8" stroke-width="6"/>',
+        '<rect x="30" y="30" width="80" height="140" rx="14" fill="#ff9a3c" opacity="0.85"/>',
+        '<rect x="125" y="30" width="80" height="140" rx="14" fill="#a35fe0" opacity="0.85"/>',
+        '<rect x="220" y="30" width="80" height="140" rx="14" fill="#8fe08a" opacity="0.85"/>',
+        '<g fill="#9aa0a8" stroke="#5a5a6a" stroke-width="4"><rect x="58" y="196" width="24" height="36" rx="6"/><rect x="153" y="196" width="24" height="36" rx="6"/><rect x="248" y="196" width="24" height="36" rx="6"/></g>',
+        '<rect x="10" y="300" width="310" height="30" rx="8" fill="#9aa0a8" stroke="#5a5a6a" stroke-width="5"/>',
+        '<path d="M18 200V300M312 200V300" stroke="#9aa0a8" stroke-width="14"/>']),
+    "table": (260, 190, [
+        '<ellipse cx="130" cy="30" rx="124" ry="24" fill="#ff6fa8" stroke="#a33a6a" stroke-width="6"/>',
+        '<rect x="118" y="50" width="24" height="120" fill="#9aa0a8" stroke="#5a5a6a" stroke-width="4"/>',
+        '<ellipse cx="130" cy="176" rx="60" ry="12" fill="#9aa0a8" stroke="#5a5a6a" stroke-width="4"/>']),
+    "glass": (60, 90, ['<path d="M6 6H54L48 82Q47 88 40 88H20Q13 88 12 82z" fill="#e8f8ff" fill-opacity="0.6" stroke="#7cc8f8" stroke-width="4" stroke-linejoin="round"/>']),
+    "fill_banana": glass_fill("#ffe45c"),
+    "fill_apple": glass_fill("#8fe08a"),
+    "fill_blueberry": glass_fill("#a35fe0"),
+    "fill_mango": glass_fill("#ff9a3c"),
+    "fill_milk": glass_fill("#ffc2dc"),
+    "jug": (110, 130, ['<path d="M14 10H90L84 118Q83 126 74 126H30Q21 126 20 118z" fill="#e8f8ff" fill-opacity="0.6" stroke="#7cc8f8" stroke-width="5" stroke-linejoin="round"/>',
+                       '<path d="M88 30q22 4 18 34t-20 28" fill="none" stroke="#7cc8f8" stroke-width="8"/>',
+                       '<path d="M14 10L2 22" stroke="#7cc8f8" stroke-width="6" stroke-linecap="round"/>']),
+    "jug_banana": jug_fill("#ffe45c"),
+    "jug_apple": jug_fill("#8fe08a"),
+    "jug_blueberry": jug_fill("#a35fe0"),
+    "jug_milk": jug_fill("#ffc2dc"),
+    "banana": (100, 60, ['<path d="M8 14Q30 56 92 40Q60 44 22 8z" fill="#ffe45c" stroke="#c08a10" stroke-width="4" stroke-linejoin="round"/>',
+                         '<path d="M8 14L4 6" stroke="#5a3424" stroke-width="5" stroke-linecap="round"/>']),
+    "apple": (70, 74, ['<path d="M35 20Q60 6 64 34Q64 66 40 70Q35 66 30 70Q6 66 6 34Q10 6 35 20z" fill="#e8413c" stroke="#9a2522" stroke-width="4"/>',
+                       '<path d="M35 20Q34 10 40 4" stroke="#5a3424" stroke-width="4" fill="none"/><path d="M40 10q12-8 18 0q-10 8-18 0z" fill="#36b05a"/>',
+                       '<circle cx="22" cy="34" r="6" fill="#ffffff" opacity="0.6"/>']),
+    "blueberry": (80, 64, ['<g fill="#5a4cc9" stroke="#2f2a6a" stroke-width="4"><circle cx="24" cy="40" r="18"/><circle cx="56" cy="40" r="18"/><circle cx="40" cy="22" r="18"/></g>',
+                           '<g fill="#ffffff" opacity="0.6"><circle cx="18" cy="36" r="4"/><circle cx="50" cy="36" r="4"/><circle cx="34" cy="18" r="4"/></g>']),
+    "cupcake": (80, 90, ['<path d="M14 46H66L58 86H22z" fill="#2fc2e0" stroke="#1d7f9a" stroke-width="4" stroke-linejoin="round"/>',
+                         '<path d="M30 50l4 32M46 50l-2 32" stroke="#1d7f9a" stroke-width="3"/>',
+                         '<path d="M8 48Q6 20 40 18Q74 20 72 48z" fill="#ffc2dc" stroke="#a33a6a" stroke-width="4"/>',
+                         '<circle cx="40" cy="14" r="9" fill="#e8413c" stroke="#9a2522" stroke-width="3"/>']),
+    "croissant": (100, 60, ['<path d="M6 44Q20 8 50 8Q80 8 94 44Q80 36 70 50Q60 30 50 52Q40 30 30 50Q20 36 6 44z" fill="#f5b041" stroke="#a3561d" stroke-width="4" stroke-linejoin="round"/>']),
+    "cup": (80, 60, ['<path d="M8 8H60L54 48Q53 54 46 54H22Q15 54 14 48z" fill="#ffffff" stroke="#9aa0a8" stroke-width="4" stroke-linejoin="round"/>',
+                     '<path d="M60 16q16 2 12 16t-16 10" fill="none" stroke="#9aa0a8" stroke-width="5"/>',
+                     '<path d="M18 24H50" stroke="#ff6fa8" stroke-width="6" stroke-linecap="round"/>']),
+    "cake_stand": (150, 150, ['<path d="M20 110Q20 20 75 20Q130 20 130 110z" fill="#e8f8ff" fill-opacity="0.5" stroke="#7cc8f8" stroke-width="5"/>',
+                              '<circle cx="75" cy="16" r="8" fill="#7cc8f8"/>',
+                              '<rect x="8" y="108" width="134" height="12" rx="6" fill="#ffffff" stroke="#9aa0a8" stroke-width="4"/>',
+                              '<path d="M75 120V144M50 144H100" stroke="#9aa0a8" stroke-width="8" stroke-linecap="round"/>']),
+    "penguin": (220, 300, [
+        '<ellipse cx="110" cy="170" rx="90" ry="120" fill="#2f3a4f" stroke="#1a2030" stroke-width="6"/>',
+        '<ellipse cx="110" cy="190" rx="60" ry="92" fill="#ffffff"/>',
+        '<circle cx="85" cy="90" r="12" fill="#ffffff"/><circle cx="135" cy="90" r="12" fill="#ffffff"/>',
+        '<circle cx="88" cy="92" r="6" fill="#1a2030"/><circle cx="132" cy="92" r="6" fill="#1a2030"/>',
+        '<ellipse cx="110" cy="124" rx="26" ry="18" fill="#f28c28" stroke="#a3561d" stroke-width="4"/>',
+        '<ellipse cx="110" cy="128" rx="14" ry="7" fill="#9a2522"/>',
+        '<path d="M24 160Q-4 210 30 240M196 160Q224 210 190 240" fill="none" stroke="#2f3a4f" stroke-width="22" stroke-linecap="round"/>',
+        '<ellipse cx="80" cy="290" rx="30" ry="10" fill="#f28c28"/><ellipse cx="140" cy="290" rx="30" ry="10" fill="#f28c28"/>',
+        '<path d="M40 60Q110 10 180 60" fill="none" stroke="#e8413c" stroke-width="16" stroke-linecap="round"/>',
+        '<circle cx="110" cy="28" r="14" fill="#ffffff"/>']),
+}
+
+
+def write(folder, pictures):
+    os.makedirs(os.path.join(OUT, folder), exist_ok=True)
+    for name, (w, h, body) in pictures.items():
+        with open(os.path.join(OUT, folder, name + ".svg"), "w") as f:
             f.write(svg(w, h, body))
+
+
+def main():
+    write("house", PICTURES)
+    write("cafe", CAFE)
 
 
 if __name__ == "__main__":
