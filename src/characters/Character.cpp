@@ -334,8 +334,7 @@ host::Vec3 followPoint(host::Vec3 p) {
 
 void Character::onDrag() {
     Object& self = object();
-    const host::Vec2 pointer = engine().input().pointerPosition();
-    const host::Vec3 p = engine().camera().screenToWorld({pointer.x, pointer.y, kPointerDepth});
+    const host::Vec3 p = engine().dragFollowPoint();
 
     self.box().enabled = false;
     self.body().gravityScale = 0;

@@ -26,8 +26,6 @@ public:
     static constexpr double kMaxX = 9;
     static constexpr double kMinY = -3.6;
     static constexpr double kMaxY = 2;
-    /// Depth in front of the camera at which the pointer is turned into a world point.
-    static constexpr double kPointerDepth = 100;
     /// Local scale of a character while it is carried on the free layer.
     static constexpr double kDraggedScale = 0.8;
     /// Own children of the weight machine: it is empty with this many.

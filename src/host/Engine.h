@@ -115,6 +115,13 @@ public:
     Physics& physics() { return *physics_; }
     Input& input() { return input_; }
     const Camera& camera() const { return camera_; }
+    /// Where a dragged thing follows the pointer: the main camera's screen-to-world conversion of
+    /// the position of the pointer driving the drag, 100 units in front of the camera.
+    Vec3 dragFollowPoint() const {
+        const Vec2 p = input_.pointerPosition();
+        return camera_.screenToWorld({p.x, p.y, kDragFollowDepth});
+    }
+    static constexpr double kDragFollowDepth = 100; ///< world units in front of the camera
     Platform& platform() { return *platform_; }
     HeadlessPlatform* headlessPlatform() { return headless_.get(); }
     AudioDevice& audio() { return *audio_; }

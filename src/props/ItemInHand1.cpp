@@ -63,8 +63,7 @@ void ItemInHand1::onBeginDrag() {
 
 void ItemInHand1::onDrag() {
     Object& self = object();
-    const host::Vec2 pointer = engine().input().pointerPosition();
-    self.setWorldPosition(engine().camera().screenToWorld({pointer.x, pointer.y, kPointerDepth}));
+    self.setWorldPosition(engine().dragFollowPoint());
     self.box().enabled = false;
     self.body().type = Body::kDynamic;
     self.body().gravityScale = 0;

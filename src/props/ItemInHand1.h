@@ -21,8 +21,6 @@ namespace props {
 
 class ItemInHand1 : public host::Behaviour {
 public:
-    /// Depth in front of the camera at which the pointer is turned into a world point.
-    static constexpr double kPointerDepth = 100;
     /// Slots every drag move frees when empty; the book's further slots follow where the
     /// instance's array has them.
     static constexpr int kPassSlots = 28;

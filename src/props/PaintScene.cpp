@@ -33,8 +33,7 @@ void PaintScene::onBeginDrag() {
 
 void PaintScene::onDrag() {
     host::Object& self = object();
-    const host::Vec2 pointer = engine().input().pointerPosition();
-    self.setWorldPosition(engine().camera().screenToWorld({pointer.x, pointer.y, kPointerDepth}));
+    self.setWorldPosition(engine().dragFollowPoint());
     self.body().gravityScale = 0;
     self.body().type = host::Body::kDynamic;
     self.setAsLastSibling();

@@ -13,8 +13,6 @@ namespace props {
 
 class PaintScene : public host::Behaviour {
 public:
-    /// Depth in front of the camera at which the pointer is turned into a world point.
-    static constexpr double kPointerDepth = 100;
     /// Cans and pictures of the location.
     static constexpr int kCans = 8;
 

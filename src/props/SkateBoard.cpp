@@ -55,8 +55,7 @@ constexpr std::array<const char*, 2> kBoardTags = {"board1", "board2"};
 
 void SkateBoard::onDrag() {
     host::Object& self = object();
-    const host::Vec2 pointer = engine().input().pointerPosition();
-    self.setWorldPosition(engine().camera().screenToWorld({pointer.x, pointer.y, kPointerDepth}));
+    self.setWorldPosition(engine().dragFollowPoint());
     self.box().enabled = false;
     self.body().gravityScale = 0;
     rb->constraints = host::Body::kFreezeAll;

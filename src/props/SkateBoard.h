@@ -15,8 +15,6 @@ namespace props {
 
 class SkateBoard : public host::Behaviour {
 public:
-    /// Depth in front of the camera at which the pointer is turned into a world point.
-    static constexpr double kPointerDepth = 100;
 
     /// The animated part of board 1.
     host::Ref board1;

@@ -13,8 +13,7 @@ constexpr std::array<const char*, 3> kPassedThrough = {"Player", "chair", "item"
 
 void football::onDrag() {
     host::Object& self = object();
-    const host::Vec2 pointer = engine().input().pointerPosition();
-    self.setWorldPosition(engine().camera().screenToWorld({pointer.x, pointer.y, kPointerDepth}));
+    self.setWorldPosition(engine().dragFollowPoint());
     self.setAsLastSibling();
     self.box().enabled = false;
     self.body().gravityScale = 0;

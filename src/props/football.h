@@ -12,8 +12,6 @@ namespace props {
 
 class football : public host::Behaviour {
 public:
-    /// Depth in front of the camera at which the pointer is turned into a world point.
-    static constexpr double kPointerDepth = 100;
 
     /// Plays the bounce sound.
     host::AudioRef bounce;

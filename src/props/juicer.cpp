@@ -29,8 +29,7 @@ constexpr int kEmptied[] = {2, 1, 0};
 
 void juicer::onDrag() {
     host::Object& self = object();
-    const host::Vec2 pointer = engine().input().pointerPosition();
-    self.setWorldPosition(engine().camera().screenToWorld({pointer.x, pointer.y, kPointerDepth}));
+    self.setWorldPosition(engine().dragFollowPoint());
     self.box().enabled = false;
     self.body().type = host::Body::kDynamic;
     self.body().gravityScale = 0;

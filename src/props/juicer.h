@@ -15,8 +15,6 @@ namespace props {
 
 class juicer : public host::Behaviour {
 public:
-    /// Depth in front of the camera at which the pointer is turned into a world point.
-    static constexpr double kPointerDepth = 100;
     /// Tilt of a carried fruit or jug, degrees.
     static constexpr double kCarriedTilt = -45;
     /// Members of the content arrays that the rules address.
