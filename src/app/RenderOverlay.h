@@ -1,7 +1,7 @@
 #pragma once
 
-// Layers drawn over the scene: the parental gate now, the full-screen test adverts later. An
-// overlay that is showing takes every pointer and key, and the scene underneath gets none, so a
+// Layers drawn over the scene: the advert banners, the parental gate, the full-screen test adverts.
+// An overlay that is showing takes every pointer and key, and the scene underneath gets none, so a
 // child's finger on a gate or an advert never reaches the game.
 
 #include "host/Math.h"
@@ -20,6 +20,8 @@ public:
     virtual ~Overlay() = default;
     /// True while it is on screen (and so takes the input).
     virtual bool showing() const = 0;
+    /// True while it has something to draw; a layer may draw without taking the input (banners).
+    virtual bool visible() const { return showing(); }
     /// Draws it over the scene, in view pixels of the 1280 x 720 view.
     virtual void draw(Renderer& renderer) = 0;
     /// A press (pointer down and up without moving past the drag threshold) at SCREEN.

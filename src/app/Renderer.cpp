@@ -133,9 +133,9 @@ void Renderer::draw() {
     for (const auto& root : engine_.kept()) {
         drawTree(*root);
     }
-    // Overlays: where full-screen adverts will join the parental gate.
+    // Overlays: the advert banners, the parental gate, a full-screen advert.
     for (Overlay* layer : overlays_.layers()) {
-        if (layer->showing()) {
+        if (layer->visible()) {
             layer->draw(*this);
         }
     }

@@ -118,13 +118,19 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
     }
     earlyLog_.clear();
     renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), *engine_);
+    adBanners_ = std::make_unique<AdBanners>(engine_->ads());
+    adOverlay_ = std::make_unique<AdOverlay>(engine_->ads());
+    renderer_->overlays().add(*adBanners_);
     renderer_->overlays().add(gate_);
+    renderer_->overlays().add(*adOverlay_);
     touch_ = std::make_unique<TouchInput>(engine_->input(), renderer_->overlays());
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
     touch_.reset();
     renderer_.reset();
+    adOverlay_.reset();
+    adBanners_.reset();
     engine_.reset();
     mixer_.reset();
     platform_.reset();
@@ -146,10 +152,19 @@ void WindowFrontEnd::setAppPaused(bool paused) {
     if (paused) {
         touch_->cancelAll();
     }
-    if (mixer_) {
-        mixer_->setPaused(paused);
+    updateSoundPause();
+    // Under a full-screen advert the game stays paused: it resumes when the advert is closed.
+    if (paused || !adOverlay_->showing()) {
+        engine_->setPaused(paused);
     }
-    engine_->setPaused(paused);
+}
+
+void WindowFrontEnd::updateSoundPause() {
+    const bool quiet = appPaused_ || adOverlay_->showing();
+    if (mixer_ && quiet != soundPaused_) {
+        mixer_->setPaused(quiet);
+    }
+    soundPaused_ = quiet;
 }
 
 void WindowFrontEnd::toggleFullScreen() {
@@ -207,6 +222,7 @@ void WindowFrontEnd::frame() {
     overlayShowing_ = showing;
     engine_->runFrame();
     renderer_->advance();
+    updateSoundPause();
     if (mixer_) {
         mixer_->update();
     }

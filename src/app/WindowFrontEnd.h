@@ -5,6 +5,7 @@
 // makes one and plays; tests make one on the offscreen video driver and drive it event by
 // event and frame by frame.
 
+#include "app/AdOverlay.h"
 #include "app/DesktopPlatform.h"
 #include "app/Options.h"
 #include "app/ParentalGate.h"
@@ -50,6 +51,8 @@ public:
     Renderer& renderer() { return *renderer_; }
     TouchInput& touch() { return *touch_; }
     ParentalGate& gate() { return gate_; }
+    /// The full-screen advert layer (the banners are drawn under the gate, this one over it).
+    AdOverlay& adOverlay() { return *adOverlay_; }
     DesktopPlatform* platform() { return platform_.get(); }
     SoundMixer* mixer() { return mixer_.get(); }
     SDL_Window* window() const { return window_.get(); }
@@ -94,6 +97,8 @@ private:
 
     void log(std::string line);
     void toggleFullScreen();
+    /// The mixer follows the app's pause and any full-screen advert on screen.
+    void updateSoundPause();
 
     WindowSetup setup_;
     SdlSession sdl_;
@@ -108,6 +113,9 @@ private:
     std::unique_ptr<TouchInput> touch_;
     bool appPaused_ = false;
     bool overlayShowing_ = false;
+    std::unique_ptr<AdBanners> adBanners_;
+    std::unique_ptr<AdOverlay> adOverlay_;
+    bool soundPaused_ = false; ///< the mixer is paused: app in the background or a full-screen advert up
     std::vector<std::string> earlyLog_; ///< lines written before the engine was made
 };
 

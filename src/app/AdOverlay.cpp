@@ -1,0 +1,165 @@
+#include "app/AdOverlay.h"
+
+#include "app/Renderer.h"
+#include "host/Camera.h"
+
+#include <string>
+
+namespace app {
+
+namespace {
+
+constexpr float kViewW = host::Camera::kViewWidth;
+constexpr float kViewH = host::Camera::kViewHeight;
+
+constexpr SDL_Color kInk{30, 30, 40, 255};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kMarker{255, 214, 0, 255}; ///< the test-advert yellow
+constexpr SDL_Color kBannerFill{255, 246, 204, 255};
+constexpr SDL_Color kCloseFill{245, 245, 245, 255};
+constexpr SDL_Color kWatchFill{40, 170, 90, 255};
+
+bool inside(const SDL_FRect& r, host::Vec2 p) {
+    return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
+}
+
+host::Vec2 centreOf(const SDL_FRect& r) {
+    return {r.x + r.w / 2.0, r.y + r.h / 2.0};
+}
+
+SDL_Color backdropOf(host::AdFormat format) {
+    switch (format) {
+    case host::AdFormat::Rewarded:
+        return {18, 110, 100, 255};
+    case host::AdFormat::AppOpen:
+        return {190, 95, 30, 255};
+    default:
+        return {80, 55, 150, 255};
+    }
+}
+
+} // namespace
+
+bool AdBanners::visible() const {
+    return !sdk_.screen().banners.empty();
+}
+
+bool AdOverlay::showing() const {
+    return sdk_.screen().fullScreen.has_value();
+}
+
+const char* AdOverlay::kindTitle(host::AdFormat format) {
+    switch (format) {
+    case host::AdFormat::Interstitial:
+        return "Interstitial";
+    case host::AdFormat::Rewarded:
+        return "Rewarded video";
+    case host::AdFormat::AppOpen:
+        return "App-open advert";
+    case host::AdFormat::Banner:
+        return "Banner";
+    case host::AdFormat::MediumRectangle:
+        return "Medium rectangle";
+    }
+    return "Advert";
+}
+
+SDL_FRect AdBanners::bannerRect(const host::AdOnScreen& banner) {
+    const bool rectangle = banner.size == host::BannerSize::MediumRectangle;
+    // A full-width banner spans the view whatever its corner; only its top or bottom counts.
+    const float w = rectangle ? kRectangleWidthDp * kPixelsPerDp : kViewW;
+    const float h = (rectangle ? kRectangleHeightDp : kBannerHeightDp) * kPixelsPerDp;
+    float x = (kViewW - w) / 2;
+    float y = 0;
+    switch (banner.position) {
+    case host::AdPosition::Bottom:
+        y = kViewH - h;
+        break;
+    case host::AdPosition::TopLeft:
+        x = 0;
+        break;
+    case host::AdPosition::TopRight:
+        x = kViewW - w;
+        break;
+    case host::AdPosition::BottomLeft:
+        x = 0;
+        y = kViewH - h;
+        break;
+    case host::AdPosition::BottomRight:
+        x = kViewW - w;
+        y = kViewH - h;
+        break;
+    case host::AdPosition::Center:
+        y = (kViewH - h) / 2;
+        break;
+    default: // top, and codes the SDK does not know
+        break;
+    }
+    return {x, y, w, h};
+}
+
+void AdBanners::draw(Renderer& renderer) {
+    for (const auto& banner : sdk_.screen().banners) {
+        const SDL_FRect r = bannerRect(banner);
+        renderer.fillRect(r, kBannerFill);
+        renderer.outlineRect(r, kMarker, 6);
+        const host::Vec2 c = centreOf(r);
+        if (banner.size == host::BannerSize::MediumRectangle) {
+            renderer.drawText("Test advert", 44, {c.x, c.y - 30}, kInk);
+            renderer.drawText(AdOverlay::kindTitle(banner.format), 26, {c.x, c.y + 30}, kInk);
+        } else {
+            renderer.drawText("Test advert \u00b7 Banner", r.h * 0.45, c, kInk);
+        }
+    }
+}
+
+void AdOverlay::draw(Renderer& renderer) {
+    const auto shown = sdk_.screen().fullScreen;
+    if (!shown) {
+        return;
+    }
+    const host::AdOnScreen& advert = *shown;
+    renderer.fillRect({0, 0, kViewW, kViewH}, backdropOf(advert.format));
+    renderer.outlineRect({0, 0, kViewW, kViewH}, kMarker, 14);
+    renderer.fillRect({40, 40, 300, 64}, kMarker);
+    renderer.drawText("TEST ADVERT", 34, centreOf({40, 40, 300, 64}), kInk);
+
+    renderer.drawText("Test advert", 110, {kViewW / 2, 250}, kWhite);
+    renderer.drawText(kindTitle(advert.format), 52, {kViewW / 2, 360}, kWhite);
+    renderer.drawText(advert.adUnitId, 24, {kViewW / 2, 420}, kMarker);
+
+    renderer.fillRect(kCloseButton, kCloseFill);
+    renderer.outlineRect(kCloseButton, kInk, 6);
+    renderer.drawText("\u00d7", 110, centreOf(kCloseButton), kInk);
+
+    if (advert.format == host::AdFormat::Rewarded) {
+        renderer.fillRect(kWatchButton, kWatchFill);
+        renderer.outlineRect(kWatchButton, kWhite, 5);
+        renderer.drawText("Watch to the end", 44, centreOf(kWatchButton), kWhite);
+        renderer.drawText("Closing now earns no reward", 26, {kViewW / 2, 650}, kWhite);
+    }
+}
+
+void AdOverlay::press(host::Vec2 screen) {
+    const auto shown = sdk_.screen().fullScreen;
+    if (!shown) {
+        return;
+    }
+    if (inside(kCloseButton, screen)) {
+        sdk_.closeShown();
+    } else if (shown->format == host::AdFormat::Rewarded && inside(kWatchButton, screen)) {
+        sdk_.rewardShown();
+    }
+}
+
+bool AdOverlay::key(SDL_Keycode key) {
+    if (!showing()) {
+        return false;
+    }
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        sdk_.closeShown();
+    }
+    return true; // the game underneath gets no keys while an advert covers it
+}
+
+} // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+
+// The adverts of the advertising SDK drawn over the game as clearly marked test adverts, in two
+// layers: `AdBanners` draws the banners as strips and rectangles where the SDK places them, and
+// `AdOverlay` draws a full-screen advert (interstitial, rewarded video, app-open) as a "Test
+// advert" screen with a big close button. A rewarded video also has a "Watch to the end" button,
+// which watches it to its end: the SDK reports the reward, then the video closes.
+//
+// Banners are only drawn: the game under them keeps its input, and a parental gate is drawn over
+// them. A full-screen advert is drawn over everything and, while it is up, takes every press and
+// key (the back key and Escape close it, as on a phone).
+
+#include "app/RenderOverlay.h"
+#include "host/AdSdk.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace app {
+
+class AdBanners : public Overlay {
+public:
+    /// View pixels per density-independent pixel: the 1280 x 720 view as a screen of 853 x 480 dp.
+    static constexpr float kPixelsPerDp = 1.5F;
+    static constexpr float kBannerHeightDp = 50;
+    static constexpr float kRectangleWidthDp = 300, kRectangleHeightDp = 250;
+
+    explicit AdBanners(host::AdSdk& sdk) : sdk_(sdk) {}
+
+    /// Never: banners take no input.
+    bool showing() const override { return false; }
+    /// A banner is on screen.
+    bool visible() const override;
+    void draw(Renderer& renderer) override;
+    void press(host::Vec2 screen) override { (void)screen; }
+
+    /// Where a banner sits in the view.
+    static SDL_FRect bannerRect(const host::AdOnScreen& banner);
+
+private:
+    host::AdSdk& sdk_;
+};
+
+class AdOverlay : public Overlay {
+public:
+    /// The close button of a full-screen advert, in view pixels.
+    static constexpr SDL_FRect kCloseButton{1130, 30, 120, 120};
+    /// The button that watches a rewarded video to its end.
+    static constexpr SDL_FRect kWatchButton{440, 500, 400, 110};
+
+    explicit AdOverlay(host::AdSdk& sdk) : sdk_(sdk) {}
+
+    /// A full-screen advert is on screen.
+    bool showing() const override;
+    void draw(Renderer& renderer) override;
+    void press(host::Vec2 screen) override;
+    bool key(SDL_Keycode key) override;
+
+    /// The title of an advert's kind ("Interstitial", "Rewarded video", "App-open advert").
+    static const char* kindTitle(host::AdFormat format);
+
+private:
+    host::AdSdk& sdk_;
+};
+
+} // namespace app
