@@ -319,18 +319,21 @@ void Engine::animate(Object& o, Animator& an, double dt) {
 }
 
 void Engine::runUpdates() {
-    std::vector<std::shared_ptr<Behaviour>> scripts;
-    for (const auto& r : roots_) {
-        collectLive(*r, scripts);
-    }
-    for (const auto& r : kept_) {
-        collectLive(*r, scripts);
-    }
-    for (auto& s : scripts) {
+    for (auto& s : liveScripts()) {
         if (s->started_ && s->isActiveAndEnabled()) {
             guarded(s.get(), "Update", [&] { s->update(); });
         }
     }
+}
+
+std::vector<std::shared_ptr<Behaviour>> Engine::liveScripts() const {
+    std::vector<std::shared_ptr<Behaviour>> scripts;
+    for (const auto* list : {&roots_, &kept_}) {
+        for (const auto& r : *list) {
+            collectLive(*r, scripts);
+        }
+    }
+    return scripts;
 }
 
 void Engine::collectLive(Object& object, std::vector<std::shared_ptr<Behaviour>>& out) const {
@@ -534,14 +537,7 @@ void Engine::setPaused(bool paused) {
         return;
     }
     paused_ = paused;
-    std::vector<std::shared_ptr<Behaviour>> scripts;
-    for (const auto& r : roots_) {
-        collectLive(*r, scripts);
-    }
-    for (const auto& r : kept_) {
-        collectLive(*r, scripts);
-    }
-    for (auto& s : scripts) {
+    for (auto& s : liveScripts()) {
         if (s->awoken_ && s->isActiveAndEnabled()) {
             guarded(s.get(), "OnApplicationPause", [&] { s->onApplicationPause(paused); });
         }

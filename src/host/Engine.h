@@ -170,6 +170,8 @@ private:
     void dropScriptsWork(Object& object);
     void teardown(std::vector<std::shared_ptr<Object>>& roots);
     void markDestroyedTree(Object& object);
+    /// The scripts that are on, on active objects of the scene and the kept set, in drawing order.
+    std::vector<std::shared_ptr<Behaviour>> liveScripts() const;
     void collectLive(Object& object, std::vector<std::shared_ptr<Behaviour>>& out) const;
 
     EngineOptions options_;
