@@ -502,11 +502,8 @@ void Engine::objectDeactivated(Object& root) {
     }
     // Sequences of scripts on objects that are no longer active end without effect.
     for (auto& r : sequences_) {
-        if (inTree(r.script->objectOrNull(), root) && !r.script->isActiveAndEnabled()) {
-            Object* o = r.script->objectOrNull();
-            if (o == nullptr || !o->activeInScene()) {
-                r.sequence = Sequence{};
-            }
+        if (const Object* o = r.script->objectOrNull(); o != nullptr && inTree(o, root)) {
+            r.sequence = Sequence{};
         }
     }
 }
