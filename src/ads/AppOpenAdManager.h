@@ -13,6 +13,8 @@
 //
 // An advert is never dropped without being destroyed: one that a newer load replaces is destroyed
 // then, unless it is on screen, in which case it goes when its dismissal (or failure) is handled.
+// While an advert of the manager is on screen a show attempt only logs "ISShowingAd", also in
+// the frame before its presentation is reported, so the advert on screen is never shown twice.
 
 #include "host/AdSdk.h"
 #include "host/Registry.h"

@@ -120,11 +120,17 @@ TEST_F(AppOpenAdManagerTest, AReturnShowsOnlyWithTheNetworkAndNeitherFlagRaised)
     backAndForth();
     EXPECT_EQ(onScreen(), AdFormat::AppOpen) << "the next return shows one again";
 
-    frame();
-    log();
-    backAndForth(); // the app-open advert is still on screen
-    EXPECT_EQ(log(), Lines{"ISShowingAd"});
+    // Back again while it is on screen, before and after its presentation is reported: the
+    // advert on screen is left alone and reports once.
+    const auto shown = manager().ready();
+    backAndForth();
+    step(2.0 / 60);
+    backAndForth();
+    EXPECT_EQ(log(), (Lines{"ISShowingAd", "AppOpenAd presented.", "AppOpenAd recorded an impression.",
+                            "ISShowingAd"}));
     EXPECT_EQ(counts(AdFormat::AppOpen)[3], idle[3] + 1);
+    EXPECT_FALSE(shown->destroyed());
+    EXPECT_EQ(onScreen(), AdFormat::AppOpen);
 }
 
 TEST_F(AppOpenAdManagerTest, TheGamesOwnInterstitialBringsNoAppOpenAdvertOnItsReturn) {
