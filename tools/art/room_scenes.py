@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes scenes/house.json and scenes/Cafe.json, the town's home and its cafe.
+"""Writes scenes/house.json, scenes/Cafe.json and scenes/PlayArea.json: the home, the cafe, the park.
 
-These two are written by this script rather than by hand because their kids carry hand slots:
+The home and the cafe are written by this script rather than by hand because their kids carry hand slots:
 each of the 18 kids of the group menu gets a slot object "handcolN" beside its right hand, and
 every hand-held prop lists the 28 slots in the same order. Writing those lists by hand would be
 long and easy to get wrong. Run from the repository root:
@@ -377,8 +377,167 @@ def cafe():
     return out
 
 
+def park():
+    """The play park: basketball hoop, fountain, skate steps, a wall to spray, a football and balloons."""
+    flow = {"onClick": [{"object": "Canvas/scene flow", "script": "NextScene", "method": "OnBtnClick"}]}
+
+    def tree(name, x, y, k=1.0):
+        return {"name": name, "position": [x, y, 0], "scale": [k, k, 1],
+                "components": {"image": image("town/tree.svg", 160, 260)}}
+
+    backdrop = {"name": "Backdrop", "children": [
+        {"name": "sky", "components": {"image": image("town/sky.svg", 2400, 1350)}},
+        {"name": "sun", "position": [980, 420, 0], "components": {"image": image("town/sun.svg", 170, 170)}},
+        {"name": "cloud1", "position": [-880, 560, 0], "components": {"image": image("town/cloud.svg", 300, 140)}},
+        {"name": "cloud2", "position": [640, 600, 0], "components": {"image": image("town/cloud.svg", 240, 112)}},
+        {"name": "mountains", "position": [0, -40, 0], "components": {"image": image("town/mountains.svg", 2400, 560)}},
+        tree("tree1", -1100, -380), tree("tree2", 1120, -390, 0.9), tree("tree3", -470, -300, 0.6),
+        {"name": "snow", "position": [0, -600, 0], "components": {"image": image("town/snow.svg", 2400, 260)}},
+        {"name": "col", "position": [0, -560, 0], "components": {"box": {"size": [2600, 80]}}}]}
+
+    # Five balls by the hoop: each flies up through the ring and back in 1.2 s; a point each time.
+    ring = (-700, -40)
+    balls = []
+    states = ["ball1", "basketball1", "basketball2", "basketball3", "basketball4"]
+    for n, x in enumerate([-1110, -1030, -950, -870, -790], start=1):
+        back = round(ring[0] + (x - ring[0]) * 0.4)
+        keys = [{"t": 0, "position": [x, -485, 0], "rotation": [0, 0, 0]},
+                {"t": 0.55, "position": [ring[0], ring[1] + 60, 0], "rotation": [0, 0, 200]},
+                {"t": 0.75, "position": [ring[0], ring[1] - 90, 0], "rotation": [0, 0, 290]},
+                {"t": 0.95, "position": [back, -485, 0], "rotation": [0, 0, 340]},
+                {"t": 1.1, "position": [x, -485, 0], "rotation": [0, 0, 360]},
+                {"t": 1.2, "position": [x, -485, 0], "rotation": [0, 0, 360]}]
+        balls.append({"name": f"ball{n}", "position": [x, -485, 0],
+                      "components": {"image": image("park/basketball.svg", 70, 70), "circle": {"radius": 35},
+                                     "button": {"onClick": [{"object": "Canvas/Court", "script": "BasketBall", "method": "OnBtnCLick"}]},
+                                     "animator": {"enabled": False, "states": {states[n - 1]: {"length": 1.2, "keys": keys}}}}})
+    court = {"name": "Court",
+             "scripts": [{"class": "BasketBall", "fields": {
+                 "ball": [f"Canvas/Court/ball{n}" for n in range(1, 6)],
+                 "sound1": "Canvas/Sounds/score", "sound2": "Canvas/Sounds/throw",
+                 "sound1fx": "sounds/ding.wav", "sound2fx": "sounds/swoosh.wav"}}],
+             "children": [
+                 {"name": "hoop", "position": [-700, -240, 0], "components": {"image": image("park/hoop.svg", 300, 560)}},
+                 *balls,
+                 {"name": "score board", "position": [-700, 260, 0], "components": {"image": image("ui/star.svg", 300, 130)},
+                  "children": [{"name": "score", "position": [40, 0, 0],
+                                "components": {"text": {"text": " 0", "size": 70, "color": [0.55, 0.36, 0.05, 1]}},
+                                "scripts": [{"class": "ScoreText"}]}]}]}
+
+    fx = "Canvas/Fountain"
+    fountain = {"name": "Fountain", "children": [
+        {"name": "basin", "position": [-400, -455, 0], "components": {"image": image("park/basin.svg", 340, 130)}},
+        *[{"name": f"statue{n}", "active": n == 1, "position": [-400, -300, 0],
+           "components": {"image": image(f"park/statue{n}.svg", 140, 190)}} for n in range(1, 5)],
+        *[{"name": f"water{n}", "active": False, "position": [-400, -270, 0],
+           "components": {"image": image(f"park/water{n}.svg", 260, 240),
+                          "particles": {"playOnAwake": True, "rate": 20, "color": [0.5, 0.8, 1, 0.9], "style": "water"}}}
+          for n in range(1, 5)],
+        {"name": "lights", "active": False, "position": [-400, -110, 0], "components": {"image": image("park/lights.svg", 420, 70)}},
+        {"name": "Button", "position": [-400, -470, 0],
+         "components": {"image": image("park/fountain_button.svg", 90, 90),
+                        "button": {"onClick": [{"object": f"{fx}/Button", "script": "Particles", "method": "OnBtnCLick"}]}},
+         "scripts": [{"class": "Particles", "fields": {
+             "water": [f"{fx}/water{n}" for n in range(1, 5)], "statue": [f"{fx}/statue{n}" for n in range(1, 5)],
+             "lihgts": f"{fx}/lights"}}]},
+        {"name": "plant", "position": [-130, -435, 0],
+         "components": {"image": image("park/plant.svg", 130, 170), "audio": {"clip": "sounds/jingle.wav"},
+                        "particles": {"playOnAwake": False, "rate": 20, "color": [1, 0.45, 0.7, 1], "style": "sparkle"},
+                        "button": {"onClick": [{"object": f"{fx}/plant", "script": "Particles", "method": "OnBtnPlant"}]}},
+         "scripts": [{"class": "Particles", "fields": {"particle": ".", "sound": "."}}]}]}
+
+    # The steps stand where the boards come to rest after each trick (the resting spots are
+    # fixed in the boards' parent's units); a board's box is 24 high, so a step's top is a
+    # little less than 12 below: a board put at its spot still touches the step and starts no new trick.
+    spots = [(-478, -209), (-335, -233), (-199, -291)]
+    steps = []
+    for n, (x, y) in enumerate(spots, start=1):
+        top = y - 10
+        h = top - (-520)
+        steps.append({"name": f"step{n}", "position": [x, (top + -520) / 2, 0],
+                      "components": {"image": image("park/step.svg", 140, h), "box": {"size": [140, h]}}})
+
+    def trick(length, keys):
+        return {"length": length, "keys": keys + [{"t": length, "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]}]}
+
+    tricks = {
+        "board1": trick(4.5, [{"t": 0, "position": [0, 0, 0], "rotation": [0, 0, 0]},
+                              {"t": 0.5, "position": [0, 150, 0], "rotation": [0, 0, 180]},
+                              {"t": 1.0, "position": [0, 0, 0], "rotation": [0, 0, 360]},
+                              {"t": 1.5, "position": [0, 110, 0], "rotation": [0, 0, 540]},
+                              {"t": 2.0, "position": [0, 0, 0], "rotation": [0, 0, 720]}]),
+        "board2": trick(3.5, [{"t": 0, "position": [0, 0, 0], "scale": [1, 1, 1]},
+                              {"t": 0.4, "position": [0, 120, 0], "scale": [1, -1, 1]},
+                              {"t": 0.8, "position": [0, 0, 0], "scale": [1, 1, 1]},
+                              {"t": 1.2, "position": [0, 120, 0], "scale": [1, -1, 1]},
+                              {"t": 1.6, "position": [0, 0, 0], "scale": [1, 1, 1]}]),
+        "board3": trick(4, [{"t": 0, "position": [0, 0, 0], "rotation": [0, 0, 0]},
+                            {"t": 0.6, "position": [0, 180, 0], "rotation": [0, 0, -360]},
+                            {"t": 1.2, "position": [0, 0, 0], "rotation": [0, 0, -720]}]),
+    }
+
+    def board(n, spot):
+        return {"name": f"skateboard{n}", "tag": f"board{n}", "position": [spot[0], spot[1] + 12, 0],
+                "components": {"box": {"size": [110, 24]}, "body": {"constraints": 4}},
+                "children": [{"name": "ride", "components": {
+                    "image": image(f"park/deck{n}.svg", 130, 40),
+                    "animator": {"enabled": False, "states": tricks}}}],
+                "scripts": [{"class": "SkateBoard", "fields": {
+                    "board1": "Canvas/Skate/skateboard1/ride", "board2": "Canvas/Skate/skateboard2/ride",
+                    "skate1": "Canvas/Skate/skateboard1", "skate2": "Canvas/Skate/skateboard2", "rb": "."}}]}
+
+    skate = {"name": "Skate", "position": [550, 0, 0],
+             "children": steps + [board(1, spots[0]), board(2, spots[2])]}
+
+    # Four cans, each fading in its own picture on the wall a little at every touch.
+    cells = [(705, -65), (995, -65), (705, -295), (995, -295)]
+    paint = {"name": "Paint", "children": [
+        {"name": "wall", "position": [850, -180, 0], "components": {"image": image("park/paintwall.svg", 660, 480)}},
+        *[{"name": f"outline{n}", "position": [x, y, 0], "components": {"image": image(f"park/outline{n}.svg", 260, 190)}}
+          for n, (x, y) in enumerate(cells, start=1)],
+        *[{"name": f"paint{n}", "position": [x, y, 0],
+           "components": {"image": {**image(f"park/art{n}.svg", 260, 190), "color": [1, 1, 1, 0]}, "box": {"size": [240, 170]}}}
+          for n, (x, y) in enumerate(cells, start=1)],
+        *[{"name": f"spry{n}", "tag": "Player", "position": [x, -454, 0],
+           "components": {"image": image(f"park/can{n}.svg", 60, 132), "box": {"size": [56, 128]},
+                          "body": {"type": 1, "constraints": 4},
+                          "audio": {"clip": "sounds/swoosh.wav", "loop": True},
+                          "particles": {"playOnAwake": False, "rate": 40, "color": c, "style": "spray"}},
+           "scripts": [{"class": "PaintScene", "fields": {
+               "paint": [f"Canvas/Paint/paint{k}" for k in range(1, 5)], "sound": ".", "rb": ".", "Spray": "."}}]}
+          for n, (x, c) in enumerate(zip([610, 700, 790, 880], [[1, 0.9, 0.3, 1], [1, 0.45, 0.7, 1],
+                                                                [0.2, 0.7, 0.35, 1], [0.2, 0.5, 0.9, 1]]), start=1)]]}
+
+    football = {"name": "ball", "tag": "ball", "position": [480, -485, 0],
+                "components": {"image": image("park/football.svg", 70, 70), "box": {"size": [64, 64]},
+                               "body": {"bounce": 0.6}, "audio": {"clip": "sounds/boing.wav"}},
+                "scripts": [{"class": "football", "fields": {"bounce": ".", "bouncefx": "sounds/boing.wav"}}]}
+
+    def balloon(n, x, y):
+        path = f"Canvas/Balloons/balloon{n}"
+        return {"name": f"balloon{n}", "position": [x, y, 0],
+                "components": {"image": image(f"park/balloon{n}.svg", 100, 170), "audio": {"clip": "sounds/pop.wav"},
+                               "particles": {"playOnAwake": False, "rate": 30, "color": [1, 1, 1, 1], "style": "sparkle"},
+                               "button": {"onClick": [{"object": path, "script": "Particles", "method": "OnBtnballoon"}]},
+                               "animator": {"default": "bob", "states": {"bob": {"length": 3, "loop": True, "keys": [
+                                   {"t": 0, "position": [x, y, 0]}, {"t": 1.5, "position": [x, y + 30, 0]}, {"t": 3, "position": [x, y, 0]}]}}}},
+                "scripts": [{"class": "Particles", "fields": {"particle": ".", "sound": "."}}]}
+
+    return {"objects": [
+        {"name": "SoundManager", "use": "sound"},
+        {"name": "Canvas", "scale": [0.0074074, 0.0074074, 1], "children": [
+            {"name": "scene flow", "scripts": [{"class": "NextScene"}]},
+            backdrop, court, fountain, skate, paint, football,
+            {"name": "Balloons", "children": [balloon(1, -260, 300), balloon(2, 120, 380), balloon(3, 430, 260)]},
+            {"name": "Sounds", "children": [
+                {"name": "score", "components": {"audio": {"clip": "sounds/ding.wav"}}},
+                {"name": "throw", "components": {"audio": {"clip": "sounds/swoosh.wav"}}}]},
+            {"name": "Selection", "position": [1120, 590, 0],
+             "components": {"image": image("ui/map.svg", 130, 130), "button": flow}}]}]}
+
+
 def main():
-    for name, build in (("house", house), ("Cafe", cafe)):
+    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(), f, indent=1)
             f.write("\n")

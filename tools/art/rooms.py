@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the house and the cafe: the rooms, their furniture and the props to carry.
+"""Writes the pictures of the house, the cafe and the play park: the rooms, their furniture and the props to carry.
 
 Hand-drawn SVG in the town's style: flat colours, rounded shapes, a dark brown outline.
 Run from the repository root:
     python3 tools/art/house.py
-It writes assets/pictures/house/NAME.svg and assets/pictures/cafe/NAME.svg. Each picture's box is the
+It writes assets/pictures/house/, cafe/ and park/NAME.svg. Each picture's box is the
 size the scene draws it at.
 """
 
@@ -235,6 +235,99 @@ CAFE = {
 }
 
 
+def can(colour):
+    return (50, 110, [f'<rect x="6" y="24" width="38" height="82" rx="10" fill="{colour}" stroke="{DARK}" stroke-width="4"/>',
+                      '<rect x="14" y="8" width="22" height="18" rx="4" fill="#9aa0a8" stroke="#3a3a4a" stroke-width="4"/>',
+                      '<rect x="6" y="50" width="38" height="24" fill="#ffffff" opacity="0.7"/>',
+                      '<path d="M36 14h10" stroke="#3a3a4a" stroke-width="4" stroke-linecap="round"/>'])
+
+
+def statue(body):
+    return (140, 190, ['<rect x="20" y="150" width="100" height="36" rx="6" fill="#9aa0a8" stroke="#5a5a6a" stroke-width="5"/>'] + body)
+
+
+def jets(paths):
+    return (260, 240, [f'<path d="{d}" fill="none" stroke="#7cc8f8" stroke-width="12" stroke-linecap="round" opacity="0.85"/>'
+                       for d in paths] + ['<ellipse cx="130" cy="228" rx="110" ry="10" fill="#bfe6ff" opacity="0.8"/>'])
+
+
+def balloon(colour):
+    return (100, 170, [f'<ellipse cx="50" cy="54" rx="42" ry="50" fill="{colour}" stroke="{DARK}" stroke-width="4"/>',
+                       '<ellipse cx="34" cy="36" rx="9" ry="14" fill="#ffffff" opacity="0.6"/>',
+                       f'<path d="M44 104h12l-6 8z" fill="{colour}" stroke="{DARK}" stroke-width="3"/>',
+                       '<path d="M50 112q-10 18 0 30t0 26" fill="none" stroke="#3a3a4a" stroke-width="3"/>'])
+
+
+PARK = {
+    "hoop": (300, 560, [
+        '<rect x="140" y="150" width="20" height="400" fill="#9aa0a8" stroke="#5a5a6a" stroke-width="5"/>',
+        '<rect x="50" y="20" width="200" height="140" rx="10" fill="#ffffff" stroke="#e8413c" stroke-width="8"/>',
+        '<rect x="110" y="70" width="80" height="60" fill="none" stroke="#e8413c" stroke-width="6"/>',
+        '<ellipse cx="150" cy="160" rx="50" ry="10" fill="none" stroke="#f28c28" stroke-width="8"/>',
+        '<path d="M104 164l14 46h64l14-46M120 164l10 46M150 166v44M180 164l-10 46" fill="none" stroke="#ffffff" stroke-width="4"/>']),
+    "basketball": (70, 70, ['<circle cx="35" cy="35" r="31" fill="#f28c28" stroke="#8a4a1a" stroke-width="4"/>',
+                            '<path d="M4 35H66M35 4V66M12 14Q30 35 12 56M58 14Q40 35 58 56" fill="none" stroke="#8a4a1a" stroke-width="3"/>']),
+    "football": (70, 70, ['<circle cx="35" cy="35" r="31" fill="#ffffff" stroke="#3a3a4a" stroke-width="4"/>',
+                          '<path d="M35 22l12 9-5 14H28l-5-14z" fill="#3a3a4a"/>',
+                          '<path d="M35 22V6M47 31l14-5M42 45l9 13M28 45l-9 13M23 31L9 26" stroke="#3a3a4a" stroke-width="3"/>']),
+    "step": (140, 300, ['<rect x="3" y="3" width="134" height="294" rx="8" fill="#c0c6d0" stroke="#5a5a6a" stroke-width="6"/>',
+                        '<rect x="3" y="3" width="134" height="22" rx="6" fill="#f5c518" stroke="#5a5a6a" stroke-width="6"/>',
+                        '<path d="M20 80h40M70 140h50M20 200h40M70 250h40" stroke="#9aa0a8" stroke-width="5" stroke-linecap="round"/>']),
+    "deck1": (170, 50, ['<rect x="6" y="8" width="158" height="18" rx="9" fill="#e8413c" stroke="#3a2a2a" stroke-width="4"/>',
+                        '<path d="M50 17h70" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>',
+                        '<circle cx="36" cy="38" r="9" fill="#f5c518" stroke="#3a2a2a" stroke-width="4"/><circle cx="134" cy="38" r="9" fill="#f5c518" stroke="#3a2a2a" stroke-width="4"/>']),
+    "deck2": (170, 50, ['<rect x="6" y="8" width="158" height="18" rx="9" fill="#2f7de1" stroke="#3a2a2a" stroke-width="4"/>',
+                        '<path d="M50 17h70" stroke="#f5c518" stroke-width="5" stroke-linecap="round"/>',
+                        '<circle cx="36" cy="38" r="9" fill="#ffffff" stroke="#3a2a2a" stroke-width="4"/><circle cx="134" cy="38" r="9" fill="#ffffff" stroke="#3a2a2a" stroke-width="4"/>']),
+    "paintwall": (660, 480, ['<rect x="30" y="440" width="20" height="40" fill="#8a5a2b"/><rect x="610" y="440" width="20" height="40" fill="#8a5a2b"/>',
+                             '<rect x="6" y="6" width="648" height="440" rx="18" fill="#ffffff" stroke="#8a5a2b" stroke-width="12"/>']),
+    "outline1": (260, 190, ['<g fill="none" stroke="#c0c6d0" stroke-width="5" stroke-dasharray="12 10"><circle cx="130" cy="95" r="50"/>'
+                            '<path d="M130 20v-10M130 180v-10M55 95h-10M215 95h-10M77 42l-8-8M183 148l8 8M183 42l8-8M77 148l-8 8"/></g>']),
+    "art1": (260, 190, ['<g stroke="#f28c28" stroke-width="8" stroke-linecap="round"><path d="M130 30v-20M130 180v-20M65 95h-20M215 95h-20M84 49l-14-14M176 141l14 14M176 49l14-14M84 141l-14 14"/></g>',
+                        '<circle cx="130" cy="95" r="50" fill="#f5c518" stroke="#f28c28" stroke-width="6"/>',
+                        '<circle cx="113" cy="85" r="6" fill="#3a2a2a"/><circle cx="147" cy="85" r="6" fill="#3a2a2a"/><path d="M110 108q20 18 40 0" fill="none" stroke="#3a2a2a" stroke-width="5" stroke-linecap="round"/>']),
+    "outline2": (260, 190, ['<path d="M130 170L50 90Q20 50 60 30Q100 15 130 60Q160 15 200 30Q240 50 210 90z" fill="none" stroke="#c0c6d0" stroke-width="5" stroke-dasharray="12 10"/>']),
+    "art2": (260, 190, ['<path d="M130 170L50 90Q20 50 60 30Q100 15 130 60Q160 15 200 30Q240 50 210 90z" fill="#ff6fa8" stroke="#a33a6a" stroke-width="6" stroke-linejoin="round"/>',
+                        '<ellipse cx="80" cy="60" rx="14" ry="10" fill="#ffffff" opacity="0.6"/>']),
+    "outline3": (260, 190, ['<path d="M130 10L200 120H60z M115 120h30v60h-30z" fill="none" stroke="#c0c6d0" stroke-width="5" stroke-dasharray="12 10"/>']),
+    "art3": (260, 190, ['<rect x="115" y="120" width="30" height="60" fill="#8a5a2b" stroke="#5a3424" stroke-width="5"/>',
+                        '<path d="M130 10L200 120H60z" fill="#36b05a" stroke="#1d6b3c" stroke-width="6" stroke-linejoin="round"/>',
+                        '<g fill="#e8413c"><circle cx="110" cy="90" r="8"/><circle cx="150" cy="70" r="8"/><circle cx="160" cy="105" r="8"/></g>']),
+    "outline4": (260, 190, ['<path d="M30 170A100 100 0 0 1 230 170" fill="none" stroke="#c0c6d0" stroke-width="5" stroke-dasharray="12 10"/>']),
+    "art4": (260, 190, [f'<path d="M{30 + 14 * i} 170A{100 - 14 * i} {100 - 14 * i} 0 0 1 {230 - 14 * i} 170" fill="none" stroke="{c}" stroke-width="14"/>'
+                        for i, c in enumerate(["#e8413c", "#f28c28", "#f5c518", "#36b05a", "#2f7de1", "#8e4cc9"])]),
+    "can1": can("#f5c518"), "can2": can("#ff6fa8"), "can3": can("#36b05a"), "can4": can("#2f7de1"),
+    "basin": (340, 130, ['<path d="M10 20H330L300 120H40z" fill="#c0c6d0" stroke="#5a5a6a" stroke-width="6" stroke-linejoin="round"/>',
+                         '<rect x="4" y="6" width="332" height="26" rx="12" fill="#9aa0a8" stroke="#5a5a6a" stroke-width="6"/>',
+                         '<path d="M30 19H310" stroke="#7cc8f8" stroke-width="8" stroke-linecap="round"/>']),
+    "statue1": statue(['<circle cx="70" cy="118" r="34" fill="#e8ecf2" stroke="#5a5a6a" stroke-width="5"/>',
+                       '<circle cx="70" cy="62" r="26" fill="#e8ecf2" stroke="#5a5a6a" stroke-width="5"/>',
+                       '<rect x="48" y="20" width="44" height="20" fill="#5a5a6a"/><rect x="40" y="36" width="60" height="8" fill="#5a5a6a"/>']),
+    "statue2": statue(['<path d="M70 10l18 38 42 4-32 28 10 42-38-22-38 22 10-42-32-28 42-4z" fill="#f5c518" stroke="#c08a10" stroke-width="5" stroke-linejoin="round"/>',
+                       '<rect x="64" y="120" width="12" height="32" fill="#9aa0a8"/>']),
+    "statue3": statue(['<ellipse cx="70" cy="100" rx="44" ry="52" fill="#2f3a4f" stroke="#1a2030" stroke-width="5"/>',
+                       '<ellipse cx="70" cy="110" rx="28" ry="38" fill="#ffffff"/><path d="M60 70l10 10 10-10z" fill="#f28c28"/>',
+                       '<circle cx="58" cy="60" r="5" fill="#ffffff"/><circle cx="82" cy="60" r="5" fill="#ffffff"/>']),
+    "statue4": statue(['<path d="M20 100Q70 30 120 100Q70 150 20 100z" fill="#7cc8f8" stroke="#2f7de1" stroke-width="5"/>',
+                       '<path d="M120 100l16-24v48z" fill="#7cc8f8" stroke="#2f7de1" stroke-width="5" stroke-linejoin="round"/>',
+                       '<circle cx="48" cy="94" r="6" fill="#3a2a2a"/>']),
+    "water1": jets(["M130 230V40", "M130 40Q90 30 70 120", "M130 40Q170 30 190 120"]),
+    "water2": jets(["M100 230V20", "M160 230V20", "M100 20Q80 10 60 100", "M160 20Q180 10 200 100"]),
+    "water3": jets(["M130 230Q40 150 20 220", "M130 230Q220 150 240 220", "M130 230Q90 60 60 200", "M130 230Q170 60 200 200"]),
+    "water4": jets(["M130 230V30", "M70 230V90", "M190 230V90", "M40 230V150", "M220 230V150"]),
+    "lights": (420, 70, ['<path d="M10 16Q210 70 410 16" fill="none" stroke="#3a3a4a" stroke-width="4"/>'] +
+               [f'<circle cx="{30 + 60 * i}" cy="{24 + int(26 * (1 - ((i - 3) / 3.5) ** 2))}" r="12" fill="{c}" stroke="#3a3a4a" stroke-width="3"/>'
+                for i, c in enumerate(["#e8413c", "#f5c518", "#36b05a", "#2f7de1", "#ff6fa8", "#f28c28", "#8e4cc9"])]),
+    "fountain_button": (90, 90, ['<circle cx="45" cy="45" r="40" fill="#e8413c" stroke="#9a2522" stroke-width="6"/>',
+                                 '<path d="M45 22q-18 24 0 42q18-18 0-42z" fill="#ffffff"/>']),
+    "balloon1": balloon("#e8413c"), "balloon2": balloon("#f5c518"), "balloon3": balloon("#2f7de1"),
+    "plant": (130, 170, ['<path d="M30 110H100L90 166H40z" fill="#c0583a" stroke="#7a3424" stroke-width="5" stroke-linejoin="round"/>',
+                         '<path d="M65 110V50" stroke="#36b05a" stroke-width="6"/><path d="M65 90q-30-10-34-30q24 0 34 30zM65 80q30-10 34-30q-24 0-34 30z" fill="#36b05a" stroke="#1d6b3c" stroke-width="3"/>',
+                         '<g fill="#ff6fa8" stroke="#a33a6a" stroke-width="3"><circle cx="65" cy="20" r="12"/><circle cx="48" cy="34" r="12"/><circle cx="82" cy="34" r="12"/><circle cx="55" cy="52" r="12"/><circle cx="75" cy="52" r="12"/></g>',
+                         '<circle cx="65" cy="38" r="10" fill="#f5c518"/>']),
+}
+
+
 def write(folder, pictures):
     os.makedirs(os.path.join(OUT, folder), exist_ok=True)
     for name, (w, h, body) in pictures.items():
@@ -245,6 +338,7 @@ def write(folder, pictures):
 def main():
     write("house", PICTURES)
     write("cafe", CAFE)
+    write("park", PARK)
 
 
 if __name__ == "__main__":
