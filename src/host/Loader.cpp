@@ -445,19 +445,19 @@ private:
         const auto childPath = [&](const std::string& n) {
             return parentPath.empty() ? n : parentPath + "/" + n;
         };
-        json spec = raw;
+        json entry = raw;
         if (auto use = raw.find("use"); use != raw.end()) {
             const auto own = raw.find("name");
             const std::string label = own != raw.end() && own->is_string() ? childPath(*own) : slot;
             const std::string usePath = member(label, "use");
             std::vector<std::string> chain;
             const json base = resolvedTemplate(text(*use, usePath), chain, usePath);
-            spec.erase("use");
-            spec = merged(base, spec, true);
+            entry.erase("use");
+            entry = merged(base, entry, true);
         }
 
-        const auto n = spec.find("name");
-        if (n == spec.end()) {
+        const auto n = entry.find("name");
+        if (n == entry.end()) {
             fail(slot, "missing name");
         }
         const std::string name = text(*n, member(slot, "name"));
@@ -466,29 +466,29 @@ private:
                  inQuotes(name) + R"( cannot name an object (empty, ".", ".." or with "/"))");
         }
         const std::string path = childPath(name);
-        checkKeys(spec, path,
+        checkKeys(entry, path,
                   {"name", "tag", "active", "position", "scale", "rotation", "use", "components", "scripts",
                    "children"});
 
         auto object = std::make_shared<Object>(name);
-        with(spec, "tag", path, [&](const json& v, const std::string& p) { object->setTag(text(v, p)); });
-        with(spec, "active", path,
+        with(entry, "tag", path, [&](const json& v, const std::string& p) { object->setTag(text(v, p)); });
+        with(entry, "active", path,
              [&](const json& v, const std::string& p) { object->setActive(boolean(v, p)); });
-        with(spec, "position", path,
+        with(entry, "position", path,
              [&](const json& v, const std::string& p) { object->setLocalPosition(vec3(v, p)); });
-        with(spec, "scale", path,
+        with(entry, "scale", path,
              [&](const json& v, const std::string& p) { object->setLocalScale(vec3(v, p)); });
-        with(spec, "rotation", path,
+        with(entry, "rotation", path,
              [&](const json& v, const std::string& p) { object->setLocalRotation(vec3(v, p)); });
-        with(spec, "components", path,
+        with(entry, "components", path,
              [&](const json& v, const std::string& p) { readComponents(*object, v, p); });
-        with(spec, "scripts", path, [&](const json& v, const std::string& p) {
+        with(entry, "scripts", path, [&](const json& v, const std::string& p) {
             expectList(v, p);
             for (std::size_t i = 0; i < v.size(); ++i) {
                 readScript(*object, v[i], p, i);
             }
         });
-        with(spec, "children", path, [&](const json& v, const std::string& p) {
+        with(entry, "children", path, [&](const json& v, const std::string& p) {
             expectList(v, p);
             std::set<std::string> names;
             for (std::size_t i = 0; i < v.size(); ++i) {
