@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes scenes/house.json, scenes/Cafe.json and scenes/PlayArea.json: the home, the cafe, the park.
+"""Writes the scenes house, Cafe, PlayArea and Shop: the home, the cafe, the park and the clothes shop.
 
 The home and the cafe are written by this script rather than by hand because their kids carry hand slots:
 each of the 18 kids of the group menu gets a slot object "handcolN" beside its right hand, and
@@ -536,8 +536,90 @@ def park():
              "components": {"image": image("ui/map.svg", 130, 130), "button": flow}}]}]}
 
 
+FACES = ["normal", "smile", "shock", "angry", "sad"]
+
+
+def shop():
+    """The clothes shop: a figure before the mirror and a friend on the bench, dressed from the panel."""
+    press_dress = {"onClick": [{"object": "Screen", "script": "CharacterSelection", "method": "OnBtnCLick"}]}
+    flow = {"onClick": [{"object": "Canvas/scene flow", "script": "NextScene", "method": "OnBtnClick"}]}
+
+    def overlays(group, pictures, size, first_on):
+        return {"name": group, "children": [
+            {"name": f"worn {group}{n + 1}", "active": n == 0 and first_on,
+             "components": {"image": image(f"shop/{pic}.svg", *size)}} for n, pic in enumerate(pictures)]}
+
+    # item buttons: a tile with the piece drawn small on it, the piece's part of the figure centred
+    fit = {"shirt": (0.42, 22), "face": (0.7, -115), "glasses": (0.45, -136), "hat": (0.4, -185)}
+
+    def item(name, picture, kind, n, tile="shop/tile.svg"):
+        k, off = fit[kind]
+        x = -375 + 150 * (n % 6)
+        y = 250 - 150 * (n // 6)
+        return {"name": name, "position": [x, y, 0],
+                "components": {"image": image(tile, 120, 120), "button": press_dress},
+                "children": [{"name": "look", "position": [0, round(off * k), 0],
+                              "components": {"image": image(f"shop/{picture}.svg", round(300 * k), round(480 * k))}}]}
+
+    shirts = [f"shirt{n}" for n in range(1, 19)]
+    glasses = [f"glasses{n}" for n in range(1, 11)]
+    hats = [f"hat{n}" for n in range(1, 12)]
+    categories = [
+        {"name": "ExpressionIcon", "active": False, "children": [
+            item(f, f"face_{f}", "face", n, tile="shop/tab_on.svg") for n, f in enumerate(FACES)]},
+        {"name": "ShirtIcon", "children": [item(sh, sh, "shirt", n) for n, sh in enumerate(shirts)]},
+        {"name": "PantIcon", "active": False, "children": [
+            {"name": "pants", "position": [0, 60, 0], "components": {"image": image("shop/pants_show.svg", 450, 300)}},
+            {"name": "pants text", "position": [0, -200, 0],
+             "components": {"text": {"text": "Comfy blue trousers!", "size": 70, "color": [0.18, 0.31, 0.56, 1]}}}]},
+        {"name": "ShoesIcon", "active": False, "children": [
+            {"name": "shoes", "position": [0, 60, 0], "components": {"image": image("shop/shoes_show.svg", 450, 240)}},
+            {"name": "shoes text", "position": [0, -200, 0],
+             "components": {"text": {"text": "Warm winter boots!", "size": 70, "color": [0.35, 0.2, 0.14, 1]}}}]},
+        {"name": "GlassesIcon", "active": False, "children": [item(g, g, "glasses", n) for n, g in enumerate(glasses)]},
+        {"name": "HatIcon", "active": False, "children": [item(h, h, "hat", n) for n, h in enumerate(hats)]},
+    ]
+    tabs = [("expression icon", "tab_face"), ("shirt icon", "tab_shirt"), ("pant icon", "tab_pants"),
+            ("shoes icon", "tab_shoes"), ("glasses icon", "tab_glasses"), ("hat icon", "tab_hat")]
+    dress = "Canvas/Figure"
+    screen_fields = {
+        "ExpressionIcon": "Canvas/Panel/ExpressionIcon", "ShirtIcon": "Canvas/Panel/ShirtIcon",
+        "PantIcon": "Canvas/Panel/PantIcon", "ShoesIcon": "Canvas/Panel/ShoesIcon",
+        "GlassesIcon": "Canvas/Panel/GlassesIcon", "HatIcon": "Canvas/Panel/HatIcon",
+        "shirt": [f"{dress}/shirt/worn shirt{n}" for n in range(1, 19)],
+        "expression": [f"{dress}/expression/worn expression{n}" for n in range(1, 6)],
+        "glasses": [f"{dress}/glasses/worn glasses{n}" for n in range(1, 11)],
+        "hat": [f"{dress}/hat/worn hat{n}" for n in range(1, 12)],
+        "shirtsitting": [f"Canvas/Friend/shirtsitting/seated shirt{n}" for n in range(1, 19)]}
+    return {"objects": [
+        {"name": "SoundManager", "use": "sound"},
+        {"name": "Screen", "scripts": [{"class": "CharacterSelection", "fields": screen_fields}]},
+        {"name": "Canvas", "scale": [0.0074074, 0.0074074, 1], "children": [
+            {"name": "scene flow", "scripts": [{"class": "NextScene"}]},
+            {"name": "wall", "components": {"image": image("shop/wall.svg", 2400, 1350)}},
+            {"name": "mirror", "position": [-600, -20, 0], "components": {"image": image("shop/mirror.svg", 420, 640)}},
+            {"name": "Figure", "position": [-600, -140, 0], "components": {"image": image("shop/figure.svg", 300, 480)},
+             "children": [overlays("shirt", shirts, (300, 480), True),
+                          overlays("expression", [f"face_{f}" for f in FACES], (300, 480), True),
+                          overlays("glasses", glasses, (300, 480), False),
+                          overlays("hat", hats, (300, 480), False)]},
+            {"name": "bench", "position": [-1000, -330, 0], "components": {"image": image("shop/bench.svg", 260, 120)}},
+            {"name": "Friend", "position": [-1000, -230, 0], "components": {"image": image("shop/sitter.svg", 200, 260)},
+             "children": [{"name": "shirtsitting", "children": [
+                 {"name": f"seated shirt{n}", "active": n == 1,
+                  "components": {"image": image(f"shop/shirt{n}_sit.svg", 200, 260)}} for n in range(1, 19)]}]},
+            {"name": "Panel", "position": [480, -40, 0], "components": {"image": image("shop/panel.svg", 1100, 760)},
+             "children": categories},
+            {"name": "Tabs", "position": [480, 420, 0], "children": [
+                {"name": name, "position": [-375 + 150 * n, 0, 0],
+                 "components": {"image": image(f"shop/{pic}.svg", 130, 110), "button": press_dress}}
+                for n, (name, pic) in enumerate(tabs)]},
+            {"name": "Selection", "position": [1120, 590, 0],
+             "components": {"image": image("ui/map.svg", 130, 130), "button": flow}}]}]}
+
+
 def main():
-    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park)):
+    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(), f, indent=1)
             f.write("\n")

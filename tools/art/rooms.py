@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the house, the cafe and the play park: the rooms, their furniture and the props to carry.
+"""Writes the pictures of the house, the cafe, the play park and the clothes shop: the rooms, their furniture and the props to carry.
 
 Hand-drawn SVG in the town's style: flat colours, rounded shapes, a dark brown outline.
 Run from the repository root:
     python3 tools/art/house.py
-It writes assets/pictures/house/, cafe/ and park/NAME.svg. Each picture's box is the
+It writes assets/pictures/house/, cafe/, park/ and shop/NAME.svg. Each picture's box is the
 size the scene draws it at.
 """
 
@@ -328,6 +328,160 @@ PARK = {
 }
 
 
+# The dress-up figure: every piece is drawn in the same 300 x 480 box, so they stack at one spot.
+SKIN_TONE = "#f5c29a"
+SHIRT_COLOURS = ["#e8413c", "#2f7de1", "#36b05a", "#f5c518", "#8e4cc9", "#ff6fa8"]
+SHIRT_PATTERNS = ["plain", "stripes", "star"]
+
+
+def figure():
+    return (300, 480, [
+        f'<rect x="60" y="200" width="30" height="120" rx="15" fill="{SKIN_TONE}" stroke="{DARK}" stroke-width="4"/>',
+        f'<rect x="210" y="200" width="30" height="120" rx="15" fill="{SKIN_TONE}" stroke="{DARK}" stroke-width="4"/>',
+        '<rect x="98" y="310" width="50" height="130" rx="14" fill="#2f4f8f" stroke="#3a2a2a" stroke-width="4"/>',
+        '<rect x="152" y="310" width="50" height="130" rx="14" fill="#2f4f8f" stroke="#3a2a2a" stroke-width="4"/>',
+        '<ellipse cx="118" cy="450" rx="34" ry="16" fill="#5a3424" stroke="#3a2a2a" stroke-width="4"/>',
+        '<ellipse cx="182" cy="450" rx="34" ry="16" fill="#5a3424" stroke="#3a2a2a" stroke-width="4"/>',
+        f'<rect x="90" y="190" width="120" height="140" rx="30" fill="{SKIN_TONE}" stroke="{DARK}" stroke-width="4"/>',
+        f'<circle cx="150" cy="110" r="72" fill="{SKIN_TONE}" stroke="{DARK}" stroke-width="4"/>',
+        '<path d="M80 100Q84 30 150 34Q216 30 220 100Q196 70 150 66Q104 70 80 100z" fill="#6b3e1e" stroke="#3a2a2a" stroke-width="4"/>',
+        f'<circle cx="78" cy="118" r="12" fill="{SKIN_TONE}" stroke="{DARK}" stroke-width="4"/><circle cx="222" cy="118" r="12" fill="{SKIN_TONE}" stroke="{DARK}" stroke-width="4"/>'])
+
+
+def shirt(colour, pattern, sitting=False):
+    if sitting:
+        w, h, body = 200, 260, [f'<path d="M60 100H140L150 176H50z" fill="{colour}" stroke="{DARK}" stroke-width="4" stroke-linejoin="round"/>',
+                                f'<rect x="36" y="104" width="24" height="56" rx="12" fill="{colour}" stroke="{DARK}" stroke-width="4"/>',
+                                f'<rect x="140" y="104" width="24" height="56" rx="12" fill="{colour}" stroke="{DARK}" stroke-width="4"/>']
+        cx, cy, k = 100, 140, 0.5
+    else:
+        w, h, body = 300, 480, [f'<path d="M92 188H208L214 336H86z" fill="{colour}" stroke="{DARK}" stroke-width="4" stroke-linejoin="round"/>',
+                                f'<rect x="56" y="194" width="40" height="86" rx="18" fill="{colour}" stroke="{DARK}" stroke-width="4"/>',
+                                f'<rect x="204" y="194" width="40" height="86" rx="18" fill="{colour}" stroke="{DARK}" stroke-width="4"/>',
+                                '<path d="M128 188q22 22 44 0" fill="#ffffff" stroke="#3a2a2a" stroke-width="4"/>']
+        cx, cy, k = 150, 262, 1.0
+    if pattern == "stripes":
+        body += [f'<path d="M{cx - 56 * k} {cy + d * k}H{cx + 56 * k}" stroke="#ffffff" stroke-width="{10 * k}" opacity="0.8"/>' for d in (-40, -5, 30)]
+    elif pattern == "star":
+        r = 30 * k
+        pts = " ".join(f"{cx + (r if i % 2 == 0 else r * 0.45) * __import__('math').sin(i * 3.14159 / 5):.1f},"
+                       f"{cy - (r if i % 2 == 0 else r * 0.45) * __import__('math').cos(i * 3.14159 / 5):.1f}" for i in range(10))
+        body.append(f'<polygon points="{pts}" fill="#ffffff" stroke="#3a2a2a" stroke-width="{3 * k}"/>')
+    return (w, h, body)
+
+
+def face(kind):
+    eyes = {"normal": '<circle cx="124" cy="106" r="8" fill="#3a2a2a"/><circle cx="176" cy="106" r="8" fill="#3a2a2a"/>',
+            "smile": '<path d="M114 108q10-12 20 0M166 108q10-12 20 0" fill="none" stroke="#3a2a2a" stroke-width="6" stroke-linecap="round"/>',
+            "shock": '<circle cx="124" cy="104" r="13" fill="#ffffff" stroke="#3a2a2a" stroke-width="4"/><circle cx="176" cy="104" r="13" fill="#ffffff" stroke="#3a2a2a" stroke-width="4"/><circle cx="124" cy="104" r="5" fill="#3a2a2a"/><circle cx="176" cy="104" r="5" fill="#3a2a2a"/>',
+            "angry": '<path d="M110 92l26 10M190 92l-26 10" stroke="#3a2a2a" stroke-width="6" stroke-linecap="round"/><circle cx="124" cy="110" r="7" fill="#3a2a2a"/><circle cx="176" cy="110" r="7" fill="#3a2a2a"/>',
+            "sad": '<path d="M112 96l22-6M188 96l-22-6" stroke="#3a2a2a" stroke-width="5" stroke-linecap="round"/><circle cx="124" cy="108" r="7" fill="#3a2a2a"/><circle cx="176" cy="108" r="7" fill="#3a2a2a"/><path d="M182 118q4 10 0 16" stroke="#7cc8f8" stroke-width="5" fill="none"/>'}
+    mouth = {"normal": '<path d="M136 142h28" stroke="#3a2a2a" stroke-width="6" stroke-linecap="round"/>',
+             "smile": '<path d="M126 134q24 30 48 0z" fill="#9a2522" stroke="#3a2a2a" stroke-width="4" stroke-linejoin="round"/>',
+             "shock": '<ellipse cx="150" cy="146" rx="14" ry="18" fill="#9a2522" stroke="#3a2a2a" stroke-width="4"/>',
+             "angry": '<path d="M130 150q20-16 40 0" fill="none" stroke="#3a2a2a" stroke-width="6" stroke-linecap="round"/>',
+             "sad": '<path d="M132 152q18-14 36 0" fill="none" stroke="#3a2a2a" stroke-width="6" stroke-linecap="round"/>'}
+    cheeks = '<circle cx="104" cy="130" r="10" fill="#ff9aa8" opacity="0.6"/><circle cx="196" cy="130" r="10" fill="#ff9aa8" opacity="0.6"/>'
+    return (300, 480, [eyes[kind], mouth[kind], cheeks])
+
+
+GLASSES_SHAPES = ["round", "square", "heart", "star", "round", "square", "heart", "star", "round", "square"]
+GLASSES_COLOURS = ["#3a3a4a", "#e8413c", "#ff6fa8", "#f5c518", "#2f7de1", "#36b05a", "#8e4cc9", "#f28c28", "#1fb5a8", "#ffffff"]
+
+
+def glasses(shape, colour):
+    def lens(cx):
+        cy = 106
+        if shape == "round":
+            return f'<circle cx="{cx}" cy="{cy}" r="22"/>'
+        if shape == "square":
+            return f'<rect x="{cx - 24}" y="{cy - 18}" width="48" height="36" rx="6"/>'
+        if shape == "heart":
+            return f'<path d="M{cx} {cy + 22}L{cx - 22} {cy}Q{cx - 30} {cy - 18} {cx - 12} {cy - 20}Q{cx - 2} {cy - 20} {cx} {cy - 8}Q{cx + 2} {cy - 20} {cx + 12} {cy - 20}Q{cx + 30} {cy - 18} {cx + 22} {cy}z"/>'
+        return f'<path d="M{cx} {cy - 26}l7 16 18 2-13 12 4 18-16-9-16 9 4-18-13-12 18-2z"/>'
+    return (300, 480, [f'<g fill="#bfe6ff" fill-opacity="0.5" stroke="{colour}" stroke-width="6" stroke-linejoin="round">'
+                       + lens(124) + lens(176) + '</g>',
+                       f'<path d="M146 104h8M102 102l-22-6M198 102l22-6" stroke="{colour}" stroke-width="6" stroke-linecap="round"/>'])
+
+
+HATS = [("beanie", "#2aa0d8"), ("cap", "#e8413c"), ("top", "#3a3a4a"), ("crown", "#f5c518"), ("party", "#ff6fa8"),
+        ("beanie", "#36b05a"), ("cap", "#8e4cc9"), ("cowboy", "#a8693f"), ("chef", "#ffffff"), ("party", "#2f7de1"),
+        ("crown", "#ff9a3c")]
+
+
+def hat(kind, colour):
+    line = f'stroke="{DARK}" stroke-width="4" stroke-linejoin="round"'
+    shapes = {
+        "beanie": [f'<path d="M76 84Q80 20 150 18Q220 20 224 84z" fill="{colour}" {line}/>',
+                   f'<rect x="70" y="74" width="160" height="26" rx="12" fill="#ffffff" {line}/>', f'<circle cx="150" cy="16" r="14" fill="#ffffff" {line}/>'],
+        "cap": [f'<path d="M80 86Q84 26 150 24Q216 26 220 86z" fill="{colour}" {line}/>',
+                f'<path d="M200 80Q250 78 268 94L214 96z" fill="{colour}" {line}/>'],
+        "top": [f'<rect x="100" y="0" width="100" height="80" rx="6" fill="{colour}" {line}/>',
+                f'<rect x="70" y="72" width="160" height="18" rx="8" fill="{colour}" {line}/>', '<rect x="100" y="56" width="100" height="12" fill="#e8413c"/>'],
+        "crown": [f'<path d="M90 86L84 24 120 54 150 14 180 54 216 24 210 86z" fill="{colour}" {line}/>',
+                  '<circle cx="150" cy="66" r="8" fill="#e8413c"/><circle cx="118" cy="70" r="6" fill="#2f7de1"/><circle cx="182" cy="70" r="6" fill="#36b05a"/>'],
+        "party": [f'<path d="M104 82L150 0 196 82z" fill="{colour}" {line}/>', '<circle cx="150" cy="4" r="10" fill="#f5c518"/>',
+                  '<path d="M124 56h52M136 30h28" stroke="#ffffff" stroke-width="6"/>'],
+        "cowboy": [f'<path d="M40 80Q150 110 260 80Q240 100 150 104Q60 100 40 80z" fill="{colour}" {line}/>',
+                   f'<path d="M96 84Q96 20 120 26Q150 40 180 26Q204 20 204 84z" fill="{colour}" {line}/>'],
+        "chef": [f'<rect x="94" y="50" width="112" height="40" fill="{colour}" {line}/>',
+                 f'<path d="M94 56Q70 30 100 16Q120 -4 150 10Q180 -4 200 16Q230 30 206 56z" fill="{colour}" {line}/>'],
+    }
+    return (300, 480, shapes[kind])
+
+
+def tile(colour="#ffffff"):
+    return (120, 120, [f'<rect x="6" y="6" width="108" height="108" rx="24" fill="{colour}" stroke="#c08a10" stroke-width="6"/>'])
+
+
+def tab(glyph):
+    return (130, 110, ['<rect x="6" y="6" width="118" height="98" rx="22" fill="#ff9a3c" stroke="#a3561d" stroke-width="6"/>', glyph])
+
+
+SHOP = {
+    "wall": (2400, 1350, ['<rect width="2400" height="1350" fill="#fde2f0"/>',
+                          *[f'<circle cx="{x}" cy="{y}" r="10" fill="#ffc2dc"/>' for x in range(60, 2400, 160) for y in range(60, 1100, 160)],
+                          '<rect y="1060" width="2400" height="290" fill="#c98d55"/>', '<rect y="1050" width="2400" height="20" fill="#8a5a2b"/>']),
+    "mirror": (420, 640, ['<ellipse cx="210" cy="300" rx="200" ry="290" fill="#e8f8ff" stroke="#f5c518" stroke-width="18"/>',
+                          '<path d="M100 160Q130 100 180 90" stroke="#ffffff" stroke-width="18" stroke-linecap="round" fill="none"/>',
+                          '<rect x="130" y="590" width="160" height="40" rx="12" fill="#c08a10"/>']),
+    "panel": (1100, 760, ['<rect x="8" y="8" width="1084" height="744" rx="40" fill="#ffffff" opacity="0.92" stroke="#ff6fa8" stroke-width="10"/>']),
+    "bench": (260, 120, ['<rect x="10" y="10" width="240" height="36" rx="12" fill="#8e4cc9" stroke="#4a2a6a" stroke-width="6"/>',
+                         '<rect x="30" y="46" width="20" height="70" fill="#5a3424"/><rect x="210" y="46" width="20" height="70" fill="#5a3424"/>']),
+    "figure": figure(),
+    "sitter": (200, 260, [
+        f'<rect x="60" y="170" width="80" height="34" rx="14" fill="#2f4f8f" stroke="{DARK}" stroke-width="4"/>',
+        f'<rect x="66" y="196" width="30" height="48" rx="10" fill="#2f4f8f" stroke="{DARK}" stroke-width="4"/>',
+        f'<rect x="104" y="196" width="30" height="48" rx="10" fill="#2f4f8f" stroke="{DARK}" stroke-width="4"/>',
+        '<ellipse cx="80" cy="246" rx="22" ry="11" fill="#5a3424"/><ellipse cx="120" cy="246" rx="22" ry="11" fill="#5a3424"/>',
+        f'<rect x="62" y="98" width="76" height="80" rx="22" fill="{SKIN_TONE}" stroke="{DARK}" stroke-width="4"/>',
+        f'<circle cx="100" cy="56" r="42" fill="{SKIN_TONE}" stroke="{DARK}" stroke-width="4"/>',
+        '<path d="M58 54Q60 12 100 14Q140 12 142 54Q126 36 100 34Q74 36 58 54z" fill="#1f1a17"/>',
+        '<circle cx="86" cy="56" r="5" fill="#3a2a2a"/><circle cx="114" cy="56" r="5" fill="#3a2a2a"/><path d="M88 74q12 10 24 0" fill="none" stroke="#3a2a2a" stroke-width="4" stroke-linecap="round"/>']),
+    "tile": tile(), "tab_on": tile("#fff3a0"),
+    "tab_face": tab('<circle cx="65" cy="55" r="32" fill="#f5c29a" stroke="#3a2a2a" stroke-width="4"/><path d="M50 62q15 14 30 0" fill="none" stroke="#3a2a2a" stroke-width="4"/><circle cx="54" cy="48" r="4"/><circle cx="76" cy="48" r="4"/>'),
+    "tab_shirt": tab('<path d="M40 30H90L106 50 94 58 88 52V86H42V52L36 58 24 50z" fill="#2f7de1" stroke="#3a2a2a" stroke-width="4" stroke-linejoin="round"/>'),
+    "tab_pants": tab('<path d="M42 22H88L92 90H72L65 50 58 90H38z" fill="#2f4f8f" stroke="#3a2a2a" stroke-width="4" stroke-linejoin="round"/>'),
+    "tab_shoes": tab('<path d="M24 70Q30 40 50 40L60 60Q90 58 104 74V84H24z" fill="#5a3424" stroke="#3a2a2a" stroke-width="4" stroke-linejoin="round"/>'),
+    "tab_glasses": tab('<g fill="none" stroke="#3a3a4a" stroke-width="6"><circle cx="44" cy="56" r="16"/><circle cx="86" cy="56" r="16"/><path d="M60 54h10"/></g>'),
+    "tab_hat": tab('<path d="M30 76Q34 26 65 24Q96 26 100 76z" fill="#e8413c" stroke="#3a2a2a" stroke-width="4"/><rect x="24" y="70" width="82" height="16" rx="8" fill="#ffffff" stroke="#3a2a2a" stroke-width="4"/>'),
+    "pants_show": (300, 200, ['<path d="M90 20H210L218 190H164L150 80 136 190H82z" fill="#2f4f8f" stroke="#3a2a2a" stroke-width="6" stroke-linejoin="round"/>',
+                              '<rect x="90" y="20" width="120" height="24" fill="#1f3a6f"/>']),
+    "shoes_show": (300, 160, ['<path d="M20 120Q26 60 70 60L86 96Q126 92 140 120V140H20z" fill="#5a3424" stroke="#3a2a2a" stroke-width="6" stroke-linejoin="round"/>',
+                              '<path d="M160 120Q166 60 210 60L226 96Q266 92 280 120V140H160z" fill="#5a3424" stroke="#3a2a2a" stroke-width="6" stroke-linejoin="round"/>']),
+}
+for n in range(18):
+    colour, pattern = SHIRT_COLOURS[n % 6], SHIRT_PATTERNS[n // 6]
+    SHOP[f"shirt{n + 1}"] = shirt(colour, pattern)
+    SHOP[f"shirt{n + 1}_sit"] = shirt(colour, pattern, sitting=True)
+for kind in ("normal", "smile", "shock", "angry", "sad"):
+    SHOP[f"face_{kind}"] = face(kind)
+for n in range(10):
+    SHOP[f"glasses{n + 1}"] = glasses(GLASSES_SHAPES[n], GLASSES_COLOURS[n])
+for n, (kind, colour) in enumerate(HATS):
+    SHOP[f"hat{n + 1}"] = hat(kind, colour)
+
+
 def write(folder, pictures):
     os.makedirs(os.path.join(OUT, folder), exist_ok=True)
     for name, (w, h, body) in pictures.items():
@@ -339,6 +493,7 @@ def main():
     write("house", PICTURES)
     write("cafe", CAFE)
     write("park", PARK)
+    write("shop", SHOP)
 
 
 if __name__ == "__main__":
