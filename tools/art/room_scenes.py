@@ -333,6 +333,10 @@ def cafe():
          "children": [{"name": "sign text", "position": [0, 14, 0],
                        "components": {"text": {"text": "Cafe", "size": 110, "color": [1, 1, 1, 1]}}}]},
 
+        {"name": "clock board", "position": [560, 430, 0], "components": {"image": image("ui/clock.svg", 360, 130)},
+         "children": [{"name": "clock", "position": [40, 0, 0],
+                       "components": {"text": {"text": "00:00:00", "size": 54, "color": [1, 0.87, 0.3, 1]}},
+                       "scripts": [{"class": "ClockDigital"}]}]},
         {"name": "counter", "position": [-600, -365, 0], "components": {"image": image("cafe/counter.svg", 720, 230)}},
         {"name": "counter top", "position": [-600, -265, 0], "components": {"box": {"size": [720, 30]}}},
         {"name": "dispenser", "position": [-560, -80, 0], "components": {"image": image("cafe/dispenser.svg", 330, 340)},
