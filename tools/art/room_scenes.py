@@ -383,7 +383,6 @@ def cafe():
 
 def park():
     """The play park: basketball hoop, fountain, skate steps, a wall to spray, a football and balloons."""
-    flow = {"onClick": [{"object": "Canvas/scene flow", "script": "NextScene", "method": "OnBtnClick"}]}
 
     def tree(name, x, y, k=1.0):
         return {"name": name, "position": [x, y, 0], "scale": [k, k, 1],
@@ -403,7 +402,7 @@ def park():
     ring = (-700, -40)
     balls = []
     states = ["ball1", "basketball1", "basketball2", "basketball3", "basketball4"]
-    for n, x in enumerate([-1110, -1030, -950, -870, -790], start=1):
+    for n, x in enumerate([-1070, -990, -910, -830, -750], start=1):
         back = round(ring[0] + (x - ring[0]) * 0.4)
         keys = [{"t": 0, "position": [x, -485, 0], "rotation": [0, 0, 0]},
                 {"t": 0.55, "position": [ring[0], ring[1] + 60, 0], "rotation": [0, 0, 200]},
@@ -418,7 +417,7 @@ def park():
     court = {"name": "Court",
              "scripts": [{"class": "BasketBall", "fields": {
                  "ball": [f"Canvas/Court/ball{n}" for n in range(1, 6)],
-                 "sound1": "Canvas/Sounds/score", "sound2": "Canvas/Sounds/throw",
+                 "sound1": "Canvas/Park sounds/score", "sound2": "Canvas/Park sounds/throw",
                  "sound1fx": "sounds/ding.wav", "sound2fx": "sounds/swoosh.wav"}}],
              "children": [
                  {"name": "hoop", "position": [-700, -240, 0], "components": {"image": image("park/hoop.svg", 300, 560)}},
@@ -527,17 +526,13 @@ def park():
                                    {"t": 0, "position": [x, y, 0]}, {"t": 1.5, "position": [x, y + 30, 0]}, {"t": 3, "position": [x, y, 0]}]}}}},
                 "scripts": [{"class": "Particles", "fields": {"particle": ".", "sound": "."}}]}
 
-    return {"objects": [
-        {"name": "SoundManager", "use": "sound"},
-        {"name": "Canvas", "scale": [0.0074074, 0.0074074, 1], "children": [
-            {"name": "scene flow", "scripts": [{"class": "NextScene"}]},
-            backdrop, court, fountain, skate, paint, football,
-            {"name": "Balloons", "children": [balloon(1, -260, 300), balloon(2, 120, 380), balloon(3, 430, 260)]},
-            {"name": "Sounds", "children": [
-                {"name": "score", "components": {"audio": {"clip": "sounds/ding.wav"}}},
-                {"name": "throw", "components": {"audio": {"clip": "sounds/swoosh.wav"}}}]},
-            {"name": "Selection", "position": [1120, 590, 0],
-             "components": {"image": image("ui/map.svg", 130, 130), "button": flow}}]}]}
+    # the kids of the group menu play here too, standing on the snow: the park has no seats
+    return frame([backdrop, court, fountain, skate, paint, football,
+                  {"name": "Balloons", "children": [balloon(1, -260, 300), balloon(2, 120, 380), balloon(3, 430, 260)]},
+                  {"name": "Park sounds", "children": [
+                      {"name": "score", "components": {"audio": {"clip": "sounds/ding.wav"}}},
+                      {"name": "throw", "components": {"audio": {"clip": "sounds/swoosh.wav"}}}]}],
+                 [], beds=False)
 
 
 FACES = ["normal", "smile", "shock", "angry", "sad"]
