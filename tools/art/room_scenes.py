@@ -443,7 +443,7 @@ def park():
          "scripts": [{"class": "Particles", "fields": {
              "water": [f"{fx}/water{n}" for n in range(1, 5)], "statue": [f"{fx}/statue{n}" for n in range(1, 5)],
              "lihgts": f"{fx}/lights"}}]},
-        {"name": "plant", "position": [-130, -435, 0],
+        {"name": "plant", "position": [-110, -435, 0],
          "components": {"image": image("park/plant.svg", 130, 170), "audio": {"clip": "sounds/jingle.wav"},
                         "particles": {"playOnAwake": False, "rate": 20, "color": [1, 0.45, 0.7, 1], "style": "sparkle"},
                         "button": {"onClick": [{"object": f"{fx}/plant", "script": "Particles", "method": "OnBtnPlant"}]}},
@@ -480,7 +480,7 @@ def park():
     }
 
     def board(n, spot):
-        return {"name": f"skateboard{n}", "tag": f"board{n}", "position": [spot[0], spot[1] + 12, 0],
+        return {"name": f"skateboard{n}", "tag": f"board{n}", "position": [spot[0], spot[1], 0],
                 "components": {"box": {"size": [110, 24]}, "body": {"constraints": 4}},
                 "children": [{"name": "ride", "components": {
                     "image": image(f"park/deck{n}.svg", 130, 40),
@@ -489,8 +489,9 @@ def park():
                     "board1": "Canvas/Skate/skateboard1/ride", "board2": "Canvas/Skate/skateboard2/ride",
                     "skate1": "Canvas/Skate/skateboard1", "skate2": "Canvas/Skate/skateboard2", "rb": "."}}]}
 
+    # the boards start on the snow beside the steps: one put on a step would do a trick at once
     skate = {"name": "Skate", "position": [550, 0, 0],
-             "children": steps + [board(1, spots[0]), board(2, spots[2])]}
+             "children": steps + [board(1, (-70, -508)), board(2, (45, -508))]}
 
     # Four cans, each fading in its own picture on the wall a little at every touch.
     cells = [(705, -65), (995, -65), (705, -295), (995, -295)]
@@ -508,10 +509,10 @@ def park():
                           "particles": {"playOnAwake": False, "rate": 40, "color": c, "style": "spray"}},
            "scripts": [{"class": "PaintScene", "fields": {
                "paint": [f"Canvas/Paint/paint{k}" for k in range(1, 5)], "sound": ".", "rb": ".", "Spray": "."}}]}
-          for n, (x, c) in enumerate(zip([610, 700, 790, 880], [[1, 0.9, 0.3, 1], [1, 0.45, 0.7, 1],
+          for n, (x, c) in enumerate(zip([690, 780, 870, 960], [[1, 0.9, 0.3, 1], [1, 0.45, 0.7, 1],
                                                                 [0.2, 0.7, 0.35, 1], [0.2, 0.5, 0.9, 1]]), start=1)]]}
 
-    football = {"name": "ball", "tag": "ball", "position": [480, -485, 0],
+    football = {"name": "ball", "tag": "ball", "position": [-190, -485, 0],
                 "components": {"image": image("park/football.svg", 70, 70), "box": {"size": [64, 64]},
                                "body": {"bounce": 0.6}, "audio": {"clip": "sounds/boing.wav"}},
                 "scripts": [{"class": "football", "fields": {"bounce": ".", "bouncefx": "sounds/boing.wav"}}]}
