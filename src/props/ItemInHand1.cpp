@@ -84,9 +84,12 @@ void ItemInHand1::onDrag() {
     }
 
     // Slot pass: every empty slot takes a prop again. The book's slots beyond the common ones
-    // are freed too where this instance's array has them, or they would stay shut for good
-    // once the book had left them.
+    // are freed too where this instance's array wires them, or they would stay shut for good
+    // once the book had left them; a prop that leaves those members empty is not faulted for it.
     for (int i = 0; i < kBookSlots && (i < kPassSlots || i < hand.size()); ++i) {
+        if (i >= kPassSlots && !hand[i]) {
+            continue;
+        }
         Object& slot = *hand[i];
         if (slot.childCount() == 0) {
             slot.box().enabled = true;

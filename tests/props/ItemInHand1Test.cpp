@@ -268,6 +268,19 @@ TEST_F(ItemInHand1Test, BookLeavingOneOfItsOwnSlotsLetsItBackIn) {
     EXPECT_EQ(at("take").audio().plays, 2);
 }
 
+TEST_F(ItemInHand1Test, APropThatLeavesTheBooksOwnSlotsEmptyDragsWithoutFault) {
+    host::RefList& hand = script("cup").hand;
+    std::vector<Object*> members;
+    for (int i = 0; i < 28; ++i) {
+        members.push_back(hand[i].get());
+    }
+    members.resize(32, nullptr);
+    hand.assign(members);
+    grab("cup", screenOf(1, -0.5));
+    engine.input().pointerUp(0);
+    EXPECT_TRUE(engine.log().takeUnread().empty());
+}
+
 TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
     struct Case {
         const char* what;
