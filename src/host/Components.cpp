@@ -62,6 +62,7 @@ void AudioSource::playOneShot(const std::string& clipPath, double volumeScale) {
 
 void Particles::play() {
     ++plays;
+    playedFor = 0;
     playing = canPlay(*this);
 }
 

@@ -145,10 +145,12 @@ struct Particles : Component {
     std::string style;
     static constexpr const char* kStyles[] = {"spray", "sparkle", "water", "pour", "steam"};
     bool playOnAwake = true;
-    double rate = 20; ///< particles per second
+    double rate = 20;     ///< particles per second
+    double duration = 0;  ///< seconds an effect plays before it stops by itself; 0: until stopped
     Color color;
     bool playing = false;
     int plays = 0;
+    double playedFor = 0; ///< seconds since the last play
 
     void play();
     void stop();

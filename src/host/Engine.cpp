@@ -209,6 +209,12 @@ void Engine::advanceComponents() {
                 a->playing = false;
             }
         }
+        if (auto* p = o.findParticles(); p && p->playing && p->duration > 0) {
+            p->playedFor += dt;
+            if (p->playedFor >= p->duration) {
+                p->playing = false;
+            }
+        }
         if (auto* an = o.findAnimator()) {
             if (!an->enabled) {
                 an->live = false;

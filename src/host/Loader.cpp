@@ -592,7 +592,7 @@ private:
                 with(v, "volume", p, [&](const json& x, const std::string& q) { c.volume = number(x, q); });
                 with(v, "pitch", p, [&](const json& x, const std::string& q) { c.pitch = number(x, q); });
             } else if (kind == "particles") {
-                checkKeys(v, p, {"playOnAwake", "rate", "color", "style"});
+                checkKeys(v, p, {"playOnAwake", "rate", "color", "style", "duration"});
                 auto& c = o.addParticles();
                 with(v, "style", p, [&](const json& x, const std::string& q) {
                     c.style = text(x, q);
@@ -610,6 +610,12 @@ private:
                     }
                 });
                 with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
+                with(v, "duration", p, [&](const json& x, const std::string& q) {
+                    c.duration = number(x, q);
+                    if (c.duration < 0) {
+                        fail(q, "expected a number of 0 or more");
+                    }
+                });
             }
         }
     }

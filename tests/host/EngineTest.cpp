@@ -339,3 +339,26 @@ TEST(AudioTest, ASourceOnAnInactiveObjectCountsThePlayButStaysSilent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ParticleDurationTest, AnEffectWithADurationStopsByItselfAndAPlayStartsItAgain) {
+    host::Engine engine{{}};
+    auto tap = std::make_shared<host::Object>("tap");
+    auto& p = tap->addParticles();
+    p.playOnAwake = false;
+    p.duration = 0.5;
+    engine.installScene("test", {tap});
+    p.play();
+    for (int i = 0; i < 29; ++i) {
+        engine.runFrame();
+    }
+    EXPECT_TRUE(p.playing);
+    engine.runFrame();
+    EXPECT_FALSE(p.playing);
+    p.play();
+    EXPECT_TRUE(p.playing);
+    EXPECT_EQ(p.plays, 2);
+}
+
+} // namespace

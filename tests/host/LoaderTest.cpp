@@ -471,7 +471,7 @@ TEST(Loader, ReadsEveryComponentKey) {
             "keys": [{"t": 0, "position": [0, 0, 0]}, {"t": 1, "rotation": [0, 0, 90], "scale": [2, 2, 1], "alpha": 0.5}],
             "events": [{"t": 1.5, "method": "Ping"}]}}},
           "audio": {"clip": "sounds/present.wav", "loop": true, "playOnAwake": true, "volume": 0.5, "pitch": 2},
-          "particles": {"playOnAwake": false, "rate": 5, "color": [0, 1, 0, 1], "style": "steam"}
+          "particles": {"playOnAwake": false, "rate": 5, "color": [0, 1, 0, 1], "style": "steam", "duration": 2}
         }}]})",
                                              "components.json");
     ASSERT_EQ(scene.roots.size(), 1U);
@@ -528,6 +528,7 @@ TEST(Loader, ReadsEveryComponentKey) {
     EXPECT_FALSE(a.findParticles()->playOnAwake);
     EXPECT_EQ(a.findParticles()->rate, 5);
     EXPECT_EQ(a.findParticles()->style, "steam");
+    EXPECT_EQ(a.findParticles()->duration, 2);
     EXPECT_EQ(a.findParticles()->color, (host::Color{0, 1, 0, 1}));
 
     EXPECT_EQ(scene.missingAssets, std::vector<std::string>{"p.svg"});
