@@ -15,6 +15,9 @@ namespace host {
 namespace {
 Engine* g_current = nullptr;
 
+/// Seconds summed frame by frame drift below the exact figure; this much short counts as reached.
+constexpr double kTimeSlack = 1e-9;
+
 template <class F> void preorder(Object& o, const F& fn) {
     fn(o);
     const auto children = o.children();
@@ -205,13 +208,13 @@ void Engine::advanceComponents() {
         }
         if (auto* a = o.findAudio(); a && a->playing && !a->loop) {
             a->playedFor += dt * std::max(a->pitch, 0.01);
-            if (a->playedFor >= clipLength(a->clip)) {
+            if (a->playedFor + kTimeSlack >= clipLength(a->clip)) {
                 a->playing = false;
             }
         }
         if (auto* p = o.findParticles(); p && p->playing && p->duration > 0) {
             p->playedFor += dt;
-            if (p->playedFor >= p->duration) {
+            if (p->playedFor + kTimeSlack >= p->duration) {
                 p->playing = false;
             }
         }
