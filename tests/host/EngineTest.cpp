@@ -301,7 +301,12 @@ TEST(AnimatorTest, TheDefaultStatePlaysWheneverTheAnimatorComesToLifeUnlessAScri
     host::Engine engine{{}};
     auto lift = std::make_shared<host::Object>("lift");
     auto& an = lift->addAnimator();
-    an.states["idle"] = {1, true, {{0, host::Vec3{0, 0, 0}}, {1, host::Vec3{2, 0, 0}}}, {}};
+    host::AnimationKey from;
+    host::AnimationKey to;
+    to.t = 1;
+    from.position = host::Vec3{0, 0, 0};
+    to.position = host::Vec3{2, 0, 0};
+    an.states["idle"] = {1, true, {from, to}, {}};
     an.states["ride"] = {1, false, {}, {}};
     an.defaultState = "idle";
     engine.installScene("test", {lift});
