@@ -293,7 +293,8 @@ def fruit(name, picture, w, h, x, y):
 def tap(name, x, particle_colour):
     return {"name": name, "position": [x, -70, 0],
             "components": {"box": {"size": [70, 20], "offset": [0, -70]},
-                           "particles": {"playOnAwake": False, "rate": 30, "color": particle_colour, "style": "pour"}}}
+                           "particles": {"playOnAwake": False, "rate": 30, "color": particle_colour, "style": "pour",
+                                         "duration": 1.5}}}
 
 
 def cafe():
