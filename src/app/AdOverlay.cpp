@@ -19,14 +19,6 @@ constexpr SDL_Color kBannerFill{255, 246, 204, 255};
 constexpr SDL_Color kCloseFill{245, 245, 245, 255};
 constexpr SDL_Color kWatchFill{40, 170, 90, 255};
 
-bool inside(const SDL_FRect& r, host::Vec2 p) {
-    return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
-}
-
-host::Vec2 centreOf(const SDL_FRect& r) {
-    return {r.x + r.w / 2.0, r.y + r.h / 2.0};
-}
-
 SDL_Color backdropOf(host::AdFormat format) {
     switch (format) {
     case host::AdFormat::Rewarded:

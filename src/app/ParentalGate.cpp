@@ -28,14 +28,6 @@ constexpr SDL_Color kKeyColour{70, 130, 210, 255};
 constexpr SDL_Color kCloseColour{200, 80, 80, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-bool inside(const SDL_FRect& r, host::Vec2 p) {
-    return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
-}
-
-host::Vec2 centreOf(const SDL_FRect& r) {
-    return {r.x + r.w / 2.0, r.y + r.h / 2.0};
-}
-
 int digitOf(SDL_Keycode key) {
     if (key >= SDLK_0 && key <= SDLK_9) {
         return key - SDLK_0;

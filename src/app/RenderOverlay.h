@@ -15,6 +15,13 @@ namespace app {
 
 class Renderer;
 
+/// True when view point P lies in the rectangle R (view pixels), as an overlay's buttons test it.
+inline bool inside(const SDL_FRect& r, host::Vec2 p) {
+    return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
+}
+
+inline host::Vec2 centreOf(const SDL_FRect& r) { return {r.x + r.w / 2.0, r.y + r.h / 2.0}; }
+
 class Overlay {
 public:
     virtual ~Overlay() = default;
