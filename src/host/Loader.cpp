@@ -124,6 +124,13 @@ json parseDocument(const std::string& text, const std::string& file) {
             what.erase(0, kAt.size());
         }
         failIn(file, "/", "not valid JSON: " + what);
+    } catch (const json::out_of_range& e) {
+        // A number too large for any value, such as 1e999.
+        std::string what = e.what();
+        if (auto p = what.find("] "); p != std::string::npos) {
+            what.erase(0, p + 2);
+        }
+        failIn(file, "/", "not valid JSON: " + what);
     } catch (const DuplicateKey& d) {
         failIn(file, d.path, "key written twice");
     }

@@ -144,6 +144,8 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
         {"not JSON", "{\"objects\": [}", "t.json: /: not valid JSON: line 1, column 14: syntax error"},
         {"not JSON, later line", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
          "t.json: /: not valid JSON: line 3, column 18: syntax error"},
+        {"number beyond any range", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
+         "t.json: /: not valid JSON: number overflow parsing '1e999'"},
         {"key written twice", R"({"objects": [{"name": "A", "tag": "x", "tag": "y"}]})",
          "t.json: objects[0].tag: key written twice"},
         {"scene not an object", "[]", "t.json: /: expected a JSON object"},
