@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the scenes house, Cafe, PlayArea and Shop: the home, the cafe, the park and the clothes shop.
+"""Writes the scenes house, Cafe, PlayArea, Shop and Skating: the home, the cafe, the park, the clothes
+shop and the ice rink.
 
 The home and the cafe are written by this script rather than by hand because their kids carry hand slots:
 each of the 18 kids of the group menu gets a slot object "handcolN" beside its right hand, and
@@ -117,7 +118,8 @@ def town_template(seats, beds):
         "chair": chairs + [None] * 6 + [f"{away}/spare chair19", f"{away}/spare chair20"]}}]}
 
 
-def menu():
+def menu(skates=False):
+    """The kids' menu; with SKATES every kid also gets a slot "skateN" at its feet for a pair of skates."""
     with open(os.path.join(SCENES, "templates", "menu.json")) as f:
         m = json.load(f)
     m["name"] = "Menu"
@@ -131,6 +133,12 @@ def menu():
                 hand_y = -40 if kid["name"].startswith("baby") else -52
                 kid["children"] = looks + [{"name": f"handcol{n}", "position": [88, hand_y, 0],
                                             "components": {"box": {"size": [40, 24]}}}]
+                if skates:
+                    # beside the left foot, clear of the kid's own box (a slot or skates inside it would
+                    # push the kid away); the skates' worn picture is shifted onto the feet
+                    feet_y = -110 if kid["name"].startswith("baby") else -140
+                    kid["children"].append({"name": f"skate{n}", "position": [-95, feet_y, 0],
+                                            "components": {"box": {"size": [40, 24]}}})
     return m
 
 
@@ -148,7 +156,7 @@ def spare(name):
     return {"name": name, "components": {"box": {"size": [10, 10]}}, "children": [{"name": "taken"}]}
 
 
-def frame(room, seats, beds):
+def frame(room, seats, beds, skates=False):
     """The parts every room shares: sound, scene flow, the layers of carried props and the menu."""
     return {
         "templates": {"town": town_template(seats, beds)},
@@ -166,7 +174,7 @@ def frame(room, seats, beds):
                     {"name": "pop", "components": {"audio": {"clip": "sounds/pop.wav"}}},
                     {"name": "eat", "components": {"audio": {"clip": "sounds/munch.wav"}}},
                     {"name": "pour", "components": {"audio": {"clip": "sounds/swoosh.wav"}}}]},
-                menu(),
+                menu(skates),
             ]},
         ],
     }
@@ -537,6 +545,120 @@ def park():
                  [], beds=False)
 
 
+SKATING_HAND = hand([("cocoa shelf", KITCHEN_SLOTS), ("skate shelf", LIVING_SLOTS)])
+SKATE_SPARES = [f"spare skate slot{n}" for n in range(19, 29)]
+
+
+def skates(name):
+    """A pair of skates on the shelf that a child drops on a kid's feet ("skateN" of the menu kids)."""
+    slots = [f"Canvas/Menu/{next(g for g, names in LISTS.items() if kid in names)}/{kid}/skate{KIDSLOT[kid]}"
+             for kid in KIDS]
+    fields = {"hand": slots + [f"Canvas/Away/{n}" for n in SKATE_SPARES], "parent": "Canvas/Props",
+              "parent1": "Canvas/Carry", "rb": ".", "sound": "Canvas/Sounds/pop"}
+    return {"name": name, "components": {"image": image("places/skates.svg", 100, 40), "box": {"size": [40, 30]},
+                                         "body": {"type": 1, "constraints": 7}},
+            "children": [{"name": "on feet", "position": [72, -8, 0],
+                          "components": {"image": {**image("places/skates.svg", 150, 56), "enabled": False}}}],
+            "scripts": [{"class": "ItemInHand1", "fields": fields}]}
+
+
+def skating():
+    """The ice rink: two skate places gliding round the ice, a sled run, a slide, stools, a cocoa stall,
+    a speaker that plays a tune and pairs of skates that go on the kids' feet."""
+    p = lambda *a, **k: prop(SKATING_HAND, *a, **k)
+
+    def tree(name, x, y, k=1.0):
+        return {"name": name, "position": [x, y, 0], "scale": [k, k, 1],
+                "components": {"image": image("town/tree.svg", 160, 260)}}
+
+    backdrop = {"name": "Backdrop", "children": [
+        {"name": "sky", "components": {"image": image("town/sky.svg", 2400, 1350)}},
+        {"name": "sun", "position": [-980, 420, 0], "components": {"image": image("town/sun.svg", 170, 170)}},
+        {"name": "cloud1", "position": [880, 560, 0], "components": {"image": image("town/cloud.svg", 300, 140)}},
+        {"name": "flakes", "position": [0, 300, 0], "components": {"image": image("town/flakes.svg", 2400, 700)}},
+        {"name": "mountains", "position": [0, -40, 0], "components": {"image": image("town/mountains.svg", 2400, 560)}},
+        tree("tree1", -300, -300, 0.6), tree("tree2", 330, -310, 0.55), tree("tree3", 1130, -380, 0.9),
+        {"name": "snow", "position": [0, -600, 0], "components": {"image": image("town/snow.svg", 2400, 260)}},
+        {"name": "col", "position": [0, -560, 0], "components": {"box": {"size": [2600, 80]}}}]}
+
+    def glide(x0, x1):
+        # the place slides to and fro on the ice; a skater on it glides along until taken off
+        return {"default": "glide", "states": {"glide": {"length": 6, "loop": True, "keys": [
+            {"t": 0, "position": [x0, -500, 0]}, {"t": 3, "position": [x1, -500, 0]}, {"t": 6, "position": [x0, -500, 0]}]}}}
+
+    def stake(name, x0, x1):
+        return {"name": name, "position": [x0, -500, 0],
+                "components": {"image": image("places/skates.svg", 130, 50), "box": {"size": [130, 60], "offset": [0, 10]},
+                               "animator": glide(x0, x1)}}
+
+    # the sled run: the same ride as the resort's first ski, down from the bank to the snow by the stall
+    ski_keys = [{"t": 0, "position": [-600, -230, 0], "rotation": [0, 0, 0]},
+                {"t": 1.0, "position": [-680, -230, 0], "rotation": [0, 0, 0]},
+                {"t": 2.4, "position": [-930, -470, 0], "rotation": [0, 0, 40]},
+                {"t": 3.0, "position": [-1010, -470, 0], "rotation": [0, 0, 0]},
+                {"t": 5.0, "position": [-708, -470, 0], "rotation": [0, 0, 0]},
+                {"t": 10.4, "position": [-708, -470, 0], "rotation": [0, 0, 0]},
+                {"t": 10.5, "position": [-600, -230, 0], "rotation": [0, 0, 0]}]
+
+    room = [
+        {"name": "sign", "position": [0, 420, 0], "components": {"image": image("skating/sign.svg", 460, 160)},
+         "children": [{"name": "sign text", "position": [0, 30, 0],
+                       "components": {"text": {"text": "Ice Rink", "size": 90, "color": [1, 1, 1, 1]}}}]},
+        {"name": "fence", "position": [0, -395, 0], "components": {"image": image("skating/fence.svg", 1040, 120)}},
+        {"name": "ice", "position": [0, -530, 0], "components": {"image": image("skating/ice.svg", 1000, 150)}},
+        stake("Stake1", -330, -90),
+        stake("Stake2", 330, 90),
+        {"name": "sparkles", "active": False, "position": [-708, -470, 0],
+         "components": {"particles": {"rate": 16, "color": [1, 1, 1, 1], "style": "sparkle"}}},
+        {"name": "snow spray", "active": False, "position": [-900, -520, 0],
+         "components": {"particles": {"rate": 30, "color": [1, 1, 1, 0.9], "style": "spray", "duration": 3},
+                        "audio": {"clip": "sounds/swoosh.wav", "playOnAwake": True}}},
+
+        {"name": "bank", "position": [-680, -400, 0], "components": {"image": image("town/ledge.svg", 360, 80)}},
+        # the hungry snowman eats the cocoa and the sweets dropped on him
+        {"name": "Button", "position": [-420, -420, 0],
+         "components": {"image": image("town/snowman.svg", 150, 200), "box": {"size": [130, 180]}}},
+        {"name": "ski1", "position": [-600, -230, 0],
+         "components": {"image": image("places/sleigh.svg", 200, 200), "box": {"size": [150, 40], "offset": [0, -70]},
+                        "animator": {"states": {"ski1": {"length": 10.5, "keys": ski_keys}}}}},
+
+        {"name": "slide1", "position": [760, -400, 0],
+         "components": {"image": image("places/slide.svg", 300, 360), "box": {"size": [100, 60], "offset": [-92, 180]}}},
+        {"name": "slide1ch", "active": False, "position": [760, -400, 0],
+         "components": {"image": image("places/slide_whoosh.svg", 300, 360),
+                        "audio": {"clip": "sounds/swoosh.wav", "playOnAwake": True}}},
+
+        {"name": "chair1", "position": [1000, -420, 0],
+         "components": {"image": image("places/stool.svg", 150, 230), "box": {"size": [130, 200]}}},
+        {"name": "chair2", "position": [1140, -420, 0],
+         "components": {"image": image("places/stool.svg", 150, 230), "box": {"size": [130, 200]}}},
+
+        {"name": "sound", "position": [540, -390, 0],
+         "components": {"image": image("skating/speaker.svg", 160, 260), "button": press("Canvas/Room/sound"),
+                        "audio": {"clip": "sounds/tune.wav", "loop": True},
+                        "particles": {"playOnAwake": False, "rate": 14, "color": [1, 0.9, 0.4, 1], "style": "sparkle"}},
+         "scripts": [{"class": "Buttons", "fields": {"click": ".", "particle": "."}}]},
+
+        {"name": "stall", "position": [-950, -400, 0], "components": {"image": image("skating/stall.svg", 300, 275)}},
+        shelf("cocoa shelf", -420, 130, KITCHEN_SLOTS, [
+            p("cocoa", "skating/cocoa.svg", 70, 80, eats=True),
+            p("cocoa mug", "skating/cocoa.svg", 70, 80, eats=True),
+            p("cookie", "house/cookie.svg", 70, 70, eats=True),
+            p("donut", "house/donut.svg", 80, 70, eats=True)]),
+        shelf("skate shelf", 380, 130, LIVING_SLOTS, [skates("skating"), skates("skating"), skates("skating")]),
+    ]
+    out = frame([backdrop, {"name": "Room", "children": room}], ["chair1", "chair2", "skate1", "skate2"],
+                beds=False, skates=True)
+    fields = out["templates"]["town"]["scripts"][0]["fields"]
+    fields.update({"skate": "Canvas/Room/Stake1", "skate3": "Canvas/Room/Stake1", "skate4": "Canvas/Room/Stake2",
+                   "skate1": "Canvas/Room/sparkles", "skate2": "Canvas/Room/snow spray",
+                   "ski1": "Canvas/Room/ski1", "slide1": "Canvas/Room/slide1", "slide1ch": "Canvas/Room/slide1ch"})
+    canvas = out["objects"][1]["children"]
+    away = next(o for o in canvas if o["name"] == "Away")
+    away["children"] += [spare(n) for n in SKATE_SPARES]
+    return out
+
+
 FACES = ["normal", "smile", "shock", "angry", "sad"]
 
 
@@ -620,7 +742,7 @@ def shop():
 
 
 def main():
-    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop)):
+    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(), f, indent=1)
             f.write("\n")
