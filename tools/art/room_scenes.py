@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the scenes house, Cafe, PlayArea, Shop and Skating: the home, the cafe, the park, the clothes
-shop and the ice rink.
+"""Writes the scenes house, Cafe, PlayArea, Shop, Skating and Camp: the home, the cafe, the park, the
+clothes shop, the ice rink and the winter camp.
 
 The home and the cafe are written by this script rather than by hand because their kids carry hand slots:
 each of the 18 kids of the group menu gets a slot object "handcolN" beside its right hand, and
@@ -659,6 +659,102 @@ def skating():
     return out
 
 
+CAMP_HAND = hand([("food shelf", KITCHEN_SLOTS), ("gear shelf", LIVING_SLOTS)])
+
+
+def camp():
+    """The winter camp: a tent with two sleeping bags, a campfire with a grill, two logs to sit on,
+    a lantern, a radio, a husky that eats what it is given and shelves of camp food and gear."""
+    p = lambda *a, **k: prop(CAMP_HAND, *a, **k)
+
+    def tree(name, x, y, k=1.0):
+        return {"name": name, "position": [x, y, 0], "scale": [k, k, 1],
+                "components": {"image": image("town/tree.svg", 160, 260)}}
+
+    backdrop = {"name": "Backdrop", "children": [
+        {"name": "sky", "components": {"image": image("town/sky.svg", 2400, 1350)}},
+        {"name": "cloud1", "position": [-600, 560, 0], "components": {"image": image("town/cloud.svg", 300, 140)}},
+        {"name": "flakes", "position": [0, 300, 0], "components": {"image": image("town/flakes.svg", 2400, 700)}},
+        {"name": "mountains", "position": [0, -40, 0], "components": {"image": image("town/mountains.svg", 2400, 560)}},
+        tree("tree1", -360, -300, 0.7), tree("tree2", 700, -300, 0.6), tree("tree3", 1130, -380, 0.9),
+        tree("tree4", 1000, -320, 0.7),
+        {"name": "snow", "position": [0, -600, 0], "components": {"image": image("town/snow.svg", 2400, 260)}},
+        {"name": "col", "position": [0, -560, 0], "components": {"box": {"size": [2600, 80]}}}]}
+
+    # the grill over the fire shakes a little while the fish fries on it
+    grill = (0, -330)
+    fry = []
+    t = 0.0
+    while t < 13.9:
+        fry.append({"t": round(t, 2), "position": [grill[0], grill[1] if int(t * 4) % 2 == 0 else grill[1] + 6, 0]})
+        t += 0.25
+    fry.append({"t": 14, "position": [grill[0], grill[1], 0]})
+
+    def log(name, x):
+        # the wood lies beside the seat, not in it: a seat takes its sitter only while it has no other child
+        return [{"name": f"{name} wood", "position": [x, -480, 0], "components": {"image": image("camp/log.svg", 220, 80)}},
+                {"name": name, "position": [x, -415, 0], "components": {"box": {"size": [180, 60]}}}]
+
+    room = [
+        {"name": "tent", "position": [-720, -320, 0], "components": {"image": image("camp/tent.svg", 600, 400)}},
+        {"name": "mat1", "position": [-830, -505, 0], "components": {"image": image("camp/mat.svg", 200, 40)}},
+        {"name": "mat2", "position": [-610, -505, 0], "components": {"image": image("camp/mat.svg", 200, 40)}},
+        {"name": "bedch1", "position": [-830, -500, 0], "components": {"box": {"size": [180, 40]}}},
+        {"name": "bedch2", "position": [-610, -500, 0], "components": {"box": {"size": [180, 40]}}},
+        {"name": "blanket1", "active": False, "position": [-830, -470, 0],
+         "components": {"image": image("camp/sleepingbag.svg", 200, 90)}},
+        {"name": "blanket2", "active": False, "position": [-610, -470, 0],
+         "components": {"image": image("camp/sleepingbag.svg", 200, 90)}},
+
+        {"name": "lamp", "position": [-330, -340, 0], "components": {"audio": {"clip": "sounds/click.wav"}},
+         "scripts": [{"class": "Buttons", "fields": {"close": "./close", "open": "./open", "click": "."}}],
+         "children": [
+             {"name": "close", "components": {"image": image("camp/lantern_off.svg", 140, 360), "button": press("Canvas/Room/lamp")}},
+             {"name": "open", "active": False,
+              "components": {"image": image("camp/lantern_on.svg", 140, 360), "button": press("Canvas/Room/lamp")}}]},
+
+        {"name": "fireplace", "position": [0, -480, 0],
+         "components": {"image": image("camp/firepit.svg", 260, 90), "audio": {"clip": "sounds/click.wav"}},
+         "scripts": [{"class": "Buttons", "fields": {"close": "./fireclose", "open": "./fireopen",
+                                                      "item": "Canvas/Room/collider", "click": "."}}],
+         "children": [
+             {"name": "fireclose", "position": [0, 50, 0],
+              "components": {"image": {"size": [220, 170], "color": [1, 1, 1, 0]}, "button": press("Canvas/Room/fireplace")}},
+             {"name": "fireopen", "active": False, "position": [0, 75, 0],
+              "components": {"image": image("house/fire.svg", 150, 150), "button": press("Canvas/Room/fireplace"),
+                             "particles": {"playOnAwake": True, "rate": 10, "color": [1, 0.8, 0.3, 0.8], "style": "sparkle"},
+                             "animator": {"default": "flicker", "states": {"flicker": {"length": 0.6, "loop": True, "keys": [
+                                 {"t": 0, "scale": [1, 1, 1]}, {"t": 0.3, "scale": [1.06, 1.14, 1]}, {"t": 0.6, "scale": [1, 1, 1]}]}}}}}]},
+        {"name": "collider", "position": [grill[0], grill[1], 0],
+         "components": {"image": image("house/grill.svg", 150, 40), "box": {"size": [130, 20]},
+                        "animator": {"states": {"fish fry": {"length": 14, "keys": fry}}}}},
+
+        *log("chair1", -210), *log("chair2", 230),
+
+        {"name": "Button", "position": [480, -430, 0],
+         "components": {"image": image("camp/dog.svg", 200, 180), "box": {"size": [170, 150]}}},
+
+        {"name": "radio", "position": [700, -450, 0],
+         "components": {"image": image("camp/radio.svg", 180, 140), "button": press("Canvas/Room/radio"),
+                        "audio": {"clip": "sounds/tune.wav", "loop": True},
+                        "particles": {"playOnAwake": False, "rate": 14, "color": [1, 0.9, 0.4, 1], "style": "sparkle"}},
+         "scripts": [{"class": "Buttons", "fields": {"click": ".", "particle": "."}}]},
+        {"name": "small tent", "position": [960, -370, 0], "components": {"image": image("camp/tent.svg", 420, 300)}},
+
+        shelf("food shelf", -300, 140, KITCHEN_SLOTS, [
+            p("fish", "house/fish.svg", 110, 56, eats=True, extra=fish),
+            p("sausage", "camp/sausage.svg", 110, 55, eats=True),
+            p("marshmallow", "camp/marshmallow.svg", 110, 55, eats=True),
+            p("cocoa", "skating/cocoa.svg", 70, 80, eats=True),
+            p("apple", "cafe/apple.svg", 70, 74, eats=True)]),
+        shelf("gear shelf", 420, 140, LIVING_SLOTS, [
+            p("guitar", "camp/guitar.svg", 50, 100),
+            p("flashlight", "camp/flashlight.svg", 100, 45),
+            p("teddy", "house/teddy.svg", 90, 100)]),
+    ]
+    return frame([backdrop, {"name": "Room", "children": room}], ["chair1", "chair2"], beds=True)
+
+
 FACES = ["normal", "smile", "shock", "angry", "sad"]
 
 
@@ -742,7 +838,7 @@ def shop():
 
 
 def main():
-    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating)):
+    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating), ("Camp", camp)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(), f, indent=1)
             f.write("\n")
