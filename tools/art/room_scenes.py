@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the scenes house, Cafe, PlayArea, Shop, Skating and Camp: the home, the cafe, the park, the
-clothes shop, the ice rink and the winter camp.
+"""Writes the scenes house, Cafe, PlayArea, Shop, Skating, Camp and iglo: the home, the cafe, the park,
+the clothes shop, the ice rink, the winter camp and the inside of the igloo.
 
 The home and the cafe are written by this script rather than by hand because their kids carry hand slots:
 each of the 18 kids of the group menu gets a slot object "handcolN" beside its right hand, and
@@ -755,6 +755,63 @@ def camp():
     return frame([backdrop, {"name": "Room", "children": room}], ["chair1", "chair2"], beds=True)
 
 
+IGLO_HAND = hand([("food shelf", KITCHEN_SLOTS), ("toy shelf", LIVING_SLOTS)])
+
+
+def iglo():
+    """Inside the igloo: two ice beds with fur, two ice stools at an ice table with a plate, a round
+    window on the northern lights, a lamp, a radio and shelves of warm food and toys."""
+    p = lambda *a, **k: prop(IGLO_HAND, *a, **k)
+
+    def bed(n, x):
+        return [{"name": f"bed{n}", "position": [x, -400, 0], "components": {"image": image("iglo/bed.svg", 300, 160)}},
+                {"name": f"bedch{n}", "position": [x, -345, 0], "components": {"box": {"size": [220, 40]}}},
+                {"name": f"blanket{n}", "active": False, "position": [x, -330, 0],
+                 "components": {"image": image("places/blanket.svg", 220, 99)}}]
+
+    def stool(name, x):
+        return {"name": name, "position": [x, -400, 0],
+                "components": {"image": image("iglo/block.svg", 140, 160), "box": {"size": [130, 150]}}}
+
+    room = [
+        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("iglo/floor.svg", 2400, 330)}},
+        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        {"name": "window", "position": [0, 250, 0], "components": {"image": image("iglo/window.svg", 300, 300)}},
+        *bed(1, -840), *bed(2, -500),
+
+        {"name": "table", "position": [240, -380, 0], "components": {"image": image("iglo/table.svg", 360, 200)}},
+        {"name": "Button", "position": [240, -272, 0],
+         "components": {"image": image("house/plate.svg", 170, 50), "box": {"size": [150, 20]}}},
+        stool("chair1", 20), stool("chair2", 460),
+
+        {"name": "lamp", "position": [720, -300, 0], "components": {"audio": {"clip": "sounds/click.wav"}},
+         "scripts": [{"class": "Buttons", "fields": {"close": "./close", "open": "./open", "click": "."}}],
+         "children": [
+             {"name": "close", "components": {"image": image("house/lamp_off.svg", 200, 380), "button": press("Canvas/Room/lamp")}},
+             {"name": "open", "active": False,
+              "components": {"image": image("house/lamp_on.svg", 200, 380), "button": press("Canvas/Room/lamp")}}]},
+        {"name": "radio", "position": [960, -410, 0],
+         "components": {"image": image("camp/radio.svg", 180, 140), "button": press("Canvas/Room/radio"),
+                        "audio": {"clip": "sounds/tune.wav", "loop": True},
+                        "particles": {"playOnAwake": False, "rate": 14, "color": [1, 0.9, 0.4, 1], "style": "sparkle"}},
+         "scripts": [{"class": "Buttons", "fields": {"click": ".", "particle": "."}}]},
+
+        shelf("food shelf", 620, 140, KITCHEN_SLOTS, [
+            p("cocoa", "skating/cocoa.svg", 70, 80, eats=True),
+            p("cookie", "house/cookie.svg", 70, 70, eats=True),
+            p("donut", "house/donut.svg", 80, 70, eats=True),
+            p("sausage", "camp/sausage.svg", 110, 55, eats=True),
+            p("teapot", "house/teapot.svg", 120, 90, extra=teapot)]),
+        shelf("toy shelf", -620, 140, LIVING_SLOTS, [
+            p("teddy", "house/teddy.svg", 90, 100),
+            p("duck", "house/duck.svg", 90, 80),
+            p("mittens", "iglo/mittens.svg", 90, 80),
+            p("flashlight", "camp/flashlight.svg", 100, 45)]),
+    ]
+    return frame([{"name": "wall", "components": {"image": image("iglo/wall.svg", 2400, 1350)}},
+                  {"name": "Room", "children": room}], ["chair1", "chair2"], beds=True)
+
+
 FACES = ["normal", "smile", "shock", "angry", "sad"]
 
 
@@ -838,7 +895,7 @@ def shop():
 
 
 def main():
-    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating), ("Camp", camp)):
+    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating), ("Camp", camp), ("iglo", iglo)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(), f, indent=1)
             f.write("\n")
