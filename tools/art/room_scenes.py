@@ -557,8 +557,8 @@ def skates(name):
               "parent1": "Canvas/Carry", "rb": ".", "sound": "Canvas/Sounds/pop"}
     return {"name": name, "components": {"image": image("places/skates.svg", 100, 40), "box": {"size": [40, 30]},
                                          "body": {"type": 1, "constraints": 7}},
-            "children": [{"name": "on feet", "position": [72, -8, 0],
-                          "components": {"image": {**image("places/skates.svg", 150, 56), "enabled": False}}}],
+            "children": [{"name": "on feet", "position": [72, 4, 0],
+                          "components": {"image": {**image("places/skates.svg", 130, 48), "enabled": False}}}],
             "scripts": [{"class": "ItemInHand1", "fields": fields}]}
 
 
