@@ -5,7 +5,9 @@ the clothes shop, the ice rink, the winter camp and the inside of the igloo.
 The home and the cafe are written by this script rather than by hand because their kids carry hand slots:
 each of the 18 kids of the group menu gets a slot object "handcolN" beside its right hand, and
 every hand-held prop lists the 28 slots in the same order. Writing those lists by hand would be
-long and easy to get wrong. Run from the repository root:
+long and easy to get wrong. On the ice rink every kid also has a slot "skateN" beside its left foot for
+the skates of the skate shelf. Each new place keeps the menu of the others; its own places replace
+the spares of the kids' wiring. Run from the repository root:
     python3 tools/art/room_scenes.py
 """
 
