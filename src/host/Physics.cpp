@@ -120,6 +120,7 @@ struct Proxy final : PhysicsProxy {
     float bodyAngle = 0;
     Vec2 velocity; ///< Body::velocity as last pushed or written back
     double angularVelocity = 0;
+    const Object* parent = nullptr; ///< the parent its fixtures were last filtered under
 };
 
 } // namespace
@@ -168,7 +169,25 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
         if (ignoredPairs.contains(key(colliderOf(a), colliderOf(b)))) {
             return false;
         }
+        // A collider on an object without a body belongs to the nearest body above it, as in the
+        // usual engines, and the colliders of one body never touch each other: a hand slot on a
+        // character does not push the character.
+        const auto oa = proxyOf(a)->owner.lock();
+        const auto ob = proxyOf(b)->owner.lock();
+        if (oa && ob && bodyHolder(*oa) == bodyHolder(*ob)) {
+            return false;
+        }
         return b2ContactFilter::ShouldCollide(a, b);
+    }
+    /// The object whose body a collider of O moves with: O itself when it has a body or no
+    /// ancestor has one, else the nearest ancestor with a body.
+    static const Object* bodyHolder(const Object& o) {
+        for (const Object* p = &o; p != nullptr; p = p->parent()) {
+            if (p->findBody() != nullptr) {
+                return p;
+            }
+        }
+        return &o;
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -388,6 +407,15 @@ void Physics::Impl::syncIn(Object& o) {
         onCircle != nullptr ? circleSpec(*onCircle, pose, restitution) : ShapeSpec{};
     changed = syncFixture(p, p.box, onBox, boxShape, true) || changed;
     changed = syncFixture(p, p.circle, onCircle, circleShape, false) || changed;
+    if (p.parent != o.parent()) {
+        // Re-parented: whether it may touch its new parent's line has changed.
+        p.parent = o.parent();
+        for (FixtureSlot* slot : {&p.box, &p.circle}) {
+            if (slot->fixture != nullptr) {
+                slot->fixture->Refilter();
+            }
+        }
+    }
     changed = syncVelocity(p, rb, created) || changed;
 
     if (changed) {

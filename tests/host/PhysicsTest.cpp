@@ -370,3 +370,31 @@ TEST_F(PhysicsTest, NothingDanglesWhicheverGoesFirst) {
 }
 
 } // namespace
+
+namespace {
+
+// A collider without a body moves with the nearest body above it and is part of it: it never
+// pushes that body, while it still touches everything else.
+TEST_F(PhysicsTest, AColliderWithoutBodyIsPartOfTheBodyAboveIt) {
+    auto floor = floorAt("floor", {0, 0, 0}, {20, 1});
+    auto kid = ballAt("kid", {0, 3, 0});
+    kid->body().constraints = host::Body::kFreezeRotation;
+    auto slot = floorAt("slot", {0.2, 0, 0}, {0.8, 0.8}, kid.get()); // overlaps the kid's own circle
+    auto& kidSeen = recorder(*kid);
+    live(floor);
+    live(kid);
+    run(3);
+    EXPECT_NEAR(kid->worldPosition().x, 0, 1e-6); // not shoved sideways by its own slot
+    EXPECT_NEAR(kid->worldPosition().y, 1.0, 0.02);
+    EXPECT_EQ(kidSeen.touched, std::vector<std::string>{"floor"});
+
+    auto ball = ballAt("ball", {0.2, 3.5, 0}, 0.2); // dropped onto the slot, it lands on it
+    auto& ballSeen = recorder(*ball);
+    live(ball);
+    run(0.8);
+    ASSERT_FALSE(ballSeen.touched.empty());
+    EXPECT_EQ(ballSeen.touched.front(), "slot");
+    EXPECT_GT(ball->worldPosition().y, 1.5);
+}
+
+} // namespace
