@@ -92,8 +92,9 @@ SPARES = ["spare " + n for n in SEATS] + ["spare chair19", "spare chair20", "spa
                                          "spare side2", "spare lift", "spare bed1", "spare bed2"]
 
 
-def town_template(seats, beds):
-    """The kids' Character wiring: SEATS of this room are real places, every other place is a spare."""
+def town_template(seats, beds, places=None):
+    """The kids' Character wiring: SEATS of this room are real places, every other place is a spare;
+    PLACES names the room's own other places and shows by field (the scanner and its skeleton...)."""
     room = "Canvas/Room"
     away = "Canvas/Away"
     menu = "Canvas/Menu"
@@ -117,7 +118,8 @@ def town_template(seats, beds):
         "jumperch": f"{away}/spare jump", "skate3": f"{away}/spare skate1", "skate4": f"{away}/spare skate2",
         "scaner": f"{away}/spare scanner", "machine": f"{away}/spare machine",
         "Side1": f"{away}/spare side1", "Side2": f"{away}/spare side2", "liftch": f"{away}/spare lift",
-        "chair": chairs + [None] * 6 + [f"{away}/spare chair19", f"{away}/spare chair20"]}}]}
+        "chair": chairs + [None] * 6 + [f"{away}/spare chair19", f"{away}/spare chair20"],
+        **(places or {})}}]}
 
 
 def menu(skates=False):
@@ -158,10 +160,10 @@ def spare(name):
     return {"name": name, "components": {"box": {"size": [10, 10]}}, "children": [{"name": "taken"}]}
 
 
-def frame(room, seats, beds, skates=False):
+def frame(room, seats, beds, skates=False, places=None):
     """The parts every room shares: sound, scene flow, the layers of carried props and the menu."""
     return {
-        "templates": {"town": town_template(seats, beds)},
+        "templates": {"town": town_template(seats, beds, places)},
         "objects": [
             {"name": "SoundManager", "use": "sound"},
             {"name": "Canvas", "scale": [0.0074074, 0.0074074, 1], "children": [
@@ -814,6 +816,71 @@ def iglo():
                   {"name": "Room", "children": room}], ["chair1", "chair2"], beds=True)
 
 
+HOSPITAL_HAND = hand([("care shelf", KITCHEN_SLOTS), ("toy shelf", LIVING_SLOTS)])
+
+
+def hospital():
+    """The children's hospital: two beds with blankets behind a curtain, the scanner that shows the
+    skeleton of whoever stands in it, three chairs in the waiting corner, a lamp, a television and
+    shelves of things to care for a patient with."""
+    p = lambda *a, **k: prop(HOSPITAL_HAND, *a, **k)
+
+    def bed(n, x):
+        return [{"name": f"bed{n}", "position": [x, -400, 0], "components": {"image": image("hospital/bed.svg", 300, 160)}},
+                {"name": f"bedch{n}", "position": [x, -345, 0], "components": {"box": {"size": [220, 40]}}},
+                {"name": f"blanket{n}", "active": False, "position": [x, -330, 0],
+                 "components": {"image": image("hospital/blanket.svg", 220, 99)}}]
+
+    def seat(name, x):
+        return {"name": name, "position": [x, -350, 0],
+                "components": {"image": image("places/chair.svg", 170, 230), "box": {"size": [150, 200]}}}
+
+    room = [
+        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("hospital/floor.svg", 2400, 330)}},
+        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        {"name": "sign", "position": [0, 420, 0], "components": {"image": image("hospital/sign.svg", 560, 180)},
+         "children": [{"name": "sign text", "position": [50, 0, 0],
+                       "components": {"text": {"text": "Hospital", "size": 90, "color": [0.91, 0.25, 0.24, 1]}}}]},
+        {"name": "curtain", "position": [-340, -160, 0], "components": {"image": image("hospital/curtain.svg", 200, 520)}},
+        *bed(1, -960), *bed(2, -620),
+        {"name": "monitor", "position": [-790, -60, 0], "components": {"image": image("hospital/heart.svg", 220, 200)}},
+
+        {"name": "scaner", "position": [-120, -397, 0],
+         "components": {"image": image("places/scanner.svg", 220, 300), "box": {"size": [150, 200], "offset": [0, 30]}}},
+        {"name": "skulture", "active": False, "position": [-120, -418, 0],
+         "components": {"image": image("places/skeleton.svg", 124, 190),
+                        "audio": {"clip": "sounds/ding.wav", "playOnAwake": True}}},
+
+        {"name": "lamp", "position": [120, -300, 0], "components": {"audio": {"clip": "sounds/click.wav"}},
+         "scripts": [{"class": "Buttons", "fields": {"close": "./close", "open": "./open", "click": "."}}],
+         "children": [
+             {"name": "close", "components": {"image": image("house/lamp_off.svg", 200, 380), "button": press("Canvas/Room/lamp")}},
+             {"name": "open", "active": False,
+              "components": {"image": image("house/lamp_on.svg", 200, 380), "button": press("Canvas/Room/lamp")}}]},
+
+        seat("chair1", 360), seat("chair2", 560), seat("chair3", 760),
+        {"name": "sound", "position": [1030, -318, 0],
+         "components": {"image": image("house/tv.svg", 260, 277), "button": press("Canvas/Room/sound"),
+                        "audio": {"clip": "sounds/tune.wav", "loop": True},
+                        "particles": {"playOnAwake": False, "rate": 14, "color": [1, 0.9, 0.4, 1], "style": "sparkle"}},
+         "scripts": [{"class": "Buttons", "fields": {"click": ".", "particle": "."}}]},
+
+        shelf("care shelf", 560, 140, KITCHEN_SLOTS, [
+            p("thermometer", "hospital/thermometer.svg", 100, 40),
+            p("medicine", "hospital/medicine.svg", 60, 80),
+            p("bandage", "hospital/bandage.svg", 90, 50),
+            p("apple", "cafe/apple.svg", 70, 74, eats=True),
+            p("cup", "cafe/cup.svg", 80, 60)]),
+        shelf("toy shelf", -620, 190, LIVING_SLOTS, [
+            p("teddy", "house/teddy.svg", 90, 100),
+            p("duck", "house/duck.svg", 90, 80),
+            p("flashlight", "camp/flashlight.svg", 100, 45)]),
+    ]
+    places = {"scaner": "Canvas/Room/scaner", "skulture": "Canvas/Room/skulture"}
+    return frame([{"name": "wall", "components": {"image": image("hospital/wall.svg", 2400, 1350)}},
+                  {"name": "Room", "children": room}], ["chair1", "chair2", "chair3"], beds=True, places=places)
+
+
 FACES = ["normal", "smile", "shock", "angry", "sad"]
 
 
@@ -897,7 +964,8 @@ def shop():
 
 
 def main():
-    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating), ("Camp", camp), ("iglo", iglo)):
+    for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating), ("Camp", camp), ("iglo", iglo),
+                        ("hospital", hospital)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(), f, indent=1)
             f.write("\n")
