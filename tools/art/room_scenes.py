@@ -881,6 +881,64 @@ def hospital():
                   {"name": "Room", "children": room}], ["chair1", "chair2", "chair3"], beds=True, places=places)
 
 
+SAUNA_HAND = hand([("bath shelf", KITCHEN_SLOTS), ("towel shelf", LIVING_SLOTS)])
+
+
+def sauna():
+    """The sauna: a low and a high bench to sit on, a stove whose hot stones steam when pressed, the
+    weight machine in the corner and shelves of buckets, towels and things to drink."""
+    p = lambda *a, **k: prop(SAUNA_HAND, *a, **k)
+
+    def seat(name, x, y):
+        return {"name": name, "position": [x, y, 0], "components": {"box": {"size": [160, 60]}}}
+
+    machine = "Canvas/Room/weight machine"
+    room = [
+        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("sauna/floor.svg", 2400, 330)}},
+        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        {"name": "door", "position": [1000, -200, 0], "components": {"image": image("sauna/door.svg", 280, 560)}},
+        {"name": "gauge", "position": [-100, 300, 0], "components": {"image": image("sauna/gauge.svg", 160, 160)}},
+
+        # the high bench stands behind the low one and to its right, so a child dropped on the low
+        # bench does not land on the high one first
+        {"name": "high bench", "position": [-420, -245, 0], "components": {"image": image("sauna/bench_high.svg", 500, 470)}},
+        seat("chair3", -530, -15), seat("chair4", -310, -15),
+        {"name": "low bench", "position": [-880, -380, 0], "components": {"image": image("sauna/bench.svg", 500, 200)}},
+        seat("chair1", -990, -245), seat("chair2", -770, -245),
+
+        {"name": "sound", "position": [60, -350, 0],
+         "components": {"image": image("sauna/stove.svg", 260, 260), "button": press("Canvas/Room/sound"),
+                        "audio": {"clip": "sounds/swoosh.wav", "loop": True},
+                        "particles": {"playOnAwake": False, "rate": 10, "color": [1, 1, 1, 0.8], "style": "steam"}},
+         "scripts": [{"class": "Buttons", "fields": {"click": ".", "particle": "."}}]},
+
+        # the machine's own four children: it counts as free with them and as taken with a fifth
+        {"name": "weight machine", "position": [520, -480, 0],
+         "components": {"box": {"size": [200, 220], "offset": [0, 110]}},
+         "children": [
+             {"name": "mat", "position": [0, 2, 0], "components": {"image": image("places/mat.svg", 240, 24)}},
+             {"name": "rack left", "position": [-100, 130, 0], "components": {"image": image("places/rack.svg", 40, 260)}},
+             {"name": "rack right", "position": [100, 130, 0], "components": {"image": image("places/rack.svg", 40, 260)}},
+             {"name": "dumbbell", "position": [-60, 20, 0], "components": {"image": image("places/dumbbell.svg", 80, 36)}}]},
+        {"name": "weight", "active": False, "position": [520, -225, 0],
+         "components": {"image": image("places/barbell.svg", 280, 70), "audio": {"clip": "sounds/pop.wav", "playOnAwake": True}}},
+
+        shelf("bath shelf", 560, 160, KITCHEN_SLOTS, [
+            p("bucket", "sauna/bucket.svg", 80, 80),
+            p("ladle", "sauna/ladle.svg", 100, 40),
+            p("water", "sauna/water.svg", 50, 90),
+            p("duck", "house/duck.svg", 90, 80),
+            p("apple", "cafe/apple.svg", 70, 74, eats=True)]),
+        shelf("towel shelf", -600, 300, LIVING_SLOTS, [
+            p("towel", "sauna/towel.svg", 100, 60),
+            p("blue towel", "sauna/towel.svg", 100, 60),
+            p("cup", "cafe/cup.svg", 80, 60)]),
+    ]
+    places = {"machine": machine, "weight": "Canvas/Room/weight"}
+    return frame([{"name": "wall", "components": {"image": image("sauna/wall.svg", 2400, 1350)}},
+                  {"name": "Room", "children": room}], ["chair1", "chair2", "chair3", "chair4"], beds=False, places=places)
+
+
 FACES = ["normal", "smile", "shock", "angry", "sad"]
 
 
@@ -965,7 +1023,7 @@ def shop():
 
 def main():
     for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating), ("Camp", camp), ("iglo", iglo),
-                        ("hospital", hospital)):
+                        ("hospital", hospital), ("Sauna", sauna)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(), f, indent=1)
             f.write("\n")
