@@ -134,6 +134,58 @@ SAUNA = {
 }
 
 
+ROCK, ROCK_DARK, ROCK_LINE = "#7a6a62", "#5e5049", "#3a2e2a"
+
+
+def torch(lit):
+    flame = ('<path d="M50 8Q86 46 76 76Q68 100 50 100Q32 100 24 76Q14 46 50 8z" fill="#f28c28" stroke="#c0302c" stroke-width="4"/>'
+             '<path d="M50 46Q68 70 62 84Q58 96 50 96Q42 96 38 84Q32 70 50 46z" fill="#f5c518"/>') if lit else ""
+    glow = '<circle cx="50" cy="70" r="48" fill="#ffd27a" opacity="0.35"/>' if lit else ""
+    return (100, 300, [glow, f'<path d="M38 100H62L56 292H44z" fill="#8a5a2b" stroke="{ROCK_LINE}" stroke-width="5" stroke-linejoin="round"/>',
+                       f'<rect x="30" y="92" width="40" height="24" rx="6" fill="#5a5a6a" stroke="{ROCK_LINE}" stroke-width="4"/>', flame])
+
+
+CAVE = {
+    # a round cave: rough dark walls, stalactites above, the snowy way out at the back
+    "wall": (2400, 1350, [
+        f'<rect width="2400" height="1350" fill="{ROCK_DARK}"/>',
+        f'<path d="M0 1050V300Q300 120 700 160Q1200 60 1700 150Q2100 110 2400 300V1050z" fill="{ROCK}"/>',
+        *[f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.6:.0f}" fill="{ROCK_DARK}" opacity="0.5"/>'
+          for x, y, r in ((300, 500, 90), (620, 800, 70), (1000, 420, 60), (1500, 700, 100), (1900, 480, 80), (2200, 860, 60))],
+        *[f'<path d="M{x - 40} 0L{x} {h}L{x + 40} 0z" fill="{ROCK_DARK}" stroke="{ROCK_LINE}" stroke-width="5"/>'
+          for x, h in ((180, 200), (420, 130), (760, 170), (1120, 110), (1460, 190), (1820, 140), (2160, 210))],
+        '<path d="M1620 1050V760Q1620 600 1780 600Q1940 600 1940 760V1050z" fill="#bfe8ff"/>',
+        '<path d="M1620 1050V960Q1780 920 1940 960V1050z" fill="#ffffff"/>',
+        f'<path d="M1620 1050V760Q1620 600 1780 600Q1940 600 1940 760V1050" fill="none" stroke="{ROCK_LINE}" stroke-width="10"/>']),
+    "floor": (2400, 330, [
+        '<rect width="2400" height="330" fill="#8f7d70"/>',
+        *[f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r // 3}" fill="#7a6a62"/>'
+          for x, y, r in ((200, 90, 80), (640, 220, 110), (1100, 120, 90), (1560, 250, 120), (2000, 110, 90))],
+        f'<rect width="2400" height="14" fill="{ROCK_LINE}"/>']),
+    "ledge": (560, 40, [f'<path d="M6 8Q280 0 554 8L540 34Q280 42 20 34z" fill="{ROCK}" stroke="{ROCK_LINE}" stroke-width="6" stroke-linejoin="round"/>']),
+    # a bed of straw under a fur
+    "furbed": (300, 100, [
+        '<path d="M10 90Q20 30 150 26Q280 30 290 90z" fill="#e8c45c" stroke="#a3861d" stroke-width="6"/>',
+        *[f'<path d="M{x} 90l{d} -40" stroke="#a3861d" stroke-width="4"/>' for x, d in ((40, 10), (90, -8), (150, 6), (210, -10), (260, 8))],
+        '<ellipse cx="80" cy="40" rx="50" ry="18" fill="#f5f0e6" stroke="#a89a86" stroke-width="5"/>']),
+    "fur": (220, 99, [
+        '<path d="M6 30Q20 8 110 10Q200 8 214 30L206 90Q110 98 14 90z" fill="#a8703c" stroke="#6b4426" stroke-width="6" stroke-linejoin="round"/>',
+        *[f'<ellipse cx="{x}" cy="{y}" rx="14" ry="9" fill="#7e5028"/>' for x, y in ((50, 40), (110, 60), (170, 38), (80, 74), (150, 80))]]),
+    "stone": (180, 110, [f'<path d="M10 104Q0 40 50 16Q90 0 130 14Q180 36 170 104z" fill="#9a8a80" stroke="{ROCK_LINE}" stroke-width="6"/>',
+                         '<path d="M40 40Q70 26 100 30" stroke="#bfb0a6" stroke-width="6" fill="none" stroke-linecap="round"/>']),
+    "slab": (200, 100, [f'<path d="M10 30Q100 10 190 30L180 92H20z" fill="#9a8a80" stroke="{ROCK_LINE}" stroke-width="6" stroke-linejoin="round"/>',
+                        '<ellipse cx="100" cy="30" rx="70" ry="10" fill="#bfb0a6"/>']),
+    "torch_off": torch(False), "torch_on": torch(True),
+    "mushroom": (70, 70, ['<path d="M6 36Q6 6 35 6Q64 6 64 36z" fill="#e8413c" stroke="#9a2522" stroke-width="4"/>',
+                          '<g fill="#ffffff"><circle cx="22" cy="22" r="5"/><circle cx="44" cy="16" r="4"/><circle cx="50" cy="30" r="4"/></g>',
+                          '<rect x="24" y="36" width="22" height="30" rx="8" fill="#fff3d6" stroke="#a89a86" stroke-width="4"/>']),
+    "crystal": (60, 80, ['<path d="M30 4L52 30 40 76H20L8 30z" fill="#a8e6ff" stroke="#2f7de1" stroke-width="4" stroke-linejoin="round"/>',
+                         '<path d="M30 4V76M8 30H52" stroke="#ffffff" stroke-width="3" opacity="0.8"/>']),
+    "stick": (110, 40, ['<path d="M8 30L100 10" stroke="#8a5a2b" stroke-width="10" stroke-linecap="round"/>',
+                        '<path d="M60 20l10 -14" stroke="#8a5a2b" stroke-width="6" stroke-linecap="round"/>']),
+}
+
+
 # the map's location buttons, 200 x 160 like the others
 UI = {
     "loc_hospital": (200, 160, [
@@ -150,6 +202,13 @@ UI = {
         f'<path d="M44 84H156M44 106H156" stroke="{WOOD_DARK}" stroke-width="4"/>',
         f'<rect x="86" y="92" width="28" height="40" fill="{WOOD_LINE}"/>',
         '<g fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round"><path d="M130 30Q120 20 130 10"/><path d="M146 34Q136 24 146 14"/></g>']),
+    "loc_cave": (200, 160, [
+        '<rect x="6" y="6" width="188" height="148" rx="24" fill="#bfe8ff" stroke="#5fa8d8" stroke-width="6"/>',
+        '<path d="M14 128Q100 116 186 128V140Q186 148 176 148H24Q14 148 14 140z" fill="#ffffff"/>',
+        f'<path d="M14 140Q20 40 100 36Q180 40 186 140z" fill="{ROCK}" stroke="{ROCK_LINE}" stroke-width="5"/>',
+        '<path d="M60 140V110Q60 72 100 72Q140 72 140 110V140z" fill="#2b1d14"/>',
+        '<path d="M86 136Q100 104 114 136z" fill="#f28c28"/>',
+        '<path d="M84 136Q100 104 116 136" fill="none"/>']),
 }
 
 
@@ -163,6 +222,7 @@ def write(folder, pictures):
 def main():
     write("hospital", HOSPITAL)
     write("sauna", SAUNA)
+    write("cave", CAVE)
     write("ui", UI)
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the scenes house, Cafe, PlayArea, Shop, Skating, Camp and iglo: the home, the cafe, the park,
-the clothes shop, the ice rink, the winter camp and the inside of the igloo.
+"""Writes the scenes house, Cafe, PlayArea, Shop, Skating, Camp, iglo, hospital, Sauna and cave: the home,
+the cafe, the park, the clothes shop, the ice rink, the winter camp, the inside of the igloo, the
+children's hospital, the sauna and the cave.
 
 The home and the cafe are written by this script rather than by hand because their kids carry hand slots:
 each of the 18 kids of the group menu gets a slot object "handcolN" beside its right hand, and
@@ -939,6 +940,86 @@ def sauna():
                   {"name": "Room", "children": room}], ["chair1", "chair2", "chair3", "chair4"], beds=False, places=places)
 
 
+CAVE_HAND = hand([("food ledge", KITCHEN_SLOTS), ("toy ledge", LIVING_SLOTS)])
+
+
+def cave():
+    """A cosy cave: two straw beds under furs, a fire that fries the fish laid on its grill, two stones
+    to sit on by it, a flat stone to eat from, a torch to light and ledges of food and finds."""
+    p = lambda *a, **k: prop(CAVE_HAND, *a, **k)
+
+    def bed(n, x):
+        return [{"name": f"bed{n}", "position": [x, -435, 0], "components": {"image": image("cave/furbed.svg", 300, 100)}},
+                {"name": f"bedch{n}", "position": [x, -385, 0], "components": {"box": {"size": [220, 40]}}},
+                {"name": f"blanket{n}", "active": False, "position": [x, -370, 0],
+                 "components": {"image": image("cave/fur.svg", 220, 99)}}]
+
+    def stone(name, x):
+        # the stone lies below the seat, as a seat takes its sitter only while it has no other child
+        return [{"name": f"{name} stone", "position": [x, -465, 0], "components": {"image": image("cave/stone.svg", 180, 110)}},
+                {"name": name, "position": [x, -385, 0], "components": {"box": {"size": [160, 60]}}}]
+
+    flicker = {"default": "flicker", "states": {"flicker": {"length": 0.6, "loop": True, "keys": [
+        {"t": 0, "scale": [1, 1, 1]}, {"t": 0.3, "scale": [1.06, 1.14, 1]}, {"t": 0.6, "scale": [1, 1, 1]}]}}}
+    # the grill over the fire shakes a little while the fish fries on it
+    grill = (150, -330)
+    fry = []
+    t = 0.0
+    while t < 13.9:
+        fry.append({"t": round(t, 2), "position": [grill[0], grill[1] if int(t * 4) % 2 == 0 else grill[1] + 6, 0]})
+        t += 0.25
+    fry.append({"t": 14, "position": [grill[0], grill[1], 0]})
+
+    room = [
+        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("cave/floor.svg", 2400, 330)}},
+        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        *bed(1, -960), *bed(2, -640),
+
+        {"name": "lamp", "position": [-330, -60, 0], "components": {"audio": {"clip": "sounds/click.wav"}},
+         "scripts": [{"class": "Buttons", "fields": {"close": "./close", "open": "./open", "click": "."}}],
+         "children": [
+             {"name": "close", "components": {"image": image("cave/torch_off.svg", 100, 300), "button": press("Canvas/Room/lamp")}},
+             {"name": "open", "active": False,
+              "components": {"image": image("cave/torch_on.svg", 100, 300), "button": press("Canvas/Room/lamp"),
+                             "particles": {"playOnAwake": True, "rate": 6, "color": [1, 0.8, 0.3, 0.8], "style": "sparkle"}}}]},
+        {"name": "torch", "position": [1130, -60, 0], "components": {"image": image("cave/torch_on.svg", 100, 300),
+                                                                    "animator": flicker}},
+
+        {"name": "fireplace", "position": [grill[0], -480, 0],
+         "components": {"image": image("camp/firepit.svg", 260, 90), "audio": {"clip": "sounds/click.wav"}},
+         "scripts": [{"class": "Buttons", "fields": {"close": "./fireclose", "open": "./fireopen",
+                                                      "item": "Canvas/Room/collider", "click": "."}}],
+         "children": [
+             {"name": "fireclose", "position": [0, 50, 0],
+              "components": {"image": {"size": [220, 170], "color": [1, 1, 1, 0]}, "button": press("Canvas/Room/fireplace")}},
+             {"name": "fireopen", "active": False, "position": [0, 75, 0],
+              "components": {"image": image("house/fire.svg", 150, 150), "button": press("Canvas/Room/fireplace"),
+                             "particles": {"playOnAwake": True, "rate": 10, "color": [1, 0.8, 0.3, 0.8], "style": "sparkle"},
+                             "animator": flicker}}]},
+        {"name": "collider", "position": [grill[0], grill[1], 0],
+         "components": {"image": image("house/grill.svg", 150, 40), "box": {"size": [130, 20]},
+                        "animator": {"states": {"fish fry": {"length": 14, "keys": fry}}}}},
+        *stone("chair1", -110), *stone("chair2", 410),
+
+        {"name": "Button", "position": [700, -460, 0],
+         "components": {"image": image("cave/slab.svg", 200, 100), "box": {"size": [180, 70]}}},
+
+        shelf("food ledge", 560, 140, KITCHEN_SLOTS, [
+            p("fish", "house/fish.svg", 110, 56, eats=True, extra=fish),
+            p("sausage", "camp/sausage.svg", 110, 55, eats=True),
+            p("mushroom", "cave/mushroom.svg", 70, 70, eats=True),
+            p("berries", "cafe/blueberry.svg", 80, 64, eats=True),
+            p("cocoa", "skating/cocoa.svg", 70, 80, eats=True)], picture="cave/ledge.svg"),
+        shelf("toy ledge", -560, 220, LIVING_SLOTS, [
+            p("teddy", "house/teddy.svg", 90, 100),
+            p("crystal", "cave/crystal.svg", 60, 80),
+            p("stick", "cave/stick.svg", 110, 40),
+            p("flashlight", "camp/flashlight.svg", 100, 45)], picture="cave/ledge.svg"),
+    ]
+    return frame([{"name": "wall", "components": {"image": image("cave/wall.svg", 2400, 1350)}},
+                  {"name": "Room", "children": room}], ["chair1", "chair2"], beds=True)
+
+
 FACES = ["normal", "smile", "shock", "angry", "sad"]
 
 
@@ -1023,7 +1104,8 @@ def shop():
 
 def main():
     for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating), ("Camp", camp), ("iglo", iglo),
-                        ("hospital", hospital), ("Sauna", sauna)):
+                        ("hospital", hospital), ("Sauna", sauna),
+                        ("cave", cave)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(), f, indent=1)
             f.write("\n")
