@@ -6,14 +6,7 @@ It writes assets/pictures/hospital/, sauna/ and cave/NAME.svg. Each picture's bo
 scene draws it at.
 """
 
-import os
-
-OUT = os.path.join("assets", "pictures")
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            + "".join(body) + "</svg>\n")
+from rooms import svg, write  # the shared SVG frame and writer of the room pictures
 
 
 def cross(cx, cy, k, fill="#e8413c"):
@@ -210,13 +203,6 @@ UI = {
         '<path d="M86 136Q100 104 114 136z" fill="#f28c28"/>',
         '<path d="M84 136Q100 104 116 136" fill="none"/>']),
 }
-
-
-def write(folder, pictures):
-    os.makedirs(os.path.join(OUT, folder), exist_ok=True)
-    for name, (w, h, body) in pictures.items():
-        with open(os.path.join(OUT, folder, name + ".svg"), "w") as f:
-            f.write(svg(w, h, body))
 
 
 def main():
