@@ -6,7 +6,7 @@ It writes assets/pictures/hospital/, sauna/ and cave/NAME.svg. Each picture's bo
 scene draws it at.
 """
 
-from rooms import svg, write  # the shared SVG frame and writer of the room pictures
+from rooms import write  # the writer of the room pictures, with their shared SVG frame
 
 
 def cross(cx, cy, k, fill="#e8413c"):
