@@ -185,11 +185,27 @@ def frame(room, seats, beds, skates=False, places=None):
     }
 
 
+def floor_and_ground(picture):
+    """A room's floor picture and the ground under it that the characters land on."""
+    return [{"name": "floor", "position": [0, -510, 0], "components": {"image": image(picture, 2400, 330)}},
+            {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}}]
+
+
+def bed_place(n, x, bed, place_y, blanket):
+    """Bed N: its picture (path, width, height, y), the place `bedchN` at PLACE_Y and its blanket
+    `blanketN` (path, y), shown while the bed is taken."""
+    picture, width, height, y = bed
+    cover, cover_y = blanket
+    return [{"name": f"bed{n}", "position": [x, y, 0], "components": {"image": image(picture, width, height)}},
+            {"name": f"bedch{n}", "position": [x, place_y, 0], "components": {"box": {"size": [220, 40]}}},
+            {"name": f"blanket{n}", "active": False, "position": [x, cover_y, 0],
+             "components": {"image": image(cover, 220, 99)}}]
+
+
 def house():
     p = lambda *a, **k: prop(HOUSE_HAND, *a, **k)
     room = [
-        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("house/floor.svg", 2400, 330)}},
-        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        *floor_and_ground("house/floor.svg"),
         {"name": "window", "position": [-560, 230, 0], "components": {"image": image("house/window.svg", 440, 340)}},
         {"name": "rug", "position": [-100, -500, 0], "components": {"image": image("house/rug.svg", 620, 80)}},
 
@@ -341,8 +357,7 @@ def cafe():
            "scripts": [{"class": "juicer", "fields": juice_fields()}],
            "children": contents("jug", 110, 130)}
     room = [
-        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("cafe/floor.svg", 2400, 330)}},
-        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        *floor_and_ground("cafe/floor.svg"),
         {"name": "sign", "position": [0, 420, 0], "components": {"image": image("cafe/sign.svg", 560, 180)},
          "children": [{"name": "sign text", "position": [0, 14, 0],
                        "components": {"text": {"text": "Cafe", "size": 110, "color": [1, 1, 1, 1]}}}]},
@@ -769,18 +784,14 @@ def iglo():
     p = lambda *a, **k: prop(IGLO_HAND, *a, **k)
 
     def bed(n, x):
-        return [{"name": f"bed{n}", "position": [x, -400, 0], "components": {"image": image("iglo/bed.svg", 300, 160)}},
-                {"name": f"bedch{n}", "position": [x, -345, 0], "components": {"box": {"size": [220, 40]}}},
-                {"name": f"blanket{n}", "active": False, "position": [x, -330, 0],
-                 "components": {"image": image("places/blanket.svg", 220, 99)}}]
+        return bed_place(n, x, ("iglo/bed.svg", 300, 160, -400), -345, ("places/blanket.svg", -330))
 
     def stool(name, x):
         return {"name": name, "position": [x, -400, 0],
                 "components": {"image": image("iglo/block.svg", 140, 160), "box": {"size": [130, 150]}}}
 
     room = [
-        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("iglo/floor.svg", 2400, 330)}},
-        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        *floor_and_ground("iglo/floor.svg"),
         {"name": "window", "position": [0, 250, 0], "components": {"image": image("iglo/window.svg", 300, 300)}},
         *bed(1, -840), *bed(2, -500),
 
@@ -827,18 +838,14 @@ def hospital():
     p = lambda *a, **k: prop(HOSPITAL_HAND, *a, **k)
 
     def bed(n, x):
-        return [{"name": f"bed{n}", "position": [x, -400, 0], "components": {"image": image("hospital/bed.svg", 300, 160)}},
-                {"name": f"bedch{n}", "position": [x, -345, 0], "components": {"box": {"size": [220, 40]}}},
-                {"name": f"blanket{n}", "active": False, "position": [x, -330, 0],
-                 "components": {"image": image("hospital/blanket.svg", 220, 99)}}]
+        return bed_place(n, x, ("hospital/bed.svg", 300, 160, -400), -345, ("hospital/blanket.svg", -330))
 
     def seat(name, x):
         return {"name": name, "position": [x, -350, 0],
                 "components": {"image": image("places/chair.svg", 170, 230), "box": {"size": [150, 200]}}}
 
     room = [
-        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("hospital/floor.svg", 2400, 330)}},
-        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        *floor_and_ground("hospital/floor.svg"),
         {"name": "sign", "position": [0, 420, 0], "components": {"image": image("hospital/sign.svg", 560, 180)},
          "children": [{"name": "sign text", "position": [50, 0, 0],
                        "components": {"text": {"text": "Hospital", "size": 90, "color": [0.91, 0.25, 0.24, 1]}}}]},
@@ -895,8 +902,7 @@ def sauna():
 
     machine = "Canvas/Room/weight machine"
     room = [
-        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("sauna/floor.svg", 2400, 330)}},
-        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        *floor_and_ground("sauna/floor.svg"),
         {"name": "door", "position": [1000, -200, 0], "components": {"image": image("sauna/door.svg", 280, 560)}},
         {"name": "gauge", "position": [-100, 300, 0], "components": {"image": image("sauna/gauge.svg", 160, 160)}},
 
@@ -949,10 +955,7 @@ def cave():
     p = lambda *a, **k: prop(CAVE_HAND, *a, **k)
 
     def bed(n, x):
-        return [{"name": f"bed{n}", "position": [x, -435, 0], "components": {"image": image("cave/furbed.svg", 300, 100)}},
-                {"name": f"bedch{n}", "position": [x, -385, 0], "components": {"box": {"size": [220, 40]}}},
-                {"name": f"blanket{n}", "active": False, "position": [x, -370, 0],
-                 "components": {"image": image("cave/fur.svg", 220, 99)}}]
+        return bed_place(n, x, ("cave/furbed.svg", 300, 100, -435), -385, ("cave/fur.svg", -370))
 
     def stone(name, x):
         # the stone lies below the seat, as a seat takes its sitter only while it has no other child
@@ -971,8 +974,7 @@ def cave():
     fry.append({"t": 14, "position": [grill[0], grill[1], 0]})
 
     room = [
-        {"name": "floor", "position": [0, -510, 0], "components": {"image": image("cave/floor.svg", 2400, 330)}},
-        {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}},
+        *floor_and_ground("cave/floor.svg"),
         *bed(1, -960), *bed(2, -640),
 
         {"name": "lamp", "position": [-330, -60, 0], "components": {"audio": {"clip": "sounds/click.wav"}},
