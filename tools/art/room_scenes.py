@@ -185,6 +185,12 @@ def frame(room, seats, beds, skates=False, places=None):
     }
 
 
+def tree(name, x, y, k=1.0):
+    """A snowy fir of the outdoor backdrops, at scale K."""
+    return {"name": name, "position": [x, y, 0], "scale": [k, k, 1],
+            "components": {"image": image("town/tree.svg", 160, 260)}}
+
+
 def floor_and_ground(picture):
     """A room's floor picture and the ground under it that the characters land on."""
     return [{"name": "floor", "position": [0, -510, 0], "components": {"image": image(picture, 2400, 330)}},
@@ -413,10 +419,6 @@ def cafe():
 def park():
     """The play park: basketball hoop, fountain, skate steps, a wall to spray, a football and balloons."""
 
-    def tree(name, x, y, k=1.0):
-        return {"name": name, "position": [x, y, 0], "scale": [k, k, 1],
-                "components": {"image": image("town/tree.svg", 160, 260)}}
-
     backdrop = {"name": "Backdrop", "children": [
         {"name": "sky", "components": {"image": image("town/sky.svg", 2400, 1350)}},
         {"name": "sun", "position": [980, 420, 0], "components": {"image": image("town/sun.svg", 170, 170)}},
@@ -587,10 +589,6 @@ def skating():
     a speaker that plays a tune and pairs of skates that go on the kids' feet."""
     p = lambda *a, **k: prop(SKATING_HAND, *a, **k)
 
-    def tree(name, x, y, k=1.0):
-        return {"name": name, "position": [x, y, 0], "scale": [k, k, 1],
-                "components": {"image": image("town/tree.svg", 160, 260)}}
-
     backdrop = {"name": "Backdrop", "children": [
         {"name": "sky", "components": {"image": image("town/sky.svg", 2400, 1350)}},
         {"name": "sun", "position": [-980, 420, 0], "components": {"image": image("town/sun.svg", 170, 170)}},
@@ -686,10 +684,6 @@ def camp():
     """The winter camp: a tent with two sleeping bags, a campfire with a grill, two logs to sit on,
     a lantern, a radio, a husky that eats what it is given and shelves of camp food and gear."""
     p = lambda *a, **k: prop(CAMP_HAND, *a, **k)
-
-    def tree(name, x, y, k=1.0):
-        return {"name": name, "position": [x, y, 0], "scale": [k, k, 1],
-                "components": {"image": image("town/tree.svg", 160, 260)}}
 
     backdrop = {"name": "Backdrop", "children": [
         {"name": "sky", "components": {"image": image("town/sky.svg", 2400, 1350)}},
