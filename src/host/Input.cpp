@@ -45,7 +45,10 @@ Object* Input::hitButton(Vec2 screen) const {
     Object* top = nullptr;
     engine_.forEachObject([&](Object& o) {
         const Button* b = o.findButton();
-        if (b && b->enabled && o.activeInScene() && pictureContains(o, screen)) {
+        const Image* img = o.findImage();
+        // A picture that is switched off draws nothing, so it catches no press either: the child
+        // presses what it sees beneath.
+        if (b && b->enabled && img && img->enabled && o.activeInScene() && pictureContains(o, screen)) {
             top = &o;
         }
     });

@@ -13,7 +13,8 @@ class Object;
 
 /// Presses and drags. Points are screen pixels of the 1280 x 720 view (origin top-left).
 ///
-/// A press hits the topmost active object whose enabled button's picture contains the point;
+/// A press hits the topmost active object whose enabled button's enabled picture contains the
+/// point (a picture switched off catches nothing);
 /// it becomes the selected object and the button's bindings run. A drag hits the topmost
 /// active picture and goes to the first object, from there up through its parents, with an
 /// enabled drag behaviour. Each pointer drives its own drag.

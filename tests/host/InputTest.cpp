@@ -72,6 +72,22 @@ TEST_F(InputTest, PressHitsTheTopmostEnabledButtonAndRunsItsBindings) {
     EXPECT_EQ(seen.size(), 2U);
 }
 
+TEST_F(InputTest, APictureSwitchedOffCatchesNoPressUntilItComesBack) {
+    auto below = picture("below", 0, 0);
+    auto hidden = picture("hidden", 0, 0);
+    for (auto* o : {below.get(), hidden.get()}) {
+        o->attach(dragScript());
+        o->addButton().onClick.push_back({o->shared_from_this(), o->name(), "Dragged", "Clicked"});
+    }
+    engine.installScene("test", {below, hidden});
+
+    hidden->image().enabled = false;
+    EXPECT_EQ(engine.input().tap(screenOf(0, 0)), below.get());
+    hidden->image().enabled = true;
+    EXPECT_EQ(engine.input().tap(screenOf(0, 0)), hidden.get());
+    EXPECT_EQ(seen, (std::vector<std::string>{"below.Clicked", "hidden.Clicked"}));
+}
+
 TEST_F(InputTest, DragGoesFromThePictureUpToTheFirstEnabledDragBehaviour) {
     auto kid = picture("kid", 0, 0);
     auto pose = picture("pose", 0, 0); // the picture on top is a child without scripts
