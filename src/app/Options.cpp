@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace app {
 
@@ -15,12 +18,36 @@ std::filesystem::path defaultDataDir() {
     }
     return ".playtown";
 }
+std::filesystem::path programDir() {
+    std::filesystem::path dir;
+    if (char* base = SDL_GetBasePath()) {
+        dir = base;
+        SDL_free(base);
+    } else {
+        std::error_code ec;
+        dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    }
+    return dir.empty() ? std::filesystem::current_path() : dir;
+}
 } // namespace
+
+std::filesystem::path gameDataDir() {
+    const std::filesystem::path bin = programDir();
+    const std::filesystem::path installed = (bin / ".." / "share" / "playtown").lexically_normal();
+    for (const auto& candidate : {installed, bin / "share" / "playtown"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate / "scenes" / "game.json", ec)) {
+            return candidate;
+        }
+    }
+    return installed;
+}
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
-    o.scenesDir = std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "scenes";
-    o.assetsDir = std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "assets";
+    const std::filesystem::path data = gameDataDir();
+    o.scenesDir = data / "scenes";
+    o.assetsDir = data / "assets";
     o.dataDir = defaultDataDir();
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];

@@ -19,6 +19,13 @@ struct Options {
     bool checkScenes = false; ///< --check-scenes
 };
 
+/// The folder that holds the game's own `scenes/` and `assets/`, found from where the program
+/// itself lies: `PREFIX/share/playtown` beside an installed `PREFIX/bin/playtown`, or
+/// `share/playtown` beside the program in a build folder (the build lays it out so). When neither
+/// holds `scenes/game.json`, the installed place is returned, so that the message about the
+/// missing scenes names where they were looked for.
+std::filesystem::path gameDataDir();
+
 /// Parses ARGV; on a bad command line returns nothing and writes the message to ERROR.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 

@@ -21,7 +21,7 @@ constexpr double kFrameSeconds = 1.0 / host::Engine::kFramesPerSecond;
 constexpr int kMaxCatchUpFrames = 5; ///< after a stall the game skips time instead of racing
 
 std::filesystem::path orDefault(const std::filesystem::path& given, const char* folder) {
-    return given.empty() ? std::filesystem::path(PLAYTOWN_SOURCE_DIR) / folder : given;
+    return given.empty() ? gameDataDir() / folder : given;
 }
 
 bool softwareOnly() {
