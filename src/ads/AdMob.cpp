@@ -37,8 +37,10 @@ namespace {
 template <class... Args>
 std::function<void(Args...)> entry(std::shared_ptr<AdMob> self, const char* name,
                                    void (AdMob::*handler)(Args...)) {
-    return [self = std::move(self), name, handler](Args... args) {
-        host::engine().guarded(self.get(), name, [&] { (self.get()->*handler)(args...); });
+    // The engine is taken now, on the main thread; its SDK, which reports the event, dies with it.
+    host::Engine* engine = &self->engine();
+    return [engine, self = std::move(self), name, handler](Args... args) {
+        engine->guarded(self.get(), name, [&] { (self.get()->*handler)(args...); });
     };
 }
 
@@ -162,7 +164,7 @@ void AdMob::HandleUserEarnedReward(const host::AdReward& reward) {
     // The object told of the reward is a scene object, which the SDK's worker thread must not
     // touch: it hears of the reward on the main thread, at the next frame.
     engine().runOnMainThread([self = self()] {
-        host::engine().guarded(self.get(), "HandleUserEarnedReward", [] {
+        self->engine().guarded(self.get(), "HandleUserEarnedReward", [] {
             if (host::Object* target = RewardedVideoAdCaller::callBackAdmob.get()) {
                 const auto& scripts = target->scripts();
                 if (std::none_of(scripts.begin(), scripts.end(),

@@ -26,16 +26,16 @@ constexpr double kFirstShowSeconds = 2.5;
 /// entry ENTRY of the manager. Both ends are held weakly, so an advert and its manager do not keep
 /// each other alive; a manager that is gone by then does nothing more.
 std::function<void()>
-handler(const std::weak_ptr<AppOpenAdManager>& manager, const std::weak_ptr<host::AppOpenAd>& advert,
-        std::optional<bool> flag, const char* entry,
+handler(host::Engine& engine, const std::weak_ptr<AppOpenAdManager>& manager,
+        const std::weak_ptr<host::AppOpenAd>& advert, std::optional<bool> flag, const char* entry,
         std::function<void(AppOpenAdManager&, const std::shared_ptr<host::AppOpenAd>&)> work) {
-    return [manager, advert, flag, entry, work = std::move(work)] {
+    return [engine = &engine, manager, advert, flag, entry, work = std::move(work)] {
         if (flag) {
             AppOpenAdManager::isShowingAd = *flag;
         }
-        host::engine().ads().runOnMainThread([manager, advert, entry, work] {
+        engine->ads().runOnMainThread([engine, manager, advert, entry, work] {
             if (auto m = manager.lock()) {
-                host::engine().guarded(m.get(), entry, [&] { work(*m, advert.lock()); });
+                engine->guarded(m.get(), entry, [&] { work(*m, advert.lock()); });
             }
         });
     };
@@ -77,9 +77,9 @@ void AppOpenAdManager::LoadAd() {
     std::weak_ptr<AppOpenAdManager> manager = self();
     engine().ads().loadAppOpen(
         adOpenId, static_cast<host::ScreenOrientation>(screenMode), request,
-        [manager](std::shared_ptr<host::AppOpenAd> ad, std::optional<host::AdError> error) {
+        [engine = &engine(), manager](std::shared_ptr<host::AppOpenAd> ad, std::optional<host::AdError> error) {
             if (auto m = manager.lock()) {
-                host::engine().guarded(m.get(), "LoadAd", [&] { m->loaded(ad, error); });
+                engine->guarded(m.get(), "LoadAd", [&] { m->loaded(ad, error); });
             } else if (ad) {
                 ad->destroy(); // nobody is left to show it
             }
@@ -138,20 +138,20 @@ void AppOpenAdManager::subscribe(const std::shared_ptr<host::AppOpenAd>& ad) {
     const std::weak_ptr<AppOpenAdManager> m = self();
     const std::weak_ptr<host::AppOpenAd> a = ad;
     ad->onClosed.subscribe(
-        handler(m, a, false, "HandleAdDismissed", [](AppOpenAdManager& s, const auto& shown) {
+        handler(engine(), m, a, false, "HandleAdDismissed", [](AppOpenAdManager& s, const auto& shown) {
             s.engine().log().write("AppOpenAd dismissed.");
             s.retire(shown);
             s.LoadAd();
         }));
     ad->onFailedToShow.subscribe(
-        [h = handler(m, a, false, "HandleAdFailedToPresent", [](AppOpenAdManager& s, const auto& shown) {
+        [h = handler(engine(), m, a, false, "HandleAdFailedToPresent", [](AppOpenAdManager& s, const auto& shown) {
              s.retire(shown);
          })](const host::AdError&) { h(); });
-    ad->onPresented.subscribe(handler(m, a, true, "HandleAdPresented", [](AppOpenAdManager& s, const auto&) {
+    ad->onPresented.subscribe(handler(engine(), m, a, true, "HandleAdPresented", [](AppOpenAdManager& s, const auto&) {
         s.engine().log().write("AppOpenAd presented.");
     }));
     ad->onImpression.subscribe(
-        handler(m, a, std::nullopt, "HandleImpressionRecorded", [](AppOpenAdManager& s, const auto&) {
+        handler(engine(), m, a, std::nullopt, "HandleImpressionRecorded", [](AppOpenAdManager& s, const auto&) {
             s.engine().log().write("AppOpenAd recorded an impression.");
             s.LoadAd();
         }));

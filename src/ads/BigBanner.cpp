@@ -26,8 +26,8 @@ void BigBanner::RequestBanner() {
     }
     bannerView = engine().ads().createBanner(bannerID, host::BannerSize::MediumRectangle,
                                              host::AdPosition::BottomLeft);
-    bannerView->onFailedToLoad.subscribe([self](const host::AdError& error) {
-        host::engine().guarded(self.get(), "HandleOnAdFailedToLoad",
+    bannerView->onFailedToLoad.subscribe([engine = &engine(), self](const host::AdError& error) {
+        engine->guarded(self.get(), "HandleOnAdFailedToLoad",
                                [&] { self->HandleOnAdFailedToLoad(error); });
     });
     bannerView->load(host::AdRequest{});

@@ -26,12 +26,11 @@ PLAYTOWN_CLASS(SoundManager) {
     c.method("PlaylevelCompleteSound", &SoundManager::PlaylevelCompleteSound);
 }
 
-SoundManager* SoundManager::instance() {
+SoundManager* SoundManager::instance(host::Engine& e) {
     if (!_instance) {
-        auto* e = host::Engine::current();
-        if (auto* found = e ? e->findScript<SoundManager>() : nullptr) {
+        if (auto* found = e.findScript<SoundManager>()) {
             _instance = std::static_pointer_cast<SoundManager>(found->shared_from_this());
-            e->keep(found->object());
+            e.keep(found->object());
         }
     }
     return _instance.get();

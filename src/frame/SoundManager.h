@@ -24,7 +24,7 @@ public:
 
     /// The one live sound manager: if none is stored yet, the first live one of the loaded
     /// scenes, whose object is then kept across scene loads. Null when there is none.
-    static SoundManager* instance();
+    static SoundManager* instance(host::Engine& engine);
     /// Forgets the stored sound manager (a new run of the game, in tests).
     static void reset() { _instance.reset(); }
 

@@ -5,8 +5,6 @@
 #include "host/Object.h"
 #include "host/Registry.h"
 
-#include <cassert>
-
 namespace host {
 
 const std::string& Behaviour::className() const {
@@ -36,7 +34,7 @@ void Behaviour::setEnabled(bool on) {
         return;
     }
     Object* o = objectOrNull();
-    const bool live = o != nullptr && Engine::current() != nullptr && o->activeInScene() && awoken_;
+    const bool live = o != nullptr && !engine_.expired() && o->activeInScene() && awoken_;
     enabled_ = on;
     if (live) {
         if (on) {
@@ -54,9 +52,10 @@ void Behaviour::startSequence(std::string_view name, Sequence sequence) {
 }
 
 Engine& Behaviour::engine() const {
-    auto* e = Engine::current();
-    assert(e != nullptr && "a script runs without an engine");
-    return *e;
+    if (auto e = engine_.lock()) {
+        return **e;
+    }
+    throw Fault(className() + " runs in no engine");
 }
 
 } // namespace host

@@ -39,7 +39,8 @@ public:
     void invoke(std::string_view method, double seconds);
     /// Starts a timed sequence: it runs now up to its first wait.
     void startSequence(std::string_view name, Sequence sequence);
-    /// The engine running the game.
+    /// The engine whose scene holds the script's object; faults for a script that was never
+    /// placed in a scene or that outlived its engine.
     Engine& engine() const;
 
 private:
@@ -70,6 +71,7 @@ private:
 
     const ClassInfo* info_ = nullptr;
     std::weak_ptr<Object> object_;
+    std::weak_ptr<Engine*> engine_; ///< set when its object joins an engine's scene
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -23,7 +23,7 @@ AudioDevice* deviceOf(const Component& c) {
     if (c.owner == nullptr) {
         return nullptr;
     }
-    auto* e = Engine::current();
+    Engine* e = c.owner->engineOrNull();
     return e ? &e->audio() : nullptr;
 }
 } // namespace

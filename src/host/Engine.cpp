@@ -13,7 +13,6 @@
 namespace host {
 
 namespace {
-Engine* g_current = nullptr;
 
 /// Seconds summed frame by frame drift below the exact figure; this much short counts as reached.
 constexpr double kTimeSlack = 1e-9;
@@ -64,20 +63,12 @@ std::optional<double> wavSeconds(const std::filesystem::path& file) {
 }
 } // namespace
 
-Engine* Engine::current() { return g_current; }
-
-Engine& engine() {
-    assert(g_current != nullptr && "no engine is running");
-    return *g_current;
-}
-
 void Wait::await_suspend(Sequence::Handle h) const noexcept {
-    h.promise().wakeAt = engine().nowMicros() + Engine::micros(seconds);
+    h.promise().wakeAt = *h.promise().clock + Engine::micros(seconds);
 }
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), loader_(options_.scenesDir, options_.assetsDir), input_(*this) {
-    g_current = this;
     if (options_.platform != nullptr) {
         platform_ = options_.platform;
     } else {
@@ -92,7 +83,6 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-    g_current = this;
     sequences_.clear();
     timers_.clear();
     auto roots = roots_;
@@ -107,9 +97,6 @@ Engine::~Engine() {
     timers_.clear();
     ads_.reset();
     physics_.reset();
-    if (g_current == this) {
-        g_current = nullptr;
-    }
 }
 
 std::int64_t Engine::micros(double seconds) { return std::llround(seconds * kMicrosPerSecond); }
@@ -117,7 +104,6 @@ std::int64_t Engine::micros(double seconds) { return std::llround(seconds * kMic
 // ---- the frame ----
 
 void Engine::runFrame() {
-    g_current = this;
     ++frame_;
     now_ = frame_ * kMicrosPerSecond / kFramesPerSecond;
     runPendingStarts();
@@ -424,6 +410,7 @@ void Engine::startSequence(Behaviour& script, std::string_view name, Sequence se
         throw Fault("cannot start " + std::string(name) + ": " + o.name() + " is inactive");
     }
     auto keep = script.shared_from_this();
+    sequence.setClock(&now_);
     guarded(&script, name, [&] { sequence.resume(); });
     if (!sequence.done()) {
         sequences_.push_back({keep, std::string(name), std::move(sequence)});
@@ -553,7 +540,6 @@ void Engine::setPaused(bool paused) {
 // ---- scenes and objects ----
 
 bool Engine::loadScene(const std::string& name) {
-    g_current = this;
     SceneFile built;
     try {
         built = loader_.load(name);
@@ -569,7 +555,6 @@ bool Engine::loadScene(const std::string& name) {
 void Engine::requestScene(std::string name) { pendingScene_ = std::move(name); }
 
 void Engine::installScene(std::string name, std::vector<std::shared_ptr<Object>> roots) {
-    g_current = this;
     auto old = roots_;
     for (auto& r : old) {
         destroy(*r);
@@ -592,7 +577,6 @@ void Engine::installScene(std::string name, std::vector<std::shared_ptr<Object>>
 }
 
 Object& Engine::addRoot(std::shared_ptr<Object> root) {
-    g_current = this;
     root->setEngine(this);
     roots_.push_back(root);
     if (root->activeInScene()) {

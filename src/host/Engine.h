@@ -53,8 +53,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The engine of the running game (the last one made).
-    static Engine* current();
+    /// A token that lives exactly as long as the engine: scripts hold it weakly, so one that
+    /// outlives its engine faults instead of reaching a dead one.
+    std::weak_ptr<Engine*> lifetime() const { return lifetime_; }
 
     // Time: exact integer microseconds; frame k happens at k / 60 s.
     std::int64_t nowMicros() const { return now_; }
@@ -203,10 +204,8 @@ private:
     mutable std::mutex mainMutex_;
     std::vector<std::function<void()>> mainActions_;
     std::unique_ptr<AdSdk> ads_;
+    std::shared_ptr<Engine*> lifetime_ = std::make_shared<Engine*>(this);
 };
-
-/// The engine of the running game.
-Engine& engine();
 
 template <class T> T* Engine::findScript() const {
     T* found = nullptr;

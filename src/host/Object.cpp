@@ -264,6 +264,9 @@ Behaviour* Object::findScript(std::string_view className) const {
 
 void Object::attach(std::shared_ptr<Behaviour> script) {
     script->object_ = weak_from_this();
+    if (engine_ != nullptr) {
+        script->engine_ = engine_->lifetime();
+    }
     scripts_.push_back(std::move(script));
 }
 
@@ -292,6 +295,9 @@ void Object::adoptChild(std::shared_ptr<Object> child) {
 
 void Object::setEngine(Engine* engine) {
     engine_ = engine;
+    for (const auto& s : scripts_) {
+        s->engine_ = engine != nullptr ? engine->lifetime() : std::weak_ptr<Engine*>{};
+    }
     for (const auto& c : children_) {
         c->setEngine(engine);
     }

@@ -109,6 +109,8 @@ public:
 
     /// The engine whose scene holds the object; faults for an object that was never placed.
     Engine& engine() const;
+    /// The engine whose scene holds the object, or null.
+    Engine* engineOrNull() const { return engine_; }
     bool destroyed() const { return destroyed_; }
 
     // Host internals.

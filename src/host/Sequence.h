@@ -22,6 +22,7 @@ class Sequence {
 public:
     struct promise_type {
         std::int64_t wakeAt = 0; ///< simulated microseconds at which to resume
+        const std::int64_t* clock = nullptr; ///< the running engine's time, in microseconds
         std::exception_ptr error;
 
         Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
@@ -47,6 +48,12 @@ public:
     ~Sequence() { reset(); }
 
     bool done() const { return !handle_ || handle_.done(); }
+    /// The time, in simulated microseconds, that the sequence's waits count from.
+    void setClock(const std::int64_t* now) {
+        if (handle_) {
+            handle_.promise().clock = now;
+        }
+    }
     std::int64_t wakeAt() const { return handle_ ? handle_.promise().wakeAt : 0; }
     /// Runs to the next wait (or the end); rethrows what the step threw.
     void resume() {

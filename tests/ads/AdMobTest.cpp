@@ -103,7 +103,7 @@ TEST_F(AdMobTest, LoadFailuresAreLoggedAndNotRetriedUntilTheNextRequest) {
 }
 
 TEST_F(AdMobTest, BannerHideWithNoBannerDoesNothingAndBannerShowThenRequestsOneShown) {
-    auto script = std::static_pointer_cast<ads::AdMob>(host::Registry::instance().find("AdMob")->create());
+    auto script = placed<ads::AdMob>("AdMob");
     script->bannerHide();
     EXPECT_EQ(counts(AdFormat::Banner), (Counts{0, 0, 0, 0}));
     script->bannerShow();

@@ -6,6 +6,7 @@
 #include "ads/AdMob.h"
 #include "ads/BigBanner.h"
 #include "host/Engine.h"
+#include "host/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,16 @@ protected:
         ads::AdMob::instance.reset();
         ads::BigBanner::bannerView.reset();
         ads::BigBanner::instance.reset();
+    }
+
+    /// A new script of class T on an object of its own in the live scene, not started.
+    template <class T> std::shared_ptr<T> placed(const char* className) {
+        auto o = std::make_shared<host::Object>(std::string(className) + " object");
+        auto script = std::static_pointer_cast<T>(host::Registry::instance().find(className)->create());
+        script->setEnabled(false); // placed, not started: the test calls it by hand
+        o->attach(script);
+        engine.addRoot(o);
+        return script;
     }
 
     void load(const std::string& scene) {

@@ -34,7 +34,7 @@ TEST_F(BigBannerTest, LoadsHiddenAtTheBottomLeftAndShowsOnlyWhenAsked) {
 
 TEST_F(BigBannerTest, ShowWithNoBannerYetRequestsOneThatStaysHiddenUntilTheNextShow) {
     auto script =
-        std::static_pointer_cast<ads::BigBanner>(host::Registry::instance().find("BigBanner")->create());
+        placed<ads::BigBanner>("BigBanner");
     script->bannerBigBannerHide();
     EXPECT_EQ(counts(AdFormat::MediumRectangle), (Counts{0, 0, 0, 0}));
     script->bannerBigBannerShow();
@@ -48,7 +48,7 @@ TEST_F(BigBannerTest, ShowWithNoBannerYetRequestsOneThatStaysHiddenUntilTheNextS
 TEST_F(BigBannerTest, ALoadFailureIsLoggedAndTheFailedBannerStaysInItsSlot) {
     network(host::AdAnswer::Fail);
     auto script =
-        std::static_pointer_cast<ads::BigBanner>(host::Registry::instance().find("BigBanner")->create());
+        placed<ads::BigBanner>("BigBanner");
     script->RequestBanner();
     auto replaced = ads::BigBanner::bannerView;
     script->RequestBanner();

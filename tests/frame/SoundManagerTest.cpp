@@ -32,7 +32,7 @@ TEST_F(SoundManagerTest, TheFirstIsKeptAndLaterCopiesDestroyThemselves) {
     host::Object* music = engine.find("Music");
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(engine.isKept(*music));
-    EXPECT_EQ(frame::SoundManager::instance(), music->findScript<frame::SoundManager>());
+    EXPECT_EQ(frame::SoundManager::instance(engine), music->findScript<frame::SoundManager>());
     for (int i = 0; i < 30; ++i) {
         engine.runFrame();
     }
@@ -54,7 +54,7 @@ TEST_F(SoundManagerTest, TheFirstIsKeptAndLaterCopiesDestroyThemselves) {
 
 TEST_F(SoundManagerTest, OneShotsLayerOnTheOwnSourceAndSettersReachTheMusic) {
     load("one", scene("Music"));
-    auto* sm = frame::SoundManager::instance();
+    auto* sm = frame::SoundManager::instance(engine);
     sm->PlayEatSound();
     sm->PlayEatSound();
     sm->PlayClickSound(); // its clip is not wired: a request that sounds nothing
@@ -69,12 +69,12 @@ TEST_F(SoundManagerTest, OneShotsLayerOnTheOwnSourceAndSettersReachTheMusic) {
 
 TEST_F(SoundManagerTest, InstanceFindsALiveManagerOrStaysEmpty) {
     load("quiet", R"({"objects": [{"name": "Room"}]})");
-    EXPECT_EQ(frame::SoundManager::instance(), nullptr);
+    EXPECT_EQ(frame::SoundManager::instance(engine), nullptr);
 }
 
 TEST_F(SoundManagerTest, AnObjectWithoutASourceFaultsOnPlay) {
     load("mute", R"({"objects": [{"name": "Mute", "scripts": [{"class": "SoundManager"}]}]})");
-    auto* sm = frame::SoundManager::instance();
+    auto* sm = frame::SoundManager::instance(engine);
     ASSERT_NE(sm, nullptr);
     EXPECT_TRUE(engine.callMethod(*sm, "PlayEatSound"));
     EXPECT_EQ(engine.log().lines().back(), "Fault in SoundManager.PlayEatSound: Mute has no audio source");
