@@ -1,9 +1,8 @@
 #include "app/Dump.h"
 
-#include "frame/ScoreText.h"
-#include "frame/StaticVariable.h"
 #include "host/Registry.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace app {
@@ -83,12 +82,25 @@ Json dumpObject(const host::Object& o) {
     return j;
 }
 
-Json dumpSlots() {
-    return {{"characterName", slot(frame::StaticVariable::characterName)},
-            {"characterName1", slot(frame::StaticVariable::characterName1)}};
+Json dumpClassWide(const host::Engine& engine, std::string_view className) {
+    Json j = Json::object();
+    const host::ClassInfo* info = host::Registry::instance().find(className);
+    void* state = info != nullptr ? engine.classWideState(*info) : nullptr;
+    if (state == nullptr) {
+        return j;
+    }
+    for (const auto& f : info->classWideFields) {
+        switch (f.kind) {
+        case host::FieldKind::Int: j[f.name] = f.of<std::int32_t>(state); break;
+        case host::FieldKind::Bool: j[f.name] = f.of<bool>(state); break;
+        case host::FieldKind::AtomicBool: j[f.name] = f.of<std::atomic<bool>>(state).load(); break;
+        case host::FieldKind::String: j[f.name] = f.of<std::string>(state); break;
+        case host::FieldKind::OptionalString: j[f.name] = slot(f.of<std::optional<std::string>>(state)); break;
+        default: break; // held scripts and adverts are not dumped
+        }
+    }
+    return j;
 }
-
-Json dumpScore() { return {{"scorevalue", frame::ScoreText::scorevalue}}; }
 
 Json dumpStore(const host::SettingsStore& store) {
     Json j = Json::object();

@@ -273,9 +273,9 @@ struct Runner::Impl {
             {"print", {false, 2, 0, "print PATH|slots|score|ads|store", [this](const auto& w) {
                  const std::string what = join(w, 1, w.size());
                  if (what == "slots") {
-                     out << dumpSlots().dump() << '\n';
+                     out << dumpClassWide(engine, "StaticVariable").dump() << '\n';
                  } else if (what == "score") {
-                     out << dumpScore().dump() << '\n';
+                     out << dumpClassWide(engine, "ScoreText").dump() << '\n';
                  } else if (what == "store") {
                      out << dumpStore(engine.store()).dump() << '\n';
                  } else if (what == "ads") {

@@ -62,8 +62,8 @@ const SeatReleaseRow kSeatRelease[] = {
     {chairMember<9>, kEmpty, hide<&Character::huff3>},
     {chairMember<10>, kEmpty, hide<&Character::huff4>},
     {chairMember<11>, kEmpty, nullptr},
-    {chairMember<18>, kEmpty, [](Character&) { frame::StaticVariable::characterName.reset(); }},
-    {chairMember<19>, kEmpty, [](Character&) { frame::StaticVariable::characterName1.reset(); }},
+    {chairMember<18>, kEmpty, [](Character& c) { c.classWide<frame::StaticVariable>().characterName.reset(); }},
+    {chairMember<19>, kEmpty, [](Character& c) { c.classWide<frame::StaticVariable>().characterName1.reset(); }},
     {placeField<&Character::bedch1>, kEmpty, hide<&Character::blanket1>},
     {placeField<&Character::bedch2>, kEmpty, hide<&Character::blanket2>},
     {placeField<&Character::jumperch>, kEmpty, [](Character& c) { c.jumper->animator().play("jumper1"); }},
@@ -121,8 +121,8 @@ template <Ref Character::*Field> void show(Character& c) {
 }
 
 /// A lift chair taken: its rider's name goes into SLOT and to the log.
-template <std::optional<std::string>* Slot> void liftChairTaken(Character& c) {
-    *Slot = c.object().name();
+template <std::optional<std::string> frame::StaticVariable::ClassWide::*Slot> void liftChairTaken(Character& c) {
+    c.classWide<frame::StaticVariable>().*Slot = c.object().name();
     c.engine().log().write(c.object().name());
 }
 
@@ -156,10 +156,10 @@ constexpr double kChairScale = 0.7;
 const LandingRow kLanding[] = {
     {"chair19", Own::PlayerTag,
      PlaceRule{chairMember<18>, kOrigin, 0.5, Pose::AsLeft, false, kOneRider,
-               liftChairTaken<&frame::StaticVariable::characterName>}},
+               liftChairTaken<&frame::StaticVariable::ClassWide::characterName>}},
     {"chair20", Own::PlayerTag,
      PlaceRule{chairMember<19>, kOrigin, 0.5, Pose::AsLeft, false, kOneRider,
-               liftChairTaken<&frame::StaticVariable::characterName1>}},
+               liftChairTaken<&frame::StaticVariable::ClassWide::characterName1>}},
     {"side1", Own::PlayerTag,
      PlaceRule{placeField<&C::Side1>, Vec3{0, 100, 0}, kScaleUnchanged, Pose::AsLeft, false, kOneRider,
                racketSideTaken<&C::Item>}},

@@ -64,8 +64,9 @@ Character& characterOf(host::Object& member) {
 } // namespace
 
 void Test::start() {
-    scheduleFor(*this, frame::StaticVariable::characterName, &RideRow::firstSeat);
-    scheduleFor(*this, frame::StaticVariable::characterName1, &RideRow::secondSeat);
+    const auto& slots = classWide<frame::StaticVariable>();
+    scheduleFor(*this, slots.characterName, &RideRow::firstSeat);
+    scheduleFor(*this, slots.characterName1, &RideRow::secondSeat);
 }
 
 void Test::seat(int member, const host::Ref& seatRef) {

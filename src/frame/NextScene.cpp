@@ -86,8 +86,8 @@ void NextScene::OnBtnClick() {
             continue;
         }
         engine().requestScene(row.scene);
-        StaticVariable::characterName.reset();
-        StaticVariable::characterName1.reset();
+        classWide<StaticVariable>().characterName.reset();
+        classWide<StaticVariable>().characterName1.reset();
         if (row.interstitial && ads::AdMob::instance) {
             ads::AdMob::instance->ShowInterstialAd();
         }

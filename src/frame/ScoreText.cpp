@@ -1,18 +1,20 @@
 #include "frame/ScoreText.h"
 
+#include "host/Engine.h"
 #include "host/Object.h"
 
 #include <string>
 
 namespace frame {
 
-std::int32_t ScoreText::scorevalue = 0;
-
-PLAYTOWN_CLASS(ScoreText) { c.field("Goal", &ScoreText::Goal); }
+PLAYTOWN_CLASS(ScoreText) {
+    c.field("Goal", &ScoreText::Goal);
+    c.classWide("scorevalue", &ScoreText::ClassWide::scorevalue);
+}
 
 void ScoreText::start() { Goal.set(&object()); }
 
 // A display without a text faults here every frame, and the score is never shown.
-void ScoreText::update() { Goal->text = " " + std::to_string(scorevalue); }
+void ScoreText::update() { Goal->text = " " + std::to_string(classWide<ScoreText>().scorevalue); }
 
 } // namespace frame

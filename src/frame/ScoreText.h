@@ -11,8 +11,10 @@ namespace frame {
 
 class ScoreText : public host::Behaviour {
 public:
-    /// The run's score; starts at 0 when the app starts, kept across scene loads.
-    static std::int32_t scorevalue;
+    struct ClassWide {
+        /// The run's score; starts at 0 when the app starts, kept across scene loads.
+        std::int32_t scorevalue = 0;
+    };
 
     host::TextRef Goal; ///< the text on the display's own object, looked up at scene start
 

@@ -4,7 +4,6 @@
 
 namespace frame {
 
-std::shared_ptr<SoundManager> SoundManager::_instance;
 
 PLAYTOWN_CLASS(SoundManager) {
     c.field("eating", &SoundManager::eating);
@@ -24,9 +23,11 @@ PLAYTOWN_CLASS(SoundManager) {
     c.method("PlayClickSound", &SoundManager::PlayClickSound);
     c.method("PlayAmazingSound", &SoundManager::PlayAmazingSound);
     c.method("PlaylevelCompleteSound", &SoundManager::PlaylevelCompleteSound);
+    c.classWide("_instance", &SoundManager::ClassWide::_instance);
 }
 
 SoundManager* SoundManager::instance(host::Engine& e) {
+    auto& _instance = e.classWide<SoundManager>()._instance;
     if (!_instance) {
         if (auto* found = e.findScript<SoundManager>()) {
             _instance = std::static_pointer_cast<SoundManager>(found->shared_from_this());
@@ -38,6 +39,7 @@ SoundManager* SoundManager::instance(host::Engine& e) {
 
 // The created-once rule.
 void SoundManager::awake() {
+    auto& _instance = classWide<SoundManager>()._instance;
     if (!_instance) {
         _instance = std::static_pointer_cast<SoundManager>(shared_from_this());
         engine().keep(object());

@@ -25,8 +25,9 @@ public:
     /// The one live sound manager: if none is stored yet, the first live one of the loaded
     /// scenes, whose object is then kept across scene loads. Null when there is none.
     static SoundManager* instance(host::Engine& engine);
-    /// Forgets the stored sound manager (a new run of the game, in tests).
-    static void reset() { _instance.reset(); }
+    struct ClassWide {
+        std::shared_ptr<SoundManager> _instance; ///< the one sound manager of the run
+    };
 
     void SetBackgroundMusicVolume(double volume);
     void SetBackgroundMusicPitch(double pitch);
@@ -40,8 +41,6 @@ public:
     void PlaylevelCompleteSound() { playOnce(levelup); }
 
 private:
-    static std::shared_ptr<SoundManager> _instance;
-
     void awake() override;
     /// Plays CLIP once on the source of the sound manager's own object, over what it plays.
     void playOnce(const host::Clip& clip);

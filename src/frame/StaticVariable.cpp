@@ -2,9 +2,9 @@
 
 namespace frame {
 
-std::optional<std::string> StaticVariable::characterName;
-std::optional<std::string> StaticVariable::characterName1;
-
-PLAYTOWN_CLASS(StaticVariable) {}
+PLAYTOWN_CLASS(StaticVariable) {
+    c.classWide("characterName", &StaticVariable::ClassWide::characterName);
+    c.classWide("characterName1", &StaticVariable::ClassWide::characterName1);
+}
 
 } // namespace frame

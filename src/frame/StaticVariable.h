@@ -13,10 +13,12 @@ namespace frame {
 
 class StaticVariable : public host::Behaviour {
 public:
-    /// The character on the first lift chair; empty at launch.
-    static std::optional<std::string> characterName;
-    /// The character on the second lift chair; empty at launch.
-    static std::optional<std::string> characterName1;
+    struct ClassWide {
+        /// The character on the first lift chair; empty at launch.
+        std::optional<std::string> characterName;
+        /// The character on the second lift chair; empty at launch.
+        std::optional<std::string> characterName1;
+    };
 };
 
 } // namespace frame

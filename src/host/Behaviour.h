@@ -42,6 +42,8 @@ public:
     /// The engine whose scene holds the script's object; faults for a script that was never
     /// placed in a scene or that outlived its engine.
     Engine& engine() const;
+    /// The class-wide state of script class T in this script's engine run.
+    template <class T> typename T::ClassWide& classWide() const;
 
 private:
     friend class Engine;

@@ -80,6 +80,16 @@ Engine::Engine(EngineOptions options)
         options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "settings.json", log_);
     physics_ = std::make_unique<Physics>(*this);
     ads_ = std::make_unique<AdSdk>(*this);
+    for (const ClassInfo* info : Registry::instance().all()) {
+        if (info->makeClassWide) {
+            classWide_[info] = info->makeClassWide();
+        }
+    }
+}
+
+void* Engine::classWideState(const ClassInfo& info) const {
+    auto it = classWide_.find(&info);
+    return it == classWide_.end() ? nullptr : it->second.get();
 }
 
 Engine::~Engine() {

@@ -15,6 +15,7 @@
 #include "host/Object.h"
 #include "host/Physics.h"
 #include "host/Platform.h"
+#include "host/Registry.h"
 #include "host/Sequence.h"
 #include "host/Store.h"
 
@@ -56,6 +57,14 @@ public:
     /// A token that lives exactly as long as the engine: scripts hold it weakly, so one that
     /// outlives its engine faults instead of reaching a dead one.
     std::weak_ptr<Engine*> lifetime() const { return lifetime_; }
+
+    /// The class-wide state of script class T in this run: made for every registered class when
+    /// the engine is made (so reading it from the advertising SDK's thread looks up, never adds).
+    template <class T> typename T::ClassWide& classWide() const {
+        return *static_cast<typename T::ClassWide*>(classWideState(*ClassOf<T>::info));
+    }
+    /// The class-wide state of the class INFO in this run (null for a class without one).
+    void* classWideState(const ClassInfo& info) const;
 
     // Time: exact integer microseconds; frame k happens at k / 60 s.
     std::int64_t nowMicros() const { return now_; }
@@ -204,8 +213,13 @@ private:
     mutable std::mutex mainMutex_;
     std::vector<std::function<void()>> mainActions_;
     std::unique_ptr<AdSdk> ads_;
+    std::map<const ClassInfo*, std::shared_ptr<void>> classWide_;
     std::shared_ptr<Engine*> lifetime_ = std::make_shared<Engine*>(this);
 };
+
+template <class T> typename T::ClassWide& Behaviour::classWide() const {
+    return engine().classWide<T>();
+}
 
 template <class T> T* Engine::findScript() const {
     T* found = nullptr;

@@ -18,12 +18,24 @@ const char* fieldKindName(FieldKind kind) {
     case FieldKind::Text: return "path of an object with a text";
     case FieldKind::Clip: return "audio clip path";
     case FieldKind::ClipList: return "list of audio clip paths";
+    case FieldKind::OptionalString: return "text or nothing";
+    case FieldKind::AtomicBool: return "true or false";
+    case FieldKind::Held: return "a slot of the run";
     }
     return "?";
 }
 
 const FieldInfo* ClassInfo::field(std::string_view n) const {
     for (const auto& f : fields) {
+        if (f.name == n) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+const ClassWideFieldInfo* ClassInfo::classWideField(std::string_view n) const {
+    for (const auto& f : classWideFields) {
         if (f.name == n) {
             return &f;
         }

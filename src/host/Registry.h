@@ -10,16 +10,24 @@
 //         c.method("OnbtnClick", &Character::OnbtnClick);
 //         c.draggable();
 //     }
+//
+// Class-wide slots (one value for the whole run, whatever the scene) live in the class's nested
+// `ClassWide` struct and are declared beside the fields with `c.classWide("name", &T::ClassWide::m)`.
+// Each engine run holds one `ClassWide` per class, empty when the run begins; a script reaches it
+// with `classWide<T>()`.
 
 #include "host/Behaviour.h"
 #include "host/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace host {
@@ -43,6 +51,10 @@ enum class FieldKind {
     Text,       ///< TextRef
     Clip,       ///< Clip
     ClipList,   ///< std::vector<Clip>
+    // Kinds of class-wide slots only, which no scene sets:
+    OptionalString, ///< std::optional<std::string>, dumped as null when empty
+    AtomicBool,     ///< std::atomic<bool>, for a flag written from the advertising SDK's thread
+    Held,           ///< anything else (a script or advert held for the run); not dumped
 };
 
 const char* fieldKindName(FieldKind kind);
@@ -53,6 +65,15 @@ struct FieldInfo {
     std::function<void*(Behaviour&)> address; ///< the member in a live script
 
     template <class M> M& of(Behaviour& b) const { return *static_cast<M*>(address(b)); }
+};
+
+/// A class-wide slot: ADDRESS finds it in one run's `ClassWide` state of the class.
+struct ClassWideFieldInfo {
+    std::string name;
+    FieldKind kind;
+    std::function<void*(void*)> address;
+
+    template <class M> M& of(void* state) const { return *static_cast<M*>(address(state)); }
 };
 
 struct MethodInfo {
@@ -66,8 +87,12 @@ struct ClassInfo {
     std::vector<FieldInfo> fields; ///< in declared order
     std::vector<MethodInfo> methods;
     bool draggable = false; ///< receives drag events
+    /// A fresh `ClassWide` state of the class, for a new engine run; null for a class without one.
+    std::function<std::shared_ptr<void>()> makeClassWide;
+    std::vector<ClassWideFieldInfo> classWideFields; ///< in declared order
 
     const FieldInfo* field(std::string_view n) const;
+    const ClassWideFieldInfo* classWideField(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
     /// A new script with its reference fields labelled by field name, not yet on any object.
     std::shared_ptr<Behaviour> create() const;
@@ -100,6 +125,13 @@ public:
     /// A method reachable by name whose body the caller gives (for rows of a table).
     ClassBuilder& method(std::string name, std::function<void(T&)> body) {
         info_.methods.push_back({std::move(name), [body = std::move(body)](Behaviour& b) { body(static_cast<T&>(b)); }});
+        return *this;
+    }
+    /// A class-wide slot of the run, a member of T's nested `ClassWide` struct.
+    template <class M, class S> ClassBuilder& classWide(std::string name, M S::*member) {
+        static_assert(std::is_same_v<S, typename T::ClassWide>, "a class-wide slot lives in T::ClassWide");
+        info_.classWideFields.push_back({std::move(name), classWideKindOf<M>(),
+                                         [member](void* s) -> void* { return &(static_cast<S*>(s)->*member); }});
         return *this;
     }
     ClassBuilder& draggable() {
@@ -137,13 +169,37 @@ private:
             static_assert(sizeof(M) == 0, "field type the scene cannot wire");
         }
     }
+    template <class M> static constexpr FieldKind classWideKindOf() {
+        if constexpr (std::is_same_v<M, std::int32_t>) {
+            return FieldKind::Int;
+        } else if constexpr (std::is_same_v<M, bool>) {
+            return FieldKind::Bool;
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            return FieldKind::String;
+        } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
+            return FieldKind::OptionalString;
+        } else if constexpr (std::is_same_v<M, std::atomic<bool>>) {
+            return FieldKind::AtomicBool;
+        } else {
+            return FieldKind::Held;
+        }
+    }
     ClassInfo& info_;
+};
+
+/// The registry's entry of script class T, once T is registered.
+template <class T> struct ClassOf {
+    static inline const ClassInfo* info = nullptr;
 };
 
 template <class T> struct Registration {
     Registration(const char* name, void (*describe)(ClassBuilder<T>&)) {
         ClassInfo& info = Registry::instance().add(name);
         info.make = [] { return std::make_shared<T>(); };
+        if constexpr (requires { typename T::ClassWide; }) {
+            info.makeClassWide = [] { return std::make_shared<typename T::ClassWide>(); };
+        }
+        ClassOf<T>::info = &info;
         ClassBuilder<T> builder(info);
         describe(builder);
     }

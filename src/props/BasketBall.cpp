@@ -30,7 +30,7 @@ void ballBack(BasketBall& b, int member) {
     host::Object& ball = *b.ball[member];
     ball.animator().enabled = false;
     ball.circle().enabled = true;
-    ++frame::ScoreText::scorevalue;
+    ++b.classWide<frame::ScoreText>().scorevalue;
     b.sound1->playOneShot(b.sound1fx.path);
 }
 

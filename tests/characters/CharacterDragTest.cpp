@@ -38,14 +38,8 @@ Vec2 screenOf(double x, double y) {
 class CharacterDragTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clearSlots();
         ASSERT_TRUE(engine.loadScene("character_town")) << engine.takeLoadError().value_or("");
         engine.log().takeUnread();
-    }
-    void TearDown() override { clearSlots(); }
-    static void clearSlots() {
-        StaticVariable::characterName.reset();
-        StaticVariable::characterName1.reset();
     }
 
     Object& at(const std::string& path) {
@@ -126,8 +120,8 @@ TEST_F(CharacterDragTest, DragMoveTakesASeatedCharacterOffItsLiftChairAndStandsI
         at(std::string(kid) + "/stand").setActive(false);
         at(chair).box().enabled = false;
     }
-    StaticVariable::characterName = "girl1";
-    StaticVariable::characterName1 = "Boy1";
+    engine.classWide<StaticVariable>().characterName = "girl1";
+    engine.classWide<StaticVariable>().characterName1 = "Boy1";
     at("grid").setActive(true);
 
     dragTo("girl1", screenOf(-2, 1));
@@ -148,9 +142,9 @@ TEST_F(CharacterDragTest, DragMoveTakesASeatedCharacterOffItsLiftChairAndStandsI
     EXPECT_FALSE(shown("grid"));
     // The chair she just left is free again in this very move; the occupied one keeps its name.
     EXPECT_TRUE(boxOn("chair19"));
-    EXPECT_EQ(StaticVariable::characterName, std::nullopt);
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::nullopt);
     EXPECT_FALSE(boxOn("chair20"));
-    EXPECT_EQ(StaticVariable::characterName1, "Boy1");
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "Boy1");
 }
 
 TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) {
@@ -199,8 +193,8 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
         for (int i = 0; i < 14; ++i) {
             at("r" + std::to_string(i)).setActive(false);
         }
-        StaticVariable::characterName = "Boy5";
-        StaticVariable::characterName1 = "girl5";
+        engine.classWide<StaticVariable>().characterName = "Boy5";
+        engine.classWide<StaticVariable>().characterName1 = "girl5";
         const int jumperPlays = at("jumper").animator().plays;
         engine.destroy(*occupants.at(row.place)); // only this place is empty
 
@@ -220,9 +214,9 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
         for (int i = 0; i < 14; ++i) {
             EXPECT_EQ(shown("r" + std::to_string(i)), row.racketsShown) << i;
         }
-        EXPECT_EQ(StaticVariable::characterName,
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName,
                   row.slot == 1 ? std::nullopt : std::optional<std::string>("Boy5"));
-        EXPECT_EQ(StaticVariable::characterName1,
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1,
                   row.slot == 2 ? std::nullopt : std::optional<std::string>("girl5"));
         EXPECT_EQ(at("jumper").animator().plays, jumperPlays + (row.jumperIdle ? 1 : 0));
         if (row.jumperIdle) {
@@ -239,8 +233,8 @@ TEST_F(CharacterDragTest, OccupiedPlacesAndPlacesWithoutARowStayAsTheyAre) {
     for (const auto& s : shows) {
         at(s).setActive(true);
     }
-    StaticVariable::characterName = "Boy5";
-    StaticVariable::characterName1 = "girl5";
+    engine.classWide<StaticVariable>().characterName = "Boy5";
+    engine.classWide<StaticVariable>().characterName1 = "girl5";
 
     dragTo("Boy1", screenOf(-2, 1));
     dragTo("Boy1", screenOf(-3, 1)); // a second drag changes nothing more
@@ -253,8 +247,8 @@ TEST_F(CharacterDragTest, OccupiedPlacesAndPlacesWithoutARowStayAsTheyAre) {
     for (const auto& s : shows) {
         EXPECT_TRUE(shown(s)) << s;
     }
-    EXPECT_EQ(StaticVariable::characterName, "Boy5");
-    EXPECT_EQ(StaticVariable::characterName1, "girl5");
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "Boy5");
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "girl5");
     EXPECT_EQ(at("jumper").animator().plays, 0);
 }
 
@@ -402,7 +396,7 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
              EXPECT_EQ(script("NoMachine").count1, 0);
              EXPECT_TRUE(boxOn("chair1"));
              EXPECT_TRUE(boxOn("chair19"));
-             EXPECT_EQ(StaticVariable::characterName, std::nullopt);
+             EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::nullopt);
              EXPECT_FALSE(shown("blanket1"));
              EXPECT_EQ(at("jumper").animator().state, "jumper1");
              EXPECT_TRUE(boxOn("scaner"));
@@ -425,7 +419,7 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
             at(place).box().enabled = false;
         }
         script(c.kid).count1 = 1;
-        StaticVariable::characterName = "Boy5";
+        engine.classWide<StaticVariable>().characterName = "Boy5";
 
         dragTo(c.kid, {-500, 360});
 

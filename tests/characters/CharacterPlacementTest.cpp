@@ -146,8 +146,8 @@ TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndSta
         const auto slot = [&](Extra taken) {
             return row.extra == taken ? std::optional<std::string>("Boy1") : std::nullopt;
         };
-        EXPECT_EQ(StaticVariable::characterName, slot(Extra::FirstSlot));
-        EXPECT_EQ(StaticVariable::characterName1, slot(Extra::SecondSlot));
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName, slot(Extra::FirstSlot));
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, slot(Extra::SecondSlot));
         const bool lift = row.extra == Extra::FirstSlot || row.extra == Extra::SecondSlot;
         EXPECT_EQ(log(), lift ? std::vector<std::string>{"Boy1"} : std::vector<std::string>{});
     }
@@ -239,7 +239,7 @@ TEST_F(CharacterPlacementTest, ASecondRiderOnAnOccupiedPlaceStartsNoShowAgain) {
         EXPECT_EQ(at("girl1").localScale().x, std::string(c.touched) == "chair19" ? 0.5 : 0.7);
         EXPECT_EQ(at(c.touched).childCount(), 2);
         EXPECT_EQ(c.showCount(), shows);
-        EXPECT_EQ(StaticVariable::characterName, std::string(c.touched) == "chair19"
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::string(c.touched) == "chair19"
                                                      ? std::optional<std::string>("Boy1")
                                                      : std::nullopt); // the first rider keeps the slot
     }
@@ -420,7 +420,7 @@ TEST_F(CharacterPlacementFaultTest, AnUnwiredReferenceEndsTheContactThereAndKeep
          "Fault in Character.OnCollisionEnter2D: chair[18] is beyond the end (12 members)",
          [this] {
              EXPECT_EQ(at("FewChairs").parent(), &at("Free"));
-             EXPECT_EQ(StaticVariable::characterName, std::nullopt);
+             EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::nullopt);
          }},
         {"baby", "bedch1", "Fault in Character.OnCollisionEnter2D: blanket1 is empty",
          [this] {

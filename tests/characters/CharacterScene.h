@@ -30,12 +30,9 @@ inline const std::vector<std::string> kPlaces = {
 
 class CharacterScene : public ::testing::Test {
 protected:
-    void SetUp() override { setSlots(std::nullopt, std::nullopt); }
-    void TearDown() override { setSlots(std::nullopt, std::nullopt); }
-
-    static void setSlots(std::optional<std::string> name, std::optional<std::string> name1) {
-        frame::StaticVariable::characterName = std::move(name);
-        frame::StaticVariable::characterName1 = std::move(name1);
+    void setSlots(std::optional<std::string> name, std::optional<std::string> name1) {
+        engine.classWide<frame::StaticVariable>().characterName = std::move(name);
+        engine.classWide<frame::StaticVariable>().characterName1 = std::move(name1);
     }
 
     /// Loads SCENE afresh and forgets the log so far.

@@ -193,8 +193,8 @@ TEST_F(CharacterTimedActionTest, TheSceneChangesLeaveTheNameSlotsAlone) {
     EXPECT_EQ(engine.sceneName(), "character_rules") << "the scene changes at the end of the frame";
     frames(1);
     EXPECT_EQ(engine.sceneName(), "Ski");
-    EXPECT_EQ(StaticVariable::characterName, "Boy1");
-    EXPECT_EQ(StaticVariable::characterName1, "girl2");
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "Boy1");
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "girl2");
 
     // This fixture folder has no "Selection": the game stays where it is and says why.
     engine.callMethod(script("Boy1"), "SceneGetChange1");
@@ -203,8 +203,8 @@ TEST_F(CharacterTimedActionTest, TheSceneChangesLeaveTheNameSlotsAlone) {
     const auto error = engine.takeLoadError();
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("Selection"), std::string::npos) << *error;
-    EXPECT_EQ(StaticVariable::characterName, "Boy1");
-    EXPECT_EQ(StaticVariable::characterName1, "girl2");
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "Boy1");
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "girl2");
 }
 
 TEST_F(CharacterTimedActionTest, AReturnWithAnUnwiredPlaceFaultsAfterBringingTheRiderBack) {

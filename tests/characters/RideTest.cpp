@@ -107,8 +107,8 @@ TEST_F(RideTest, TheNamedCharactersTakeTheirSeatsAtFiveSecondsAndAllCanBeDragged
         for (const auto& [rider, seat] : c.seated) {
             EXPECT_EQ(at(rider).parent(), &at(seat)) << rider;
         }
-        EXPECT_EQ(StaticVariable::characterName, c.name);
-        EXPECT_EQ(StaticVariable::characterName1, c.name1);
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName, c.name);
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, c.name1);
         EXPECT_EQ(log(), std::vector<std::string>{});
     }
 }
@@ -147,7 +147,7 @@ TEST_F(RideTest, TheRideHappensAgainEachTimeItsSceneStartsWhileTheSlotsHoldTheNa
         EXPECT_EQ(at("baby1").parent(), &at("seat1"));
         EXPECT_EQ(lift().plays, 1);
     }
-    EXPECT_EQ(StaticVariable::characterName, "baby1");
+    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "baby1");
 }
 
 TEST_F(RideTest, EveryRideStepIsCallableByItsOwnName) {

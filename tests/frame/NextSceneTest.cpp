@@ -34,8 +34,6 @@ protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
-        StaticVariable::characterName.reset();
-        StaticVariable::characterName1.reset();
         ads::AdMob::instance.reset();
     }
     void load(const std::string& text) {
@@ -66,12 +64,12 @@ TEST_F(NextSceneTest, EachButtonAsksForItsSceneAndLocationsEmptyTheSlots) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         load(buttons({row.button}, false));
-        StaticVariable::characterName = "Boy1";
-        StaticVariable::characterName1 = "girl2";
+        engine.classWide<StaticVariable>().characterName = "Boy1";
+        engine.classWide<StaticVariable>().characterName1 = "girl2";
         engine.input().press(*engine.find(row.button));
         EXPECT_EQ(engine.pendingScene().value_or("(none)"), row.scene ? row.scene : "(none)");
-        EXPECT_EQ(StaticVariable::characterName.has_value(), !row.empties);
-        EXPECT_EQ(StaticVariable::characterName1.has_value(), !row.empties);
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName.has_value(), !row.empties);
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1.has_value(), !row.empties);
     }
     EXPECT_EQ(engine.headlessPlatform()->width, 1280);
     EXPECT_EQ(engine.headlessPlatform()->height, 720);
@@ -101,10 +99,10 @@ TEST_F(NextSceneTest, InterstitialRowsAskTheAdServiceAndOthersDoNot) {
 
 TEST_F(NextSceneTest, WithoutAnAdServiceALocationStillLoadsAndEmptiesTheSlots) {
     load(buttons({"Ski"}, false));
-    StaticVariable::characterName = "Boy1";
+    engine.classWide<StaticVariable>().characterName = "Boy1";
     engine.input().press(*engine.find("Ski"));
     EXPECT_EQ(engine.pendingScene().value_or(""), "Ski");
-    EXPECT_FALSE(StaticVariable::characterName);
+    EXPECT_FALSE(engine.classWide<StaticVariable>().characterName);
 }
 
 TEST_F(NextSceneTest, TheLoadingPanelGoesAfterFiveSecondsWithTheBannerHiddenMeanwhile) {

@@ -19,8 +19,6 @@ std::string scene(const std::string& sound) {
 
 class SoundManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { frame::SoundManager::reset(); }
-    void TearDown() override { frame::SoundManager::reset(); }
     void load(const std::string& name, const std::string& text) {
         engine.installScene(name, engine.loader().loadText(text, name + ".json").roots);
     }

@@ -12,22 +12,18 @@ using frame::StaticVariable;
 
 class StaticVariableTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        StaticVariable::characterName.reset();
-        StaticVariable::characterName1.reset();
-    }
     host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
 };
 
 TEST_F(StaticVariableTest, SlotsOutliveSceneLoadsOfScenesCarryingTheScript) {
-    StaticVariable::characterName = "Boy3";
-    StaticVariable::characterName1.reset();
+    engine.classWide<StaticVariable>().characterName = "Boy3";
+    engine.classWide<StaticVariable>().characterName1.reset();
     for (int load = 0; load < 2; ++load) {
         ASSERT_TRUE(engine.loadScene("character_town")) << engine.takeLoadError().value_or("");
         ASSERT_NE(engine.find("Slots")->findScript("StaticVariable"), nullptr);
         engine.runFrame();
-        EXPECT_EQ(StaticVariable::characterName, "Boy3");
-        EXPECT_EQ(StaticVariable::characterName1, std::nullopt);
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "Boy3");
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, std::nullopt);
     }
     EXPECT_TRUE(engine.log().lines().empty());
 }

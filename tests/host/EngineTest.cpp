@@ -15,7 +15,10 @@ std::vector<std::string> events;
 /// Records every hook as "NAME.Hook" where NAME is its object's name.
 class Probe : public host::Behaviour {
 public:
-    static std::shared_ptr<Probe> instance; // a class-wide reference, as scripts keep them
+    struct ClassWide {
+        std::shared_ptr<Probe> instance; // a class-wide reference, as scripts keep them
+        std::int32_t keeps = 0;
+    };
     host::Ref target;
     std::int32_t count = 0;
 
@@ -26,7 +29,10 @@ public:
         target->setActive(false); // faults: target is empty
         count = 2;
     }
-    void Keep() { instance = std::static_pointer_cast<Probe>(shared_from_this()); }
+    void Keep() {
+        classWide<Probe>().instance = std::static_pointer_cast<Probe>(shared_from_this());
+        ++classWide<Probe>().keeps;
+    }
     void Sequence() {
         startSequence("Waits", waits());
     }
@@ -56,7 +62,6 @@ private:
 public:
     bool logUpdates = false;
 };
-std::shared_ptr<Probe> Probe::instance;
 
 PLAYTOWN_CLASS(Probe) {
     c.field("target", &Probe::target);
@@ -66,6 +71,8 @@ PLAYTOWN_CLASS(Probe) {
     c.method("Boom", &Probe::Boom);
     c.method("Keep", &Probe::Keep);
     c.method("Sequence", &Probe::Sequence);
+    c.classWide("instance", &Probe::ClassWide::instance);
+    c.classWide("keeps", &Probe::ClassWide::keeps);
 }
 
 struct Built {
@@ -84,11 +91,7 @@ Built make(const std::string& name, bool active = true, bool enabled = true) {
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        events.clear();
-        Probe::instance.reset();
-    }
-    void TearDown() override { Probe::instance.reset(); }
+    void SetUp() override { events.clear(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             engine.runFrame();
@@ -228,11 +231,33 @@ TEST_F(EngineTest, SceneLoadDropsPendingCallsButKeepsKeptObjectsAndClassWideRefe
     EXPECT_EQ(events, (std::vector<std::string>{"Kept.Ping"}));
 
     // The class-wide reference still holds its script; touching its gone object faults.
-    ASSERT_TRUE(Probe::instance);
-    EXPECT_EQ(Probe::instance->objectOrNull(), nullptr);
-    EXPECT_THROW(Probe::instance->object(), host::Fault);
-    EXPECT_FALSE(engine.guarded(Probe::instance.get(), "Ping", [] { Probe::instance->object(); }));
+    auto& instance = engine.classWide<Probe>().instance;
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->objectOrNull(), nullptr);
+    EXPECT_THROW(instance->object(), host::Fault);
+    EXPECT_FALSE(engine.guarded(instance.get(), "Ping", [&] { instance->object(); }));
     EXPECT_EQ(engine.log().lines().back(), "Fault in Probe.Ping: the object of Probe is gone");
+}
+
+TEST_F(EngineTest, EachEngineRunHasClassWideStateOfItsOwnAndAScriptOutlivingItsEngineFaults) {
+    auto first = make("First");
+    engine.installScene("one", {first.object});
+    engine.callMethod(*first.probe, "Keep");
+    std::shared_ptr<Probe> survivor;
+    {
+        host::Engine second{{}}; // a second run beside the first starts empty
+        EXPECT_EQ(second.classWide<Probe>().instance, nullptr);
+        EXPECT_EQ(second.classWide<Probe>().keeps, 0);
+        auto other = make("Other");
+        second.installScene("two", {other.object});
+        second.callMethod(*other.probe, "Keep");
+        second.callMethod(*other.probe, "Keep");
+        EXPECT_EQ(second.classWide<Probe>().keeps, 2);
+        survivor = std::static_pointer_cast<Probe>(other.object->scripts().front());
+    }
+    EXPECT_EQ(engine.classWide<Probe>().keeps, 1);
+    EXPECT_EQ(engine.classWide<Probe>().instance.get(), first.probe);
+    EXPECT_THROW(survivor->engine(), host::Fault); // its engine is gone: a fault, never a dangling engine
 }
 
 TEST_F(EngineTest, DestroyingAnObjectDropsItsCallsAndEmptiesReferencesToIt) {

@@ -22,11 +22,6 @@ using host::Object;
 class BasketBallTest : public testkit::SceneTest {
 protected:
     BasketBallTest() : SceneTest("props2_balls") {}
-    void SetUp() override {
-        ScoreText::scorevalue = 0;
-        SceneTest::SetUp();
-    }
-    void TearDown() override { ScoreText::scorevalue = 0; }
 
     Object& ball(int n) { return at("Canvas/Hoop/ball" + std::to_string(n)); }
     props::BasketBall& court() { return *at("Court").findScript<props::BasketBall>(); }
@@ -42,7 +37,8 @@ TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {
     const char* const states[] = {"ball1", "basketball1", "basketball2", "basketball3", "basketball4"};
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE("ball" + std::to_string(n));
-        SetUp();
+        SetUp(); // the scene again; the score is the run's and goes on counting
+        const std::int32_t before = engine.classWide<ScoreText>().scorevalue;
         press(n);
         for (int other = 1; other <= 6; ++other) {
             EXPECT_EQ(thrown(other), other == n) << other;
@@ -54,10 +50,10 @@ TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {
 
         runUntil(1.1);
         EXPECT_TRUE(thrown(n));
-        EXPECT_EQ(ScoreText::scorevalue, 0);
+        EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, before);
         runUntil(1.2);
         EXPECT_TRUE(atRest(n));
-        EXPECT_EQ(ScoreText::scorevalue, 1);
+        EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, before + 1);
         EXPECT_EQ(points(), 1);
         EXPECT_EQ(throws(), 1);
     }
@@ -70,7 +66,7 @@ TEST_F(BasketBallTest, AButtonNoRowNamesDoesNothing) {
     EXPECT_TRUE(atRest(6));
     EXPECT_EQ(ball(6).animator().plays, 0);
     EXPECT_EQ(throws(), 0);
-    EXPECT_EQ(ScoreText::scorevalue, 0);
+    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 0);
 }
 
 TEST_F(BasketBallTest, EveryPressScoresOnItsOwnTime) {
@@ -86,12 +82,12 @@ TEST_F(BasketBallTest, EveryPressScoresOnItsOwnTime) {
     runUntil(1.2); // the first return of ball 2 comes while its second throw still plays
     EXPECT_TRUE(atRest(2));
     EXPECT_TRUE(thrown(4));
-    EXPECT_EQ(ScoreText::scorevalue, 1);
+    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 1);
     runUntil(1.7);
     EXPECT_TRUE(atRest(4));
-    EXPECT_EQ(ScoreText::scorevalue, 2);
+    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 2);
     runUntil(2.0);
-    EXPECT_EQ(ScoreText::scorevalue, 3);
+    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 3);
     EXPECT_EQ(points(), 3);
 }
 
@@ -102,7 +98,7 @@ TEST_F(BasketBallTest, TheScoreOutlivesTheScene) {
     loadedAt_ = engine.nowMicros();
     press(5);
     runUntil(1.2);
-    EXPECT_EQ(ScoreText::scorevalue, 2);
+    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 2);
 }
 
 TEST_F(BasketBallTest, FaultsStopThePressWhereTheyHappen) {
@@ -123,7 +119,7 @@ TEST_F(BasketBallTest, FaultsStopThePressWhereTheyHappen) {
     press(5);
     runUntil(2);
     EXPECT_EQ(throws(), 0);
-    EXPECT_EQ(ScoreText::scorevalue, 0);
+    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 0);
     EXPECT_EQ(
         engine.log().takeUnread(),
         (std::vector<std::string>{"Fault in BasketBall.OnBtnCLick: no object is selected",
