@@ -323,24 +323,20 @@ constexpr ReturnAction kSkatingReturn{Vec3{992, 60, 0}, &C::skate, {&C::skate1, 
 constexpr ReturnAction kSkating1Return{Vec3{992, 60, 0}, &C::skate3, {&C::skate1, nullptr}};
 constexpr ReturnAction kSkating2Return{Vec3{992, 60, 0}, &C::skate4, {&C::skate1, nullptr}};
 
-/// The world point under the pointer, kept inside the drag bounds (x from -9 to 9, y from -3.6 to 2).
-host::Vec3 followPoint(host::Vec3 p) {
-    const double x = p.x < Character::kMinX ? Character::kMinX : std::min(p.x, Character::kMaxX);
-    const double y = p.y < Character::kMinY ? Character::kMinY : std::min(p.y, Character::kMaxY);
-    return {x, y, p.z};
-}
+/// The drag bounds of a character: x from -9 to 9, y from -3.6 to 2.
+constexpr host::DragBounds kDragBounds{Character::kMinX, Character::kMaxX, Character::kMinY, Character::kMaxY};
 
 } // namespace
 
 void Character::onDrag() {
     Object& self = object();
-    const host::Vec3 p = engine().dragFollowPoint();
+    const host::Vec3 p = engine().dragFollowPoint(kDragBounds);
 
     self.box().enabled = false;
     self.body().gravityScale = 0;
     self.setParent(&*Parent, true);
     self.setLocalScale({kDraggedScale, kDraggedScale, kDraggedScale});
-    self.setWorldPosition(followPoint(p));
+    self.setWorldPosition(p);
     self.setLocalRotation({0, 0, 0});
     self.body().type = host::Body::kDynamic;
     self.setAsLastSibling();

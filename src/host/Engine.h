@@ -19,8 +19,10 @@
 #include "host/Sequence.h"
 #include "host/Store.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +37,14 @@ namespace host {
 class AdSdk;
 class Behaviour;
 struct MethodInfo;
+
+/// The world rectangle a dragged thing stays inside; unbounded by default.
+struct DragBounds {
+    double minX = -std::numeric_limits<double>::infinity();
+    double maxX = std::numeric_limits<double>::infinity();
+    double minY = -std::numeric_limits<double>::infinity();
+    double maxY = std::numeric_limits<double>::infinity();
+};
 
 struct EngineOptions {
     std::filesystem::path scenesDir;
@@ -126,10 +136,12 @@ public:
     Input& input() { return input_; }
     const Camera& camera() const { return camera_; }
     /// Where a dragged thing follows the pointer: the main camera's screen-to-world conversion of
-    /// the position of the pointer driving the drag, 100 units in front of the camera.
-    Vec3 dragFollowPoint() const {
+    /// the position of the pointer driving the drag, 100 units in front of the camera, kept inside
+    /// BOUNDS (world units).
+    Vec3 dragFollowPoint(const DragBounds& bounds = {}) const {
         const Vec2 p = input_.pointerPosition();
-        return camera_.screenToWorld({p.x, p.y, kDragFollowDepth});
+        const Vec3 w = camera_.screenToWorld({p.x, p.y, kDragFollowDepth});
+        return {std::clamp(w.x, bounds.minX, bounds.maxX), std::clamp(w.y, bounds.minY, bounds.maxY), w.z};
     }
     static constexpr double kDragFollowDepth = 100; ///< world units in front of the camera
     Platform& platform() { return *platform_; }
