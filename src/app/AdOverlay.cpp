@@ -57,37 +57,8 @@ const char* AdOverlay::kindTitle(host::AdFormat format) {
 }
 
 SDL_FRect AdBanners::bannerRect(const host::AdOnScreen& banner) {
-    const bool rectangle = banner.size == host::BannerSize::MediumRectangle;
-    // A full-width banner spans the view whatever its corner; only its top or bottom counts.
-    const float w = rectangle ? kRectangleWidthDp * kPixelsPerDp : kViewW;
-    const float h = (rectangle ? kRectangleHeightDp : kBannerHeightDp) * kPixelsPerDp;
-    float x = (kViewW - w) / 2;
-    float y = 0;
-    switch (banner.position) {
-    case host::AdPosition::Bottom:
-        y = kViewH - h;
-        break;
-    case host::AdPosition::TopLeft:
-        x = 0;
-        break;
-    case host::AdPosition::TopRight:
-        x = kViewW - w;
-        break;
-    case host::AdPosition::BottomLeft:
-        x = 0;
-        y = kViewH - h;
-        break;
-    case host::AdPosition::BottomRight:
-        x = kViewW - w;
-        y = kViewH - h;
-        break;
-    case host::AdPosition::Center:
-        y = (kViewH - h) / 2;
-        break;
-    default: // top, and codes the SDK does not know
-        break;
-    }
-    return {x, y, w, h};
+    const host::ViewRect r = host::AdSdk::bannerRect(banner.size, banner.position);
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
 void AdBanners::draw(Renderer& renderer) {

@@ -6,8 +6,9 @@
 // advert" screen with a big close button. A rewarded video also has a "Watch to the end" button,
 // which watches it to its end: the SDK reports the reward, then the video closes.
 //
-// Banners are only drawn: the game under them keeps its input, and a parental gate is drawn over
-// them. A full-screen advert is drawn over everything and, while it is up, takes every press and
+// Banners are only drawn here: the SDK places them (`AdSdk::bannerRect`) and a press on one is
+// the SDK's (`AdSdk::pressAt`, through the engine's input), as in the headless runner; a parental
+// gate is drawn over them. A full-screen advert is drawn over everything and, while it is up, takes every press and
 // key (the back key and Escape close it, as on a phone).
 
 #include "app/RenderOverlay.h"
@@ -21,11 +22,6 @@ namespace app {
 
 class AdBanners : public Overlay {
 public:
-    /// View pixels per density-independent pixel: the 1280 x 720 view as a screen of 853 x 480 dp.
-    static constexpr float kPixelsPerDp = 1.5F;
-    static constexpr float kBannerHeightDp = 50;
-    static constexpr float kRectangleWidthDp = 300, kRectangleHeightDp = 250;
-
     explicit AdBanners(host::AdSdk& sdk) : sdk_(sdk) {}
 
     /// Never: banners take no input.
@@ -35,7 +31,7 @@ public:
     void draw(Renderer& renderer) override;
     void press(host::Vec2 screen) override { (void)screen; }
 
-    /// Where a banner sits in the view.
+    /// Where a banner sits in the view: the SDK's rectangle.
     static SDL_FRect bannerRect(const host::AdOnScreen& banner);
 
 private:

@@ -302,6 +302,7 @@ struct Runner::Impl {
                       {"loaded", c.loaded}};
             if (banner) {
                 j["visible"] = c.visible;
+                j["clicks"] = c.clicks;
             }
             return j;
         };
@@ -314,7 +315,8 @@ struct Runner::Impl {
                 {"appOpen", slot(host::AdFormat::AppOpen, false)},
                 {"isInterstialAdPresent", ads::AppOpenAdManager::isInterstialAdPresent},
                 {"isShowingAd", ads::AppOpenAdManager::isShowingAd.load()},
-                {"onScreen", shown ? Json(host::adFormatName(shown->format)) : Json(nullptr)}};
+                {"onScreen", shown ? Json(host::adFormatName(shown->format)) : Json(nullptr)},
+                {"childDirected", ads.latestLoadChildDirected()}};
     }
 
     void runLine(const std::string& raw) {

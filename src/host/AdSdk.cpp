@@ -124,7 +124,15 @@ public:
     std::array<std::weak_ptr<Advert>, kAdFormats> latest_;
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::shared_ptr<FullScreenAd> shown_;
+    RequestConfiguration configuration_;
+    bool latestChildDirected_ = false;
     ReportThread worker_;
+
+    /// A load starts: it carries the request configuration of this moment (lock held).
+    void tagLoad(AdFormat format) {
+        ++counts_[index(format)].loads;
+        latestChildDirected_ = configuration_.childDirected && configuration_.nonPersonalized;
+    }
 
     /// Queues DELIVER to be reported after SECONDS (lock held).
     void queue(double seconds, std::shared_ptr<Advert> ad, std::function<void()> deliver) {
@@ -172,7 +180,7 @@ public:
 
     void loadAppOpen(std::string adUnitId, ScreenOrientation orientation, AdSdk::AppOpenLoaded completion) {
         std::lock_guard lock(mutex_);
-        ++counts_[index(AdFormat::AppOpen)].loads;
+        tagLoad(AdFormat::AppOpen);
         if (settings_.answer == AdAnswer::Never) {
             return;
         }
@@ -206,12 +214,14 @@ public:
         std::lock_guard lock(mutex_);
         AdScreen s;
         if (shown_) {
-            s.fullScreen = AdOnScreen{shown_->format(), shown_->adUnitId()};
+            s.fullScreen = AdOnScreen{shown_->format(), shown_->adUnitId(), BannerSize::FullWidth, AdPosition::Top,
+                                      ViewRect{}};
         }
         for (const auto& weak : banners_) {
             auto b = weak.lock();
             if (b && !b->destroyed_ && b->visible_ && b->state_ == Advert::State::Loaded) {
-                s.banners.push_back({b->format(), b->adUnitId(), b->size(), b->position()});
+                s.banners.push_back({b->format(), b->adUnitId(), b->size(), b->position(),
+                                     AdSdk::bannerRect(b->size(), b->position())});
             }
         }
         return s;
@@ -248,7 +258,7 @@ public:
         if (ad.destroyed_) {
             return;
         }
-        ++counts_[index(ad.format())].loads;
+        tagLoad(ad.format());
         dropPending(ad);
         ad.state_ = Advert::State::Loading;
         const std::uint64_t ticket = ad.ticket_ = ++tickets_;
@@ -356,6 +366,26 @@ public:
             jobs.push_back(guardedJob(std::move(p.deliver)));
         }
         return jobs;
+    }
+
+    /// The press at (X, Y) is an advert's: a click on the topmost visible banner there (its page
+    /// to open comes back), or any press under a full-screen advert.
+    std::optional<std::string> press(double x, double y, bool& taken) {
+        std::lock_guard lock(mutex_);
+        taken = shown_ != nullptr;
+        if (taken) {
+            return std::nullopt;
+        }
+        for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
+            auto b = it->lock();
+            if (b && !b->destroyed_ && b->visible_ && b->state_ == Advert::State::Loaded &&
+                AdSdk::bannerRect(b->size(), b->position()).contains(x, y)) {
+                taken = true;
+                ++counts_[index(b->format())].clicks;
+                return settings_.advertiserUrl;
+            }
+        }
+        return std::nullopt;
     }
 
     bool close(bool rewarded) {
@@ -517,6 +547,67 @@ AdNetworkSettings AdSdk::network() const {
 
 void AdSdk::deliverDue() {
     network_->worker_.runAll(network_->takeDue(nullptr));
+}
+
+void AdSdk::setRequestConfiguration(RequestConfiguration configuration) {
+    network_->locked([&] {
+        network_->configuration_ = configuration;
+        return 0;
+    });
+}
+
+RequestConfiguration AdSdk::requestConfiguration() const {
+    return network_->locked([&] { return network_->configuration_; });
+}
+
+bool AdSdk::latestLoadChildDirected() const {
+    return network_->locked([&] { return network_->latestChildDirected_; });
+}
+
+ViewRect AdSdk::bannerRect(BannerSize size, AdPosition position) {
+    constexpr double kViewW = 1280, kViewH = 720;
+    constexpr double kStripHeightDp = 50, kRectangleWidthDp = 300, kRectangleHeightDp = 250;
+    const bool rectangle = size == BannerSize::MediumRectangle;
+    // A full-width banner spans the view whatever its corner; only its top or bottom counts.
+    const double w = rectangle ? kRectangleWidthDp * kPixelsPerDp : kViewW;
+    const double h = (rectangle ? kRectangleHeightDp : kStripHeightDp) * kPixelsPerDp;
+    double x = (kViewW - w) / 2;
+    double y = 0;
+    switch (position) {
+    case AdPosition::Bottom:
+        y = kViewH - h;
+        break;
+    case AdPosition::TopLeft:
+        x = 0;
+        break;
+    case AdPosition::TopRight:
+        x = kViewW - w;
+        break;
+    case AdPosition::BottomLeft:
+        x = 0;
+        y = kViewH - h;
+        break;
+    case AdPosition::BottomRight:
+        x = kViewW - w;
+        y = kViewH - h;
+        break;
+    case AdPosition::Center:
+        y = (kViewH - h) / 2;
+        break;
+    default: // top, and codes the SDK does not know
+        break;
+    }
+    return {x, y, w, h};
+}
+
+bool AdSdk::pressAt(double x, double y) {
+    bool taken = false;
+    const auto page = network_->press(x, y, taken);
+    if (page) {
+        // Outside the lock: the window's platform puts the parental gate up before any page opens.
+        network_->engine_.platform().openUrl(*page);
+    }
+    return taken;
 }
 
 AdScreen AdSdk::screen() const {

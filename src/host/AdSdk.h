@@ -57,6 +57,15 @@ const char* adFormatName(AdFormat format);
 /// or the medium rectangle of 300 x 250 density-independent pixels.
 enum class BannerSize { FullWidth, MediumRectangle };
 
+/// A rectangle of the 1280 x 720 view, in view pixels (origin top-left, y downward).
+struct ViewRect {
+    double x = 0, y = 0, w = 0, h = 0;
+    /// P lies inside (left and top edges included, right and bottom excluded).
+    bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    /// The two rectangles share some area (touching edges do not count).
+    bool meets(const ViewRect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
 /// Where a banner sits on screen, by the SDK's codes; other codes sit at the top.
 enum class AdPosition : std::int32_t {
     Top = 0,
@@ -212,6 +221,16 @@ struct AdNetworkSettings {
     AdAnswer answer = AdAnswer::Ok;
     double delaySeconds = 0.5;            ///< simulated seconds from the start of a load to its answer
     std::string failMessage = "No fill."; ///< the error message of a failed load
+    /// The advertiser's page that a press on a banner opens (through the platform, so behind the
+    /// parental gate in the window).
+    std::string advertiserUrl = "https://www.example.com/test-advertiser";
+};
+
+/// How the SDK tags every ad request from now on, whatever the request holds: for a child-directed
+/// app, and asking for non-personalised adverts only.
+struct RequestConfiguration {
+    bool childDirected = false;
+    bool nonPersonalized = false;
 };
 
 /// Counts over the run for one format, with the state of the format's latest advert.
@@ -220,6 +239,7 @@ struct AdCounts {
     int destroyed = 0;
     int loads = 0;
     int shows = 0;        ///< show requests, granted or not
+    int clicks = 0;       ///< banners: presses on the visible banner
     bool loaded = false;  ///< the latest advert created is loaded (false once it is destroyed)
     bool visible = false; ///< banners: the latest one is not hidden (false once it is destroyed)
 };
@@ -230,6 +250,7 @@ struct AdOnScreen {
     std::string adUnitId;
     BannerSize size = BannerSize::FullWidth; ///< banners
     AdPosition position = AdPosition::Top;   ///< banners
+    ViewRect rect;                           ///< banners: where it sits (`AdSdk::bannerRect`)
 };
 struct AdScreen {
     std::optional<AdOnScreen> fullScreen;
@@ -257,9 +278,24 @@ public:
     /// Runs ACTION on the main thread at step 5 of the next frame; safe from any thread.
     void runOnMainThread(std::function<void()> action);
 
+    /// Tags the loads that start from now on (a real SDK's global request configuration).
+    void setRequestConfiguration(RequestConfiguration configuration);
+    RequestConfiguration requestConfiguration() const;
+
     // The simulated network.
     void setNetwork(AdNetworkSettings settings);
     AdNetworkSettings network() const;
+    /// The latest load started so far was tagged child-directed and non-personalised (false
+    /// before any load).
+    bool latestLoadChildDirected() const;
+
+    /// View pixels per density-independent pixel: the 1280 x 720 view is a screen of 853 x 480 dp.
+    static constexpr double kPixelsPerDp = 1.5;
+    /// Where a banner of SIZE at POSITION sits on the 1280 x 720 view: the full-width strip is the
+    /// view's width and 75 px high at its top or bottom edge (or its middle for the centre); the
+    /// medium rectangle is 450 x 375 px at its corner or edge. The window draws banners there, and a
+    /// press there is the banner's, in the window and in the headless runner alike.
+    static ViewRect bannerRect(BannerSize size, AdPosition position);
 
     // The host: step 5 of the frame.
     /// Hands every report due by now to the worker thread and returns once all are delivered.
@@ -275,6 +311,11 @@ public:
     /// then the video closes as with `closeShown`. False (and nothing happens) unless a rewarded
     /// video is on screen.
     bool rewardShown();
+    /// A press at view point (X, Y): inside a visible banner it is the advert's (the topmost banner
+    /// there counts a click and opens the advertiser's page through the platform) and true comes
+    /// back; while a full-screen advert covers the view every press is the advert's. False: the
+    /// press is the game's.
+    bool pressAt(double x, double y);
 
     AdCounts counts(AdFormat format) const;
 

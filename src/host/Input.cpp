@@ -1,8 +1,10 @@
 #include "host/Input.h"
 
+#include "host/AdSdk.h"
 #include "host/Engine.h"
 #include "host/Registry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
@@ -81,11 +83,23 @@ void Input::press(Object& target) {
 
 Object* Input::tap(Vec2 screen) {
     current_ = screen;
+    if (engine_.ads().pressAt(screen.x, screen.y)) {
+        return nullptr; // a visible advert there owns the press
+    }
     Object* hit = hitButton(screen);
     if (hit != nullptr) {
         press(*hit);
     }
     return hit;
+}
+
+bool Input::advertAt(Vec2 screen) const {
+    const AdScreen ads = engine_.ads().screen();
+    if (ads.fullScreen) {
+        return true;
+    }
+    return std::any_of(ads.banners.begin(), ads.banners.end(),
+                       [&](const AdOnScreen& b) { return b.rect.contains(screen.x, screen.y); });
 }
 
 Object* Input::selected() const {
@@ -121,6 +135,9 @@ bool Input::beginDrag(int pointer, Object& target, Vec2 screen) {
 
 bool Input::pointerDown(int pointer, Vec2 screen) {
     current_ = screen;
+    if (advertAt(screen)) {
+        return false; // a finger that goes down on an advert drags nothing of the game
+    }
     for (Object* o = hitPicture(screen); o != nullptr; o = o->parent()) {
         if (hasDragBehaviour(*o)) {
             return beginDrag(pointer, *o, screen);

@@ -25,7 +25,9 @@ public:
     /// A press on TARGET, without hit test: selects it and runs its button's bindings (nothing
     /// when it is inactive or its button off).
     void press(Object& target);
-    /// A pointer down and up at SCREEN through the press hit test; returns what it hit.
+    /// A pointer down and up at SCREEN through the press hit test; returns what it hit. A press
+    /// where an advert is visible (a banner's rectangle, or anywhere under a full-screen advert)
+    /// is the advert's (`AdSdk::pressAt`) and reaches no object.
     Object* tap(Vec2 screen);
     Object* selected() const;
     void clearSelected() { selected_.reset(); }
@@ -33,7 +35,8 @@ public:
     /// Drag begin on TARGET for POINTER, without hit test. False when TARGET has no enabled
     /// drag behaviour (the pointer then drags nothing).
     bool beginDrag(int pointer, Object& target, Vec2 screen);
-    /// A pointer going down: the drag hit test, then drag begin on what it found.
+    /// A pointer going down: the drag hit test, then drag begin on what it found. On a visible
+    /// advert it drags nothing.
     bool pointerDown(int pointer, Vec2 screen);
     /// One drag move of POINTER's drag, if it drives one.
     void pointerMove(int pointer, Vec2 screen);
@@ -54,6 +57,8 @@ public:
     void forgetGone();
 
 private:
+    /// A visible advert covers SCREEN.
+    bool advertAt(Vec2 screen) const;
     enum class DragEvent { Begin, Move, End };
     void deliver(Object& target, DragEvent event);
     Engine& engine_;
