@@ -1,5 +1,6 @@
 #include "app/Headless.h"
 
+#include "app/AdCover.h"
 #include "app/Runner.h"
 #include "host/Engine.h"
 #include "host/Fault.h"
@@ -49,17 +50,33 @@ int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
         err << e.what() << '\n';
         ++bad;
     }
+    std::vector<host::SceneFile> scenes;
     for (const auto& name : names) {
         try {
-            const auto scene = engine.loader().load(name);
-            for (const auto& missing : scene.missingAssets) {
-                out << name << ": missing asset " << missing << '\n';
-            }
-            out << name << ": ok\n";
+            scenes.push_back(engine.loader().load(name));
         } catch (const host::LoadError& e) {
             err << e.what() << '\n';
             ++bad;
         }
+    }
+    std::vector<const host::SceneFile*> all;
+    for (const auto& scene : scenes) {
+        all.push_back(&scene);
+    }
+    const auto strip = stripOf(all);
+    for (const auto& scene : scenes) {
+        for (const auto& missing : scene.missingAssets) {
+            out << scene.name << ": missing asset " << missing << '\n';
+        }
+        const auto covers = advertCovers(scene, strip);
+        for (const auto& cover : covers) {
+            err << (options.scenesDir / (scene.name + ".json")).string() << ": " << cover.path
+                << (cover.largeBanner ? ": lies under the large banner" : ": lies under the banner") << '\n';
+        }
+        if (covers.empty()) {
+            out << scene.name << ": ok\n";
+        }
+        bad += static_cast<int>(covers.size());
     }
     return bad == 0 ? 0 : 1;
 }
