@@ -1094,7 +1094,7 @@ def shop():
                 {"name": name, "position": [-375 + 150 * n, 0, 0],
                  "components": {"image": image(f"shop/{pic}.svg", 130, 110), "button": press_dress}}
                 for n, (name, pic) in enumerate(tabs)]},
-            {"name": "Selection", "position": [1120, 590, 0],
+            {"name": "Selection", "position": [1120, 455, 0],
              "components": {"image": image("ui/map.svg", 130, 130), "button": flow}}]}]}
 
 
