@@ -371,8 +371,28 @@ void Character::closeMenu() {
     count2 = 0;
     count3 = 0;
     count4 = 0;
+    resetMenuCounters();
     for (const Ref* marker : {&item2, &item1, &item3, &item4}) {
         (*marker)->setActive(false);
+    }
+}
+
+void Character::resetMenuCounters() {
+    // The group buttons may call another character's script than the one dragged (a scene's
+    // menu usually has one of its own): its counters are the ones the next press reads.
+    for (const Ref* icon : {&icon1, &icon2, &icon3, &icon4}) {
+        for (const host::Binding& binding : (*icon)->button().onClick) {
+            const std::shared_ptr<Object> target = binding.target.lock();
+            if (!target || target->destroyed() || binding.script != "Character") {
+                continue;
+            }
+            if (auto* menu = dynamic_cast<Character*>(target->findScript(binding.script))) {
+                menu->count1 = 0;
+                menu->count2 = 0;
+                menu->count3 = 0;
+                menu->count4 = 0;
+            }
+        }
     }
 }
 

@@ -169,6 +169,9 @@ private:
 
     /// Closes the group menu when one of its list markers is shown.
     void closeMenu();
+    /// Sets the list counters of the scripts that the group buttons call to 0, so that one press
+    /// opens a list again after a drag closed it.
+    void resetMenuCounters();
     /// Switches on the collider of every empty place and undoes its occupied show.
     void releaseSeats();
 };

@@ -115,6 +115,23 @@ TEST_F(CharacterMenuTest, BackClosesTheOpenListAndLetsAnotherGroupOpen) {
     EXPECT_TRUE(responds("boys"));
 }
 
+TEST_F(CharacterMenuTest, OnePressOpensAListAgainAfterADragOfAnotherCharacterClosedIt) {
+    for (const Group& g : kGroups) {
+        SCOPED_TRACE(g.button);
+        load("character_rules");
+        press(g.button);
+
+        drop("girl1", -2, 1); // girl1's own script is not the one the buttons call
+        ASSERT_FALSE(shown(g.marker));
+        EXPECT_EQ(menu().*g.counter, 0);
+
+        press(g.button);
+        EXPECT_EQ(animator(g.list).state, "grid1");
+        EXPECT_TRUE(shown(g.marker));
+        EXPECT_EQ(menu().*g.counter, 1);
+    }
+}
+
 TEST_F(CharacterMenuTest, BackWithNoListOpenStillClosesEveryList) {
     press("back"); // a press on the hidden back button does nothing
     EXPECT_EQ(animator("bg").plays, 0);
