@@ -45,8 +45,8 @@ bool routable(const sockaddr* addr) {
 
 } // namespace
 
-DesktopPlatform::DesktopPlatform(ParentalGate& gate, LogFn log, Opener open)
-    : gate_(gate), log_(std::move(log)), open_(open ? std::move(open) : Opener(openInBrowser)) {}
+DesktopPlatform::DesktopPlatform(LogFn log, Opener open)
+    : log_(std::move(log)), open_(open ? std::move(open) : Opener(openInBrowser)) {}
 
 void DesktopPlatform::setResolution(int width, int height, bool fullScreen) {
     const bool changed = !requested_ || requested_->width != width || requested_->height != height;
@@ -67,7 +67,7 @@ void DesktopPlatform::openUrl(const std::string& url) {
         }
         return;
     }
-    gate_.ask(url, open_);
+    open_(url);
 }
 
 bool DesktopPlatform::networkReachable() const {

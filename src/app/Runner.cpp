@@ -270,9 +270,11 @@ struct Runner::Impl {
                      throw BadLine{"ads takes ok, fail, never, delay SECONDS, close or reward"};
                  }
              }}},
-            {"print", {false, 2, 0, "print PATH|slots|score|ads|store", [this](const auto& w) {
+            {"print", {false, 2, 0, "print PATH|slots|score|ads|store|gate", [this](const auto& w) {
                  const std::string what = join(w, 1, w.size());
-                 if (what == "slots") {
+                 if (what == "gate") {
+                     out << dumpGate().dump() << '\n';
+                 } else if (what == "slots") {
                      out << dumpClassWide(engine, "StaticVariable").dump() << '\n';
                  } else if (what == "score") {
                      out << dumpClassWide(engine, "ScoreText").dump() << '\n';
@@ -292,6 +294,20 @@ struct Runner::Impl {
                  }
              }}},
         };
+    }
+
+    /// The parental gate: whether it shows, its question and what is typed, and the seconds it
+    /// stays shut after a wrong answer.
+    Json dumpGate() {
+        const host::ParentalGate& gate = engine.gate();
+        std::string typed;
+        for (int d : gate.entered()) {
+            typed += static_cast<char>('0' + d);
+        }
+        return {{"showing", gate.showing()},
+                {"question", gate.showing() ? Json(gate.question()) : Json(nullptr)},
+                {"entered", typed},
+                {"lockedFor", std::round(gate.lockedFor() * 1000) / 1000}};
     }
 
     Json dumpAds() const {

@@ -66,8 +66,7 @@ WindowFrontEnd::SdlSession::~SdlSession() {
 }
 
 WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
-    : setup_(std::move(setup)), sdl_(setup_.scripted),
-      gate_(setup_.gateSeed.value_or(std::random_device{}())) {
+    : setup_(std::move(setup)), sdl_(setup_.scripted) {
     if (softwareOnly()) {
         // Without a display the window's pixels stay in memory: no GL library to load for them.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -104,13 +103,18 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
     eo.dataDir = o.dataDir;
     if (!setup_.scripted) {
         platform_ = std::make_unique<DesktopPlatform>(
-            gate_, [this](std::string line) { log(std::move(line)); }, setup_.openUrl);
+            [this](std::string line) { log(std::move(line)); }, setup_.openUrl);
         platform_->attachWindow(window_.get());
         eo.platform = platform_.get();
         if (setup_.sound) {
             mixer_ = std::make_unique<SoundMixer>(assets, [this](std::string line) { log(std::move(line)); });
             eo.audio = mixer_.get();
         }
+    }
+    // A scenario keeps the engine's fixed seed, so its runs repeat; play asks new questions.
+    eo.gateSeed = setup_.gateSeed;
+    if (!setup_.scripted && !eo.gateSeed) {
+        eo.gateSeed = std::random_device{}();
     }
     engine_ = std::make_unique<host::Engine>(eo);
     for (auto& line : earlyLog_) {
@@ -121,7 +125,8 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
     adBanners_ = std::make_unique<AdBanners>(engine_->ads());
     adOverlay_ = std::make_unique<AdOverlay>(engine_->ads());
     renderer_->overlays().add(*adBanners_);
-    renderer_->overlays().add(gate_);
+    gateOverlay_ = std::make_unique<GateOverlay>(engine_->gate());
+    renderer_->overlays().add(*gateOverlay_);
     renderer_->overlays().add(*adOverlay_);
     touch_ = std::make_unique<TouchInput>(engine_->input(), renderer_->overlays());
 }
@@ -130,6 +135,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     touch_.reset();
     renderer_.reset();
     adOverlay_.reset();
+    gateOverlay_.reset();
     adBanners_.reset();
     engine_.reset();
     mixer_.reset();

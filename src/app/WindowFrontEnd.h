@@ -50,7 +50,8 @@ public:
     host::Engine& engine() { return *engine_; }
     Renderer& renderer() { return *renderer_; }
     TouchInput& touch() { return *touch_; }
-    ParentalGate& gate() { return gate_; }
+    host::ParentalGate& gate() { return engine_->gate(); }
+    GateOverlay& gateOverlay() { return *gateOverlay_; }
     /// The full-screen advert layer (the banners are drawn under the gate, this one over it).
     AdOverlay& adOverlay() { return *adOverlay_; }
     DesktopPlatform* platform() { return platform_.get(); }
@@ -105,7 +106,6 @@ private:
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
     bool vsync_ = false;
-    ParentalGate gate_;
     std::unique_ptr<DesktopPlatform> platform_;
     std::unique_ptr<SoundMixer> mixer_; // outlives the engine: its teardown stops sources
     std::unique_ptr<host::Engine> engine_;
@@ -115,6 +115,7 @@ private:
     bool overlayShowing_ = false;
     std::unique_ptr<AdBanners> adBanners_;
     std::unique_ptr<AdOverlay> adOverlay_;
+    std::unique_ptr<GateOverlay> gateOverlay_;
     bool soundPaused_ = false; ///< the mixer is paused: app in the background or a full-screen advert up
     std::vector<std::string> earlyLog_; ///< lines written before the engine was made
 };

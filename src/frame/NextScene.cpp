@@ -76,10 +76,10 @@ void NextScene::OnBtnClick() {
         engine().requestScene("Selection");
     }
     if (name == "rate") {
-        engine().platform().openUrl(storePage("/store/apps/details", packageId));
+        engine().openLink(storePage("/store/apps/details", packageId));
     }
     if (name == "more") {
-        engine().platform().openUrl(storePage("/store/apps/dev", developerId));
+        engine().openLink(storePage("/store/apps/dev", developerId));
     }
     for (const LocationRow& row : kLocations) {
         if (name != row.scene) {

@@ -604,8 +604,8 @@ bool AdSdk::pressAt(double x, double y) {
     bool taken = false;
     const auto page = network_->press(x, y, taken);
     if (page) {
-        // Outside the lock: the window's platform puts the parental gate up before any page opens.
-        network_->engine_.platform().openUrl(*page);
+        // Outside the lock: the parental gate comes up before any page opens.
+        network_->engine_.openLink(*page);
     }
     return taken;
 }

@@ -16,6 +16,8 @@ namespace {
 
 /// Seconds summed frame by frame drift below the exact figure; this much short counts as reached.
 constexpr double kTimeSlack = 1e-9;
+/// The parental gate's seed when none is given: headless runs ask the same questions each time.
+constexpr std::uint32_t kFixedGateSeed = 20261224;
 
 template <class F> void preorder(Object& o, const F& fn) {
     fn(o);
@@ -68,7 +70,8 @@ void Wait::await_suspend(Sequence::Handle h) const noexcept {
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), loader_(options_.scenesDir, options_.assetsDir), input_(*this) {
+    : options_(std::move(options)), loader_(options_.scenesDir, options_.assetsDir), input_(*this),
+      gate_(&now_, options_.gateSeed.value_or(kFixedGateSeed)) {
     if (options_.platform != nullptr) {
         platform_ = options_.platform;
     } else {
@@ -377,6 +380,13 @@ void Engine::runMainThreadActions() {
 }
 
 AdSdk& Engine::ads() { return *ads_; }
+
+void Engine::openLink(const std::string& url) {
+    if (!gate_.ask([this, url] { platform_->openUrl(url); })) {
+        log_.write("Parental gate: shut for " + std::to_string(static_cast<int>(std::ceil(gate_.lockedFor()))) +
+                   " more seconds after a wrong answer");
+    }
+}
 
 // ---- faults and calls by name ----
 

@@ -13,6 +13,7 @@
 #include "host/Loader.h"
 #include "host/Log.h"
 #include "host/Object.h"
+#include "host/ParentalGate.h"
 #include "host/Physics.h"
 #include "host/Platform.h"
 #include "host/Registry.h"
@@ -52,6 +53,8 @@ struct EngineOptions {
     std::filesystem::path dataDir; ///< holds the settings store
     Platform* platform = nullptr;  ///< null: a headless platform
     AudioDevice* audio = nullptr;  ///< null: silent
+    /// Picks the parental gate's questions; null: a fixed seed, so headless runs repeat exactly.
+    std::optional<std::uint32_t> gateSeed;
 };
 
 class Engine {
@@ -151,6 +154,11 @@ public:
     Loader& loader() { return loader_; }
     /// The advertising SDK over its simulated network.
     AdSdk& ads();
+    /// The parental gate: every web link and grown-ups' setting goes through it.
+    ParentalGate& gate() { return gate_; }
+    /// Opens URL through the platform once a grown-up has passed the gate (nothing while the gate
+    /// is shut after a wrong answer; a line in the log says so).
+    void openLink(const std::string& url);
 
     // Host internals: the lifecycle of objects entering and leaving the scene.
     void objectActivated(Object& object);
@@ -209,6 +217,7 @@ private:
     Camera camera_;
     std::unique_ptr<Physics> physics_;
     Input input_;
+    ParentalGate gate_;
 
     std::string sceneName_;
     std::vector<std::shared_ptr<Object>> roots_;

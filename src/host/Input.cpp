@@ -83,6 +83,10 @@ void Input::press(Object& target) {
 
 Object* Input::tap(Vec2 screen) {
     current_ = screen;
+    if (engine_.gate().showing() && !engine_.ads().screen().fullScreen) {
+        engine_.gate().press(screen); // the gate covers the game and the banners: its keys take the press
+        return nullptr;
+    }
     if (engine_.ads().pressAt(screen.x, screen.y)) {
         return nullptr; // a visible advert there owns the press
     }
@@ -135,8 +139,8 @@ bool Input::beginDrag(int pointer, Object& target, Vec2 screen) {
 
 bool Input::pointerDown(int pointer, Vec2 screen) {
     current_ = screen;
-    if (advertAt(screen)) {
-        return false; // a finger that goes down on an advert drags nothing of the game
+    if (engine_.gate().showing() || advertAt(screen)) {
+        return false; // nothing of the game is dragged under the gate or an advert
     }
     for (Object* o = hitPicture(screen); o != nullptr; o = o->parent()) {
         if (hasDragBehaviour(*o)) {

@@ -78,8 +78,18 @@ TEST_F(NextSceneTest, EachButtonAsksForItsSceneAndLocationsEmptyTheSlots) {
 
 TEST_F(NextSceneTest, StorePagesOpenWithTheirIdentifiers) {
     load(buttons({"rate", "more"}, false));
+    // Each page opens once a grown-up has answered the parental gate.
+    auto pass = [&] {
+        ASSERT_TRUE(engine.gate().showing());
+        for (int key : engine.gate().answer()) {
+            engine.gate().act(key);
+        }
+    };
     engine.input().press(*engine.find("rate"));
+    EXPECT_TRUE(engine.headlessPlatform()->opened.empty());
+    pass();
     engine.input().press(*engine.find("more"));
+    pass();
     EXPECT_EQ(engine.headlessPlatform()->opened,
               (std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.playtown.game",
                                         "https://play.google.com/store/apps/dev?id=playtown"}));
