@@ -1,8 +1,8 @@
 #include "app/Dump.h"
 
+#include "host/FieldKinds.h"
 #include "host/Registry.h"
 
-#include <atomic>
 #include <cmath>
 
 namespace app {
@@ -18,7 +18,23 @@ Json number(double v) {
 namespace {
 Json vec(host::Vec3 v) { return Json::array({number(v.x), number(v.y), number(v.z)}); }
 Json color(const host::Color& c) { return Json::array({number(c.r), number(c.g), number(c.b), number(c.a)}); }
-Json slot(const std::optional<std::string>& s) { return s ? Json(*s) : Json(nullptr); }
+
+// Each component kind as `print` shows it.
+Json dump(const host::BoxCollider& b) { return {{"enabled", b.enabled}}; }
+Json dump(const host::CircleCollider& c) { return {{"enabled", c.enabled}}; }
+Json dump(const host::Body& b) {
+    return {{"type", b.type}, {"gravityScale", number(b.gravityScale)}, {"constraints", b.constraints}};
+}
+Json dump(const host::Image& i) { return {{"enabled", i.enabled}, {"color", color(i.color)}}; }
+Json dump(const host::Button& b) { return {{"enabled", b.enabled}}; }
+Json dump(const host::Text& t) { return t.text; }
+Json dump(const host::Animator& a) {
+    return {{"enabled", a.enabled}, {"state", a.state.empty() ? Json(nullptr) : Json(a.state)}, {"plays", a.plays}};
+}
+Json dump(const host::AudioSource& a) {
+    return {{"playing", a.playing}, {"plays", a.plays}, {"oneShots", a.oneShots}};
+}
+Json dump(const host::Particles& p) { return {{"playing", p.playing}, {"plays", p.plays}}; }
 } // namespace
 
 Json dumpObject(const host::Object& o) {
@@ -35,35 +51,11 @@ Json dumpObject(const host::Object& o) {
     j["world"] = vec(o.worldPosition());
     j["scale"] = vec(o.localScale());
     j["rotation"] = vec(o.localRotation());
-    if (const auto* b = o.findBox()) {
-        j["box"] = {{"enabled", b->enabled}};
-    }
-    if (const auto* c = o.findCircle()) {
-        j["circle"] = {{"enabled", c->enabled}};
-    }
-    if (const auto* b = o.findBody()) {
-        j["body"] = {{"type", b->type}, {"gravityScale", number(b->gravityScale)}, {"constraints", b->constraints}};
-    }
-    if (const auto* i = o.findImage()) {
-        j["image"] = {{"enabled", i->enabled}, {"color", color(i->color)}};
-    }
-    if (const auto* b = o.findButton()) {
-        j["button"] = {{"enabled", b->enabled}};
-    }
-    if (const auto* t = o.findText()) {
-        j["text"] = t->text;
-    }
-    if (const auto* a = o.findAnimator()) {
-        j["animator"] = {{"enabled", a->enabled},
-                         {"state", a->state.empty() ? Json(nullptr) : Json(a->state)},
-                         {"plays", a->plays}};
-    }
-    if (const auto* a = o.findAudio()) {
-        j["audio"] = {{"playing", a->playing}, {"plays", a->plays}, {"oneShots", a->oneShots}};
-    }
-    if (const auto* p = o.findParticles()) {
-        j["particles"] = {{"playing", p->playing}, {"plays", p->plays}};
-    }
+    host::ComponentKinds::forEach([&]<class C>() {
+        if (const C* c = o.find<C>()) {
+            j[C::kKey] = dump(*c);
+        }
+    });
     Json scripts = Json::object();
     for (const auto& s : o.scripts()) {
         if (scripts.contains(s->className())) {
@@ -72,8 +64,9 @@ Json dumpObject(const host::Object& o) {
         Json sj;
         sj["enabled"] = s->enabled();
         for (const auto& f : s->info().fields) {
-            if (f.kind == host::FieldKind::Int) {
-                sj[f.name] = f.of<std::int32_t>(*s);
+            const host::FieldKindInfo& kind = host::fieldKindInfo(f.kind);
+            if (kind.dumped) {
+                sj[f.name] = kind.dump(f.address(*s));
             }
         }
         scripts[s->className()] = sj;
@@ -90,13 +83,8 @@ Json dumpClassWide(const host::Engine& engine, std::string_view className) {
         return j;
     }
     for (const auto& f : info->classWideFields) {
-        switch (f.kind) {
-        case host::FieldKind::Int: j[f.name] = f.of<std::int32_t>(state); break;
-        case host::FieldKind::Bool: j[f.name] = f.of<bool>(state); break;
-        case host::FieldKind::AtomicBool: j[f.name] = f.of<std::atomic<bool>>(state).load(); break;
-        case host::FieldKind::String: j[f.name] = f.of<std::string>(state); break;
-        case host::FieldKind::OptionalString: j[f.name] = slot(f.of<std::optional<std::string>>(state)); break;
-        default: break; // held scripts and adverts are not dumped
+        if (auto dump = host::fieldKindInfo(f.kind).dump) { // held scripts and adverts are not shown
+            j[f.name] = dump(f.address(state));
         }
     }
     return j;

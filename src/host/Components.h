@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace host {
@@ -32,16 +33,22 @@ struct Collider : Component {
 };
 
 struct BoxCollider : Collider {
+    static constexpr const char* kKey = "box";  ///< in scene files and dumps
+    static constexpr const char* kName = "box collider"; ///< in messages
     Vec2 size{1, 1}; ///< local units, scaled by the object's world scale
 };
 
 struct CircleCollider : Collider {
+    static constexpr const char* kKey = "circle";  ///< in scene files and dumps
+    static constexpr const char* kName = "circle collider"; ///< in messages
     double radius = 0.5; ///< local units, scaled by the larger world scale axis
 };
 
 /// A 2D physics body. Type 0 is dynamic, 1 kinematic. Constraint bits: 1 freeze x,
 /// 2 freeze y, 4 freeze rotation (7 all).
 struct Body : Component {
+    static constexpr const char* kKey = "body";  ///< in scene files and dumps
+    static constexpr const char* kName = "physics body"; ///< in messages
     static constexpr int kDynamic = 0;
     static constexpr int kKinematic = 1;
     static constexpr int kFreezeX = 1;
@@ -58,6 +65,8 @@ struct Body : Component {
 };
 
 struct Image : Component {
+    static constexpr const char* kKey = "image";  ///< in scene files and dumps
+    static constexpr const char* kName = "image"; ///< in messages
     std::string picture; ///< asset path under assets/; empty draws a rectangle of `color`
     Vec2 size{100, 100}; ///< local units
     Color color;
@@ -72,10 +81,14 @@ struct Binding {
 };
 
 struct Button : Component {
+    static constexpr const char* kKey = "button";  ///< in scene files and dumps
+    static constexpr const char* kName = "button"; ///< in messages
     std::vector<Binding> onClick;
 };
 
 struct Text : Component {
+    static constexpr const char* kKey = "text";  ///< in scene files and dumps
+    static constexpr const char* kName = "text"; ///< in messages
     std::string text;
     double size = 36; ///< local units
     Color color{0, 0, 0, 1};
@@ -103,6 +116,8 @@ struct AnimationState {
 };
 
 struct Animator : Component {
+    static constexpr const char* kKey = "animator";  ///< in scene files and dumps
+    static constexpr const char* kName = "animator"; ///< in messages
     std::map<std::string, AnimationState> states;
     /// Played each time the animator comes to life (its object activated or the animator switched
     /// on) unless a script played a state first; empty: nothing plays by itself.
@@ -119,6 +134,8 @@ struct Animator : Component {
 };
 
 struct AudioSource : Component {
+    static constexpr const char* kKey = "audio";  ///< in scene files and dumps
+    static constexpr const char* kName = "audio source"; ///< in messages
     std::string clip; ///< asset path under assets/
     bool loop = false;
     bool playOnAwake = false;
@@ -141,6 +158,8 @@ struct AudioSource : Component {
 };
 
 struct Particles : Component {
+    static constexpr const char* kKey = "particles";  ///< in scene files and dumps
+    static constexpr const char* kName = "particle effect"; ///< in messages
     /// The look of the effect: one of kStyles, or empty to take it from the object's name.
     std::string style;
     static constexpr const char* kStyles[] = {"spray", "sparkle", "water", "pour", "steam"};
@@ -155,5 +174,16 @@ struct Particles : Component {
     void play();
     void stop();
 };
+
+/// The component kinds, in the order of scene files and dumps. Each kind is one entry here and its
+/// own code: its struct (with `kKey` and `kName`), how the loader reads it and how a dump shows it
+/// (both overloads on the kind, so a kind without them does not build).
+template <class... Cs> struct ComponentList {
+    /// Calls F.template operator()<C>() for every kind C, in order.
+    template <class F> static void forEach(F&& f) { (f.template operator()<Cs>(), ...); }
+    using Slots = std::tuple<std::unique_ptr<Cs>...>;
+};
+using ComponentKinds =
+    ComponentList<BoxCollider, CircleCollider, Body, Image, Button, Text, Animator, AudioSource, Particles>;
 
 } // namespace host

@@ -1,6 +1,7 @@
 #include "host/Loader.h"
 
 #include "host/Fault.h"
+#include "host/FieldKinds.h"
 #include "host/Object.h"
 #include "host/Registry.h"
 
@@ -265,6 +266,9 @@ private:
     }
     void checkKeys(const json& v, const std::string& path,
                    std::initializer_list<std::string_view> allowed) const {
+        checkKeys(v, path, std::vector<std::string_view>(allowed));
+    }
+    void checkKeys(const json& v, const std::string& path, const std::vector<std::string_view>& allowed) const {
         for (const auto& [key, value] : v.items()) {
             if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
                 std::vector<std::string> names(allowed.begin(), allowed.end());
@@ -511,120 +515,126 @@ private:
 
     void readComponents(Object& o, const json& all, const std::string& path) {
         expectObject(all, path);
-        checkKeys(all, path,
-                  {"box", "circle", "body", "image", "button", "text", "animator", "audio", "particles"});
+        std::vector<std::string_view> kinds;
+        ComponentKinds::forEach([&]<class C>() { kinds.push_back(C::kKey); });
+        checkKeys(all, path, kinds);
         for (const auto& [kind, v] : all.items()) {
             const std::string p = member(path, kind);
             expectObject(v, p);
-            if (kind == "box") {
-                checkKeys(v, p, {"size", "offset", "enabled"});
-                auto& c = o.addBox();
-                with(v, "size", p, [&](const json& x, const std::string& q) {
-                    c.size = vec2(x, q);
-                    if (!(c.size.x > 0 && c.size.y > 0)) {
-                        fail(q, "a box needs a width and a height above 0");
-                    }
-                });
-                with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
-                with(v, "enabled", p,
-                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-            } else if (kind == "circle") {
-                checkKeys(v, p, {"radius", "offset", "enabled"});
-                auto& c = o.addCircle();
-                with(v, "radius", p, [&](const json& x, const std::string& q) { c.radius = positive(x, q); });
-                with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
-                with(v, "enabled", p,
-                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-            } else if (kind == "body") {
-                checkKeys(v, p, {"type", "gravityScale", "constraints", "bounce"});
-                auto& c = o.addBody();
-                with(v, "type", p,
-                     [&](const json& x, const std::string& q) { c.type = intBetween(x, q, 0, 1); });
-                with(v, "gravityScale", p,
-                     [&](const json& x, const std::string& q) { c.gravityScale = number(x, q); });
-                with(v, "constraints", p, [&](const json& x, const std::string& q) {
-                    c.constraints = intBetween(x, q, 0, Body::kFreezeAll);
-                });
-                with(v, "bounce", p, [&](const json& x, const std::string& q) {
-                    c.bounce = number(x, q);
-                    if (c.bounce < 0 || c.bounce > 1) {
-                        fail(q, "bounce goes from 0 to 1");
-                    }
-                });
-            } else if (kind == "image") {
-                checkKeys(v, p, {"picture", "size", "color", "enabled"});
-                auto& c = o.addImage();
-                with(v, "picture", p, [&](const json& x, const std::string& q) {
-                    c.picture = text(x, q);
-                    noteAsset(c.picture);
-                });
-                with(v, "size", p, [&](const json& x, const std::string& q) { c.size = vec2(x, q); });
-                with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
-                with(v, "enabled", p,
-                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-            } else if (kind == "button") {
-                checkKeys(v, p, {"enabled", "onClick"});
-                auto& c = o.addButton();
-                with(v, "enabled", p,
-                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-                with(v, "onClick", p, [&](const json& x, const std::string& q) { readBindings(o, c, x, q); });
-            } else if (kind == "text") {
-                checkKeys(v, p, {"text", "size", "color"});
-                auto& c = o.addText();
-                with(v, "text", p, [&](const json& x, const std::string& q) { c.text = text(x, q); });
-                with(v, "size", p, [&](const json& x, const std::string& q) { c.size = positive(x, q); });
-                with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
-            } else if (kind == "animator") {
-                checkKeys(v, p, {"enabled", "states", "default"});
-                auto& c = o.addAnimator();
-                with(v, "enabled", p,
-                     [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-                with(v, "states", p, [&](const json& x, const std::string& q) { readStates(c, x, q); });
-                with(v, "default", p, [&](const json& x, const std::string& q) {
-                    c.defaultState = text(x, q);
-                    if (!c.states.contains(c.defaultState)) {
-                        fail(q, "no state " + inQuotes(c.defaultState) + " to play by default");
-                    }
-                });
-            } else if (kind == "audio") {
-                checkKeys(v, p, {"clip", "loop", "playOnAwake", "volume", "pitch"});
-                auto& c = o.addAudio();
-                with(v, "clip", p, [&](const json& x, const std::string& q) {
-                    c.clip = text(x, q);
-                    noteAsset(c.clip);
-                });
-                with(v, "loop", p, [&](const json& x, const std::string& q) { c.loop = boolean(x, q); });
-                with(v, "playOnAwake", p,
-                     [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
-                with(v, "volume", p, [&](const json& x, const std::string& q) { c.volume = number(x, q); });
-                with(v, "pitch", p, [&](const json& x, const std::string& q) { c.pitch = number(x, q); });
-            } else if (kind == "particles") {
-                checkKeys(v, p, {"playOnAwake", "rate", "color", "style", "duration"});
-                auto& c = o.addParticles();
-                with(v, "style", p, [&](const json& x, const std::string& q) {
-                    c.style = text(x, q);
-                    if (std::find(std::begin(Particles::kStyles), std::end(Particles::kStyles), c.style) ==
-                        std::end(Particles::kStyles)) {
-                        fail(q, "expected one of spray, sparkle, water, pour, steam");
-                    }
-                });
-                with(v, "playOnAwake", p,
-                     [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
-                with(v, "rate", p, [&](const json& x, const std::string& q) {
-                    c.rate = number(x, q);
-                    if (c.rate < 0) {
-                        fail(q, "expected a number of 0 or more");
-                    }
-                });
-                with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
-                with(v, "duration", p, [&](const json& x, const std::string& q) {
-                    c.duration = number(x, q);
-                    if (c.duration < 0) {
-                        fail(q, "expected a number of 0 or more");
-                    }
-                });
-            }
+            ComponentKinds::forEach([&]<class C>() {
+                if (kind == C::kKey) {
+                    read(o, o.add<C>(), v, p);
+                }
+            });
         }
+    }
+
+    // Each component kind's own keys.
+
+    void read(Object&, BoxCollider& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"size", "offset", "enabled"});
+        with(v, "size", p, [&](const json& x, const std::string& q) {
+            c.size = vec2(x, q);
+            if (!(c.size.x > 0 && c.size.y > 0)) {
+                fail(q, "a box needs a width and a height above 0");
+            }
+        });
+        with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
+        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+    }
+
+    void read(Object&, CircleCollider& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"radius", "offset", "enabled"});
+        with(v, "radius", p, [&](const json& x, const std::string& q) { c.radius = positive(x, q); });
+        with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
+        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+    }
+
+    void read(Object&, Body& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"type", "gravityScale", "constraints", "bounce"});
+        with(v, "type", p, [&](const json& x, const std::string& q) { c.type = intBetween(x, q, 0, 1); });
+        with(v, "gravityScale", p, [&](const json& x, const std::string& q) { c.gravityScale = number(x, q); });
+        with(v, "constraints", p,
+             [&](const json& x, const std::string& q) { c.constraints = intBetween(x, q, 0, Body::kFreezeAll); });
+        with(v, "bounce", p, [&](const json& x, const std::string& q) {
+            c.bounce = number(x, q);
+            if (c.bounce < 0 || c.bounce > 1) {
+                fail(q, "bounce goes from 0 to 1");
+            }
+        });
+    }
+
+    void read(Object&, Image& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"picture", "size", "color", "enabled"});
+        with(v, "picture", p, [&](const json& x, const std::string& q) {
+            c.picture = text(x, q);
+            noteAsset(c.picture);
+        });
+        with(v, "size", p, [&](const json& x, const std::string& q) { c.size = vec2(x, q); });
+        with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
+        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+    }
+
+    void read(Object& o, Button& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"enabled", "onClick"});
+        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+        with(v, "onClick", p, [&](const json& x, const std::string& q) { readBindings(o, c, x, q); });
+    }
+
+    void read(Object&, Text& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"text", "size", "color"});
+        with(v, "text", p, [&](const json& x, const std::string& q) { c.text = text(x, q); });
+        with(v, "size", p, [&](const json& x, const std::string& q) { c.size = positive(x, q); });
+        with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
+    }
+
+    void read(Object&, Animator& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"enabled", "states", "default"});
+        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+        with(v, "states", p, [&](const json& x, const std::string& q) { readStates(c, x, q); });
+        with(v, "default", p, [&](const json& x, const std::string& q) {
+            c.defaultState = text(x, q);
+            if (!c.states.contains(c.defaultState)) {
+                fail(q, "no state " + inQuotes(c.defaultState) + " to play by default");
+            }
+        });
+    }
+
+    void read(Object&, AudioSource& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"clip", "loop", "playOnAwake", "volume", "pitch"});
+        with(v, "clip", p, [&](const json& x, const std::string& q) {
+            c.clip = text(x, q);
+            noteAsset(c.clip);
+        });
+        with(v, "loop", p, [&](const json& x, const std::string& q) { c.loop = boolean(x, q); });
+        with(v, "playOnAwake", p, [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
+        with(v, "volume", p, [&](const json& x, const std::string& q) { c.volume = number(x, q); });
+        with(v, "pitch", p, [&](const json& x, const std::string& q) { c.pitch = number(x, q); });
+    }
+
+    void read(Object&, Particles& c, const json& v, const std::string& p) {
+        checkKeys(v, p, {"playOnAwake", "rate", "color", "style", "duration"});
+        with(v, "style", p, [&](const json& x, const std::string& q) {
+            c.style = text(x, q);
+            if (std::find(std::begin(Particles::kStyles), std::end(Particles::kStyles), c.style) ==
+                std::end(Particles::kStyles)) {
+                fail(q, "expected one of spray, sparkle, water, pour, steam");
+            }
+        });
+        with(v, "playOnAwake", p, [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
+        with(v, "rate", p, [&](const json& x, const std::string& q) {
+            c.rate = number(x, q);
+            if (c.rate < 0) {
+                fail(q, "expected a number of 0 or more");
+            }
+        });
+        with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
+        with(v, "duration", p, [&](const json& x, const std::string& q) {
+            c.duration = number(x, q);
+            if (c.duration < 0) {
+                fail(q, "expected a number of 0 or more");
+            }
+        });
     }
 
     void readBindings(Object& o, Button& button, const json& list, const std::string& path) {
@@ -725,52 +735,37 @@ private:
         o.attach(std::move(script));
     }
 
+    /// The loader's value readers, as the field kind table reads values through them.
+    class Reader : public ValueReader {
+    public:
+        explicit Reader(SceneBuilder& b) : b_(b) {}
+        [[noreturn]] void fail(const std::string& path, const std::string& what) const override { b_.fail(path, what); }
+        std::int32_t int32(const json& v, const std::string& path) const override { return b_.int32(v, path); }
+        double number(const json& v, const std::string& path) const override { return b_.number(v, path); }
+        bool boolean(const json& v, const std::string& path) const override { return b_.boolean(v, path); }
+        std::string text(const json& v, const std::string& path) const override { return b_.text(v, path); }
+        void noteAsset(const std::string& asset) const override { b_.noteAsset(asset); }
+
+    private:
+        SceneBuilder& b_;
+    };
+
     /// Sets a plain field now; a reference field is wired once the tree is complete.
     void readField(Object& o, Behaviour& script, const FieldInfo& field, const json& v,
                    const std::string& p) {
-        const auto expected = [&] { fail(p, std::string("expected ") + fieldKindName(field.kind)); };
-        const auto objectPath = [&](const json& x) -> std::optional<std::string> {
-            if (x.is_null()) {
-                return std::nullopt;
-            }
-            if (!x.is_string()) {
+        const FieldKindInfo& kind = fieldKindInfo(field.kind);
+        const auto expected = [&] { fail(p, std::string("expected ") + kind.expected); };
+        switch (kind.wiring) {
+        case FieldKindInfo::Wiring::Value:
+            kind.read(Reader(*this), v, field.address(script), p);
+            break;
+        case FieldKindInfo::Wiring::Reference:
+            if (!v.is_null() && !v.is_string()) {
                 expected();
             }
-            return x.get<std::string>();
-        };
-        switch (field.kind) {
-        case FieldKind::Int:
-            field.of<std::int32_t>(script) = int32(v, p);
+            refs_.push_back({&script, &field, &o, {v.is_null() ? std::nullopt : std::optional(v.get<std::string>())}, p});
             break;
-        case FieldKind::Float:
-            field.of<double>(script) = number(v, p);
-            break;
-        case FieldKind::Bool:
-            field.of<bool>(script) = boolean(v, p);
-            break;
-        case FieldKind::String:
-            field.of<std::string>(script) = text(v, p);
-            break;
-        case FieldKind::Clip:
-            if (!v.is_string()) {
-                expected();
-            }
-            field.of<Clip>(script) = Clip{v.get<std::string>()};
-            noteAsset(v.get<std::string>());
-            break;
-        case FieldKind::ClipList: {
-            if (!v.is_array()) {
-                expected();
-            }
-            std::vector<Clip> clips;
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                clips.push_back({text(v[i], indexed(p, i))});
-                noteAsset(clips.back().path);
-            }
-            field.of<std::vector<Clip>>(script) = std::move(clips);
-            break;
-        }
-        case FieldKind::ObjectList: {
+        case FieldKindInfo::Wiring::References: {
             if (!v.is_array()) {
                 expected();
             }
@@ -785,13 +780,8 @@ private:
             refs_.push_back(std::move(pending));
             break;
         }
-        case FieldKind::Object:
-        case FieldKind::Body:
-        case FieldKind::Audio:
-        case FieldKind::Particles:
-        case FieldKind::Text:
-            refs_.push_back({&script, &field, &o, {objectPath(v)}, p});
-            break;
+        case FieldKindInfo::Wiring::None:
+            fail(p, "a class-wide slot, which no scene sets");
         }
     }
 
@@ -840,7 +830,8 @@ private:
 
     void wireFields() {
         for (const auto& r : refs_) {
-            const bool list = r.field->kind == FieldKind::ObjectList;
+            const FieldKindInfo& kind = fieldKindInfo(r.field->kind);
+            const bool list = kind.wiring == FieldKindInfo::Wiring::References;
             std::vector<Object*> objects;
             for (std::size_t i = 0; i < r.paths.size(); ++i) {
                 if (!r.paths[i]) {
@@ -849,50 +840,12 @@ private:
                 }
                 const std::string where = list ? indexed(r.where, i) : r.where;
                 Object* o = resolve(*r.paths[i], *r.owner, where);
-                if (const char* lacking = missingComponent(r.field->kind, *o)) {
-                    fail(where, o->path() + " has no " + lacking);
+                if (kind.carries != nullptr && !kind.carries(*o)) {
+                    fail(where, o->path() + " has no " + kind.needs);
                 }
                 objects.push_back(o);
             }
-            Behaviour& s = *r.script;
-            switch (r.field->kind) {
-            case FieldKind::Object:
-                r.field->of<Ref>(s).set(objects.front());
-                break;
-            case FieldKind::ObjectList:
-                r.field->of<RefList>(s).assign(objects);
-                break;
-            case FieldKind::Body:
-                r.field->of<BodyRef>(s).set(objects.front());
-                break;
-            case FieldKind::Audio:
-                r.field->of<AudioRef>(s).set(objects.front());
-                break;
-            case FieldKind::Particles:
-                r.field->of<ParticlesRef>(s).set(objects.front());
-                break;
-            case FieldKind::Text:
-                r.field->of<TextRef>(s).set(objects.front());
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
-    /// What a component-kind field needs on the object it names, when the object lacks it.
-    static const char* missingComponent(FieldKind kind, const Object& o) {
-        switch (kind) {
-        case FieldKind::Body:
-            return o.findBody() != nullptr ? nullptr : "physics body";
-        case FieldKind::Audio:
-            return o.findAudio() != nullptr ? nullptr : "audio source";
-        case FieldKind::Particles:
-            return o.findParticles() != nullptr ? nullptr : "particle effect";
-        case FieldKind::Text:
-            return o.findText() != nullptr ? nullptr : "text";
-        default:
-            return nullptr;
+            kind.wire(r.field->address(*r.script), objects);
         }
     }
 

@@ -209,49 +209,15 @@ double Object::worldRotation() const {
 
 void Object::touchPlacement() { ++placementVersion_; }
 
-namespace {
-template <class C> C& need(const std::unique_ptr<C>& c, const std::string& name, const char* what) {
-    if (!c) {
-        throw Fault(name + " has no " + what);
-    }
-    return *c;
-}
-template <class C> C& make(std::unique_ptr<C>& c, Object* owner) {
-    if (!c) {
-        c = std::make_unique<C>();
-        c->owner = owner;
-    }
-    return *c;
-}
-} // namespace
-
-BoxCollider& Object::box() const { return need(box_, name_, "box collider"); }
-CircleCollider& Object::circle() const { return need(circle_, name_, "circle collider"); }
-Body& Object::body() const { return need(body_, name_, "physics body"); }
-Image& Object::image() const { return need(image_, name_, "image"); }
-Button& Object::button() const { return need(button_, name_, "button"); }
-Text& Object::text() const { return need(text_, name_, "text"); }
-Animator& Object::animator() const { return need(animator_, name_, "animator"); }
-AudioSource& Object::audio() const { return need(audio_, name_, "audio source"); }
-Particles& Object::particles() const { return need(particles_, name_, "particle effect"); }
 Collider& Object::collider() const {
-    if (box_) {
-        return *box_;
+    if (auto* b = find<BoxCollider>()) {
+        return *b;
     }
-    if (circle_) {
-        return *circle_;
+    if (auto* c = find<CircleCollider>()) {
+        return *c;
     }
     throw Fault(name_ + " has no collider");
 }
-BoxCollider& Object::addBox() { return make(box_, this); }
-CircleCollider& Object::addCircle() { return make(circle_, this); }
-Body& Object::addBody() { return make(body_, this); }
-Image& Object::addImage() { return make(image_, this); }
-Button& Object::addButton() { return make(button_, this); }
-Text& Object::addText() { return make(text_, this); }
-Animator& Object::addAnimator() { return make(animator_, this); }
-AudioSource& Object::addAudio() { return make(audio_, this); }
-Particles& Object::addParticles() { return make(particles_, this); }
 
 Behaviour* Object::findScript(std::string_view className) const {
     for (const auto& s : scripts_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Components.h"
+#include "host/Fault.h"
 #include "host/Math.h"
 
 #include <memory>
@@ -66,36 +67,53 @@ public:
     double worldRotation() const; ///< z, degrees, summed up the parents
     Affine worldMatrix() const;
 
-    // Components: the `find` forms return null, the others fault when the object lacks one.
-    BoxCollider* findBox() const { return box_.get(); }
-    CircleCollider* findCircle() const { return circle_.get(); }
-    Body* findBody() const { return body_.get(); }
-    Image* findImage() const { return image_.get(); }
-    Button* findButton() const { return button_.get(); }
-    Text* findText() const { return text_.get(); }
-    Animator* findAnimator() const { return animator_.get(); }
-    AudioSource* findAudio() const { return audio_.get(); }
-    Particles* findParticles() const { return particles_.get(); }
-    BoxCollider& box() const;
-    CircleCollider& circle() const;
-    Body& body() const;
-    Image& image() const;
-    Button& button() const;
-    Text& text() const;
-    Animator& animator() const;
-    AudioSource& audio() const;
-    Particles& particles() const;
+    // Components, one of each kind of `ComponentKinds` at most: `find` returns null, `get`
+    // faults when the object lacks one, `add` makes it (or returns the one there).
+    template <class C> C* find() const { return std::get<std::unique_ptr<C>>(components_).get(); }
+    template <class C> C& get() const {
+        if (C* c = find<C>()) {
+            return *c;
+        }
+        throw Fault(name_ + " has no " + C::kName);
+    }
+    template <class C> C& add() {
+        auto& slot = std::get<std::unique_ptr<C>>(components_);
+        if (!slot) {
+            slot = std::make_unique<C>();
+            slot->owner = this;
+        }
+        return *slot;
+    }
+    // The same by name, as the scripts read them.
+    BoxCollider* findBox() const { return find<BoxCollider>(); }
+    CircleCollider* findCircle() const { return find<CircleCollider>(); }
+    Body* findBody() const { return find<Body>(); }
+    Image* findImage() const { return find<Image>(); }
+    Button* findButton() const { return find<Button>(); }
+    Text* findText() const { return find<Text>(); }
+    Animator* findAnimator() const { return find<Animator>(); }
+    AudioSource* findAudio() const { return find<AudioSource>(); }
+    Particles* findParticles() const { return find<Particles>(); }
+    BoxCollider& box() const { return get<BoxCollider>(); }
+    CircleCollider& circle() const { return get<CircleCollider>(); }
+    Body& body() const { return get<Body>(); }
+    Image& image() const { return get<Image>(); }
+    Button& button() const { return get<Button>(); }
+    Text& text() const { return get<Text>(); }
+    Animator& animator() const { return get<Animator>(); }
+    AudioSource& audio() const { return get<AudioSource>(); }
+    Particles& particles() const { return get<Particles>(); }
     /// The first collider found on the object: its box, else its circle; faults when it has neither.
     Collider& collider() const;
-    BoxCollider& addBox();
-    CircleCollider& addCircle();
-    Body& addBody();
-    Image& addImage();
-    Button& addButton();
-    Text& addText();
-    Animator& addAnimator();
-    AudioSource& addAudio();
-    Particles& addParticles();
+    BoxCollider& addBox() { return add<BoxCollider>(); }
+    CircleCollider& addCircle() { return add<CircleCollider>(); }
+    Body& addBody() { return add<Body>(); }
+    Image& addImage() { return add<Image>(); }
+    Button& addButton() { return add<Button>(); }
+    Text& addText() { return add<Text>(); }
+    Animator& addAnimator() { return add<Animator>(); }
+    AudioSource& addAudio() { return add<AudioSource>(); }
+    Particles& addParticles() { return add<Particles>(); }
 
     // Scripts.
     const std::vector<std::shared_ptr<Behaviour>>& scripts() const { return scripts_; }
@@ -138,15 +156,7 @@ private:
     Vec3 localRotation_;
     std::uint64_t placementVersion_ = 0;
 
-    std::unique_ptr<BoxCollider> box_;
-    std::unique_ptr<CircleCollider> circle_;
-    std::unique_ptr<Body> body_;
-    std::unique_ptr<Image> image_;
-    std::unique_ptr<Button> button_;
-    std::unique_ptr<Text> text_;
-    std::unique_ptr<Animator> animator_;
-    std::unique_ptr<AudioSource> audio_;
-    std::unique_ptr<Particles> particles_;
+    ComponentKinds::Slots components_;
     std::vector<std::shared_ptr<Behaviour>> scripts_;
     std::unique_ptr<PhysicsProxy> proxy_;
 };

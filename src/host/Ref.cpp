@@ -25,9 +25,4 @@ const Ref& RefList::operator[](int index) const {
     return items_[static_cast<std::size_t>(index)];
 }
 
-template <> Body& ComponentRef<Body>::get() const { return ref_->body(); }
-template <> AudioSource& ComponentRef<AudioSource>::get() const { return ref_->audio(); }
-template <> Particles& ComponentRef<Particles>::get() const { return ref_->particles(); }
-template <> Text& ComponentRef<Text>::get() const { return ref_->text(); }
-
 } // namespace host

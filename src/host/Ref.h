@@ -72,14 +72,9 @@ public:
     C* operator->() const { return &get(); }
 
 private:
-    C& get() const;
+    C& get() const { return ref_->template get<C>(); }
     Ref ref_;
 };
-
-template <> Body& ComponentRef<Body>::get() const;
-template <> AudioSource& ComponentRef<AudioSource>::get() const;
-template <> Particles& ComponentRef<Particles>::get() const;
-template <> Text& ComponentRef<Text>::get() const;
 
 using BodyRef = ComponentRef<Body>;
 using AudioRef = ComponentRef<AudioSource>;

@@ -1,29 +1,118 @@
 #include "host/Registry.h"
 
+#include "host/FieldKinds.h"
+
+#include <atomic>
 #include <cassert>
+#include <optional>
 
 namespace host {
 
-const char* fieldKindName(FieldKind kind) {
-    switch (kind) {
-    case FieldKind::Int: return "integer";
-    case FieldKind::Float: return "number";
-    case FieldKind::Bool: return "true or false";
-    case FieldKind::String: return "text";
-    case FieldKind::Object: return "object path";
-    case FieldKind::ObjectList: return "list of object paths";
-    case FieldKind::Body: return "path of an object with a physics body";
-    case FieldKind::Audio: return "path of an object with an audio source";
-    case FieldKind::Particles: return "path of an object with a particle effect";
-    case FieldKind::Text: return "path of an object with a text";
-    case FieldKind::Clip: return "audio clip path";
-    case FieldKind::ClipList: return "list of audio clip paths";
-    case FieldKind::OptionalString: return "text or nothing";
-    case FieldKind::AtomicBool: return "true or false";
-    case FieldKind::Held: return "a slot of the run";
+namespace {
+
+using json = nlohmann::json;
+using Wiring = FieldKindInfo::Wiring;
+
+template <class M> void readAs(const ValueReader& r, const json& v, void* member, const std::string& path) {
+    M& m = *static_cast<M*>(member);
+    if constexpr (std::is_same_v<M, std::int32_t>) {
+        m = r.int32(v, path);
+    } else if constexpr (std::is_same_v<M, double>) {
+        m = r.number(v, path);
+    } else if constexpr (std::is_same_v<M, bool>) {
+        m = r.boolean(v, path);
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        m = r.text(v, path);
+    } else if constexpr (std::is_same_v<M, Clip>) {
+        if (!v.is_string()) {
+            r.fail(path, "expected audio clip path");
+        }
+        m = Clip{v.get<std::string>()};
+        r.noteAsset(m.path);
+    } else if constexpr (std::is_same_v<M, std::vector<Clip>>) {
+        if (!v.is_array()) {
+            r.fail(path, "expected list of audio clip paths");
+        }
+        std::vector<Clip> clips;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            clips.push_back({r.text(v[i], path + "[" + std::to_string(i) + "]")});
+            r.noteAsset(clips.back().path);
+        }
+        m = std::move(clips);
     }
-    return "?";
 }
+
+template <class M> nlohmann::ordered_json dumpAs(const void* member) {
+    const M& m = *static_cast<const M*>(member);
+    if constexpr (std::is_same_v<M, std::optional<std::string>>) {
+        return m ? nlohmann::ordered_json(*m) : nlohmann::ordered_json(nullptr);
+    } else if constexpr (std::is_same_v<M, std::atomic<bool>>) {
+        return m.load();
+    } else {
+        return m;
+    }
+}
+
+template <class M> constexpr FieldKindInfo value(FieldKind kind, const char* expected, bool dumped = false) {
+    return {kind, expected, Wiring::Value, &readAs<M>, nullptr, nullptr, nullptr, nullptr, dumped, nullptr};
+}
+template <class M> constexpr FieldKindInfo shown(FieldKindInfo info) {
+    info.dump = &dumpAs<M>;
+    return info;
+}
+
+template <class R> void labelAs(void* member, const std::string& name) { static_cast<R*>(member)->setLabel(name); }
+template <class R> void wireAs(void* member, const std::vector<Object*>& objects) {
+    if constexpr (std::is_same_v<R, RefList>) {
+        static_cast<RefList*>(member)->assign(objects);
+    } else {
+        static_cast<R*>(member)->set(objects.front());
+    }
+}
+template <class C> bool carriesA(const Object& o) { return o.find<C>() != nullptr; }
+
+template <class R> constexpr FieldKindInfo reference(FieldKind kind, const char* expected) {
+    const Wiring w = std::is_same_v<R, RefList> ? Wiring::References : Wiring::Reference;
+    return {kind, expected, w, nullptr, nullptr, nullptr, &labelAs<R>, &wireAs<R>, false, nullptr};
+}
+template <class C> constexpr FieldKindInfo componentReference(FieldKind kind, const char* expected) {
+    FieldKindInfo info = reference<ComponentRef<C>>(kind, expected);
+    info.needs = C::kName;
+    info.carries = &carriesA<C>;
+    return info;
+}
+constexpr FieldKindInfo classWideOnly(FieldKind kind, const char* expected) {
+    return {kind, expected, Wiring::None, nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr};
+}
+
+/// One row per field kind, in the order of `FieldKind`.
+const FieldKindInfo kFieldKinds[] = {
+    shown<std::int32_t>(value<std::int32_t>(FieldKind::Int, "integer", true)),
+    value<double>(FieldKind::Float, "number"),
+    shown<bool>(value<bool>(FieldKind::Bool, "true or false")),
+    shown<std::string>(value<std::string>(FieldKind::String, "text")),
+    reference<Ref>(FieldKind::Object, "object path"),
+    reference<RefList>(FieldKind::ObjectList, "list of object paths"),
+    componentReference<Body>(FieldKind::Body, "path of an object with a physics body"),
+    componentReference<AudioSource>(FieldKind::Audio, "path of an object with an audio source"),
+    componentReference<Particles>(FieldKind::Particles, "path of an object with a particle effect"),
+    componentReference<Text>(FieldKind::Text, "path of an object with a text"),
+    value<Clip>(FieldKind::Clip, "audio clip path"),
+    value<std::vector<Clip>>(FieldKind::ClipList, "list of audio clip paths"),
+    shown<std::optional<std::string>>(classWideOnly(FieldKind::OptionalString, "text or nothing")),
+    shown<std::atomic<bool>>(classWideOnly(FieldKind::AtomicBool, "true or false")),
+    classWideOnly(FieldKind::Held, "a slot of the run"),
+};
+
+} // namespace
+
+const FieldKindInfo& fieldKindInfo(FieldKind kind) {
+    const auto& row = kFieldKinds[static_cast<std::size_t>(kind)];
+    assert(row.kind == kind && "the field kind table follows the order of FieldKind");
+    return row;
+}
+
+const char* fieldKindName(FieldKind kind) { return fieldKindInfo(kind).expected; }
 
 const FieldInfo* ClassInfo::field(std::string_view n) const {
     for (const auto& f : fields) {
@@ -56,14 +145,8 @@ std::shared_ptr<Behaviour> ClassInfo::create() const {
     auto b = make();
     b->info_ = this;
     for (const auto& f : fields) {
-        switch (f.kind) {
-        case FieldKind::Object: f.of<Ref>(*b).setLabel(f.name); break;
-        case FieldKind::ObjectList: f.of<RefList>(*b).setLabel(f.name); break;
-        case FieldKind::Body: f.of<BodyRef>(*b).setLabel(f.name); break;
-        case FieldKind::Audio: f.of<AudioRef>(*b).setLabel(f.name); break;
-        case FieldKind::Particles: f.of<ParticlesRef>(*b).setLabel(f.name); break;
-        case FieldKind::Text: f.of<TextRef>(*b).setLabel(f.name); break;
-        default: break;
+        if (auto label = fieldKindInfo(f.kind).label) {
+            label(f.address(*b), f.name);
         }
     }
     return b;
