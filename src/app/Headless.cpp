@@ -21,13 +21,20 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    host::Engine engine({options.scenesDir, options.assetsDir, options.dataDir, nullptr, nullptr});
+    host::EngineOptions engineOptions;
+    engineOptions.scenesDir = options.scenesDir;
+    engineOptions.assetsDir = options.assetsDir;
+    engineOptions.dataDir = options.dataDir;
+    host::Engine engine(engineOptions);
     Runner runner(engine, out, err);
     return runner.run(file == "-" ? std::cin : in, file);
 }
 
 int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
-    host::Engine engine({options.scenesDir, options.assetsDir, {}, nullptr, nullptr});
+    host::EngineOptions engineOptions;
+    engineOptions.scenesDir = options.scenesDir;
+    engineOptions.assetsDir = options.assetsDir;
+    host::Engine engine(engineOptions);
     int bad = 0;
     std::set<std::string> names;
     std::error_code ec;

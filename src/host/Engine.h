@@ -48,6 +48,12 @@ struct DragBounds {
 };
 
 struct EngineOptions {
+    /// The folders, in the order most callers give them; everything else keeps its default.
+    EngineOptions(std::filesystem::path scenes = {}, std::filesystem::path assets = {},
+                  std::filesystem::path data = {}, Platform* platformIn = nullptr, AudioDevice* audioIn = nullptr)
+        : scenesDir(std::move(scenes)), assetsDir(std::move(assets)), dataDir(std::move(data)),
+          platform(platformIn), audio(audioIn) {}
+
     std::filesystem::path scenesDir;
     std::filesystem::path assetsDir;
     std::filesystem::path dataDir; ///< holds the settings store
