@@ -17,6 +17,7 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kMarker{255, 214, 0, 255}; ///< the test-advert yellow
 constexpr SDL_Color kBannerFill{255, 246, 204, 255};
 constexpr SDL_Color kCloseFill{245, 245, 245, 255};
+constexpr SDL_Color kCloseFaint{160, 160, 170, 255};
 constexpr SDL_Color kWatchFill{40, 170, 90, 255};
 
 SDL_Color backdropOf(host::AdFormat format) {
@@ -58,7 +59,8 @@ const char* AdOverlay::kindTitle(host::AdFormat format) {
 
 SDL_FRect AdBanners::bannerRect(const host::AdOnScreen& banner) {
     const host::ViewRect r = host::AdSdk::bannerRect(banner.size, banner.position);
-    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+            static_cast<float>(r.h)};
 }
 
 void AdBanners::draw(Renderer& renderer) {
@@ -91,9 +93,11 @@ void AdOverlay::draw(Renderer& renderer) {
     renderer.drawText(kindTitle(advert.format), 52, {kViewW / 2, 360}, kWhite);
     renderer.drawText(advert.adUnitId, 24, {kViewW / 2, 420}, kMarker);
 
-    renderer.fillRect(kCloseButton, kCloseFill);
-    renderer.outlineRect(kCloseButton, kInk, 6);
-    renderer.drawText("\u00d7", 110, centreOf(kCloseButton), kInk);
+    // In its first second the advert takes no press: its close button shows faint until then.
+    const bool settled = sdk_.fullScreenSettled();
+    renderer.fillRect(kCloseButton, settled ? kCloseFill : kCloseFaint);
+    renderer.outlineRect(kCloseButton, settled ? kInk : kCloseFill, 6);
+    renderer.drawText("\u00d7", 110, centreOf(kCloseButton), settled ? kInk : kCloseFill);
 
     if (advert.format == host::AdFormat::Rewarded) {
         renderer.fillRect(kWatchButton, kWatchFill);
@@ -104,22 +108,15 @@ void AdOverlay::draw(Renderer& renderer) {
 }
 
 void AdOverlay::press(host::Vec2 screen) {
-    const auto shown = sdk_.screen().fullScreen;
-    if (!shown) {
-        return;
-    }
-    if (inside(kCloseButton, screen)) {
-        sdk_.closeShown();
-    } else if (shown->format == host::AdFormat::Rewarded && inside(kWatchButton, screen)) {
-        sdk_.rewardShown();
-    }
+    // The SDK decides, as for a tap of the headless runner: nothing in the advert's first second.
+    sdk_.pressAt(screen.x, screen.y);
 }
 
 bool AdOverlay::key(SDL_Keycode key) {
     if (!showing()) {
         return false;
     }
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && sdk_.fullScreenSettled()) {
         sdk_.closeShown();
     }
     return true; // the game underneath gets no keys while an advert covers it

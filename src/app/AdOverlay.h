@@ -8,8 +8,8 @@
 //
 // Banners are only drawn here: the SDK places them (`AdSdk::bannerRect`) and a press on one is
 // the SDK's (`AdSdk::pressAt`, through the engine's input), as in the headless runner; a parental
-// gate is drawn over them. A full-screen advert is drawn over everything and, while it is up, takes every press and
-// key (the back key and Escape close it, as on a phone).
+// gate is drawn over them. A full-screen advert is drawn over everything and, while it is up, takes every
+// press and key (the back key and Escape close it, as on a phone).
 
 #include "app/RenderOverlay.h"
 #include "host/AdSdk.h"
@@ -40,10 +40,12 @@ private:
 
 class AdOverlay : public Overlay {
 public:
-    /// The close button of a full-screen advert, in view pixels.
-    static constexpr SDL_FRect kCloseButton{1130, 30, 120, 120};
-    /// The button that watches a rewarded video to its end.
-    static constexpr SDL_FRect kWatchButton{440, 500, 400, 110};
+    /// The close button of a full-screen advert and the watch button of a rewarded video, where
+    /// the SDK puts them (view pixels).
+    static constexpr SDL_FRect kCloseButton{host::AdSdk::kCloseButton.x, host::AdSdk::kCloseButton.y,
+                                            host::AdSdk::kCloseButton.w, host::AdSdk::kCloseButton.h};
+    static constexpr SDL_FRect kWatchButton{host::AdSdk::kWatchButton.x, host::AdSdk::kWatchButton.y,
+                                            host::AdSdk::kWatchButton.w, host::AdSdk::kWatchButton.h};
 
     explicit AdOverlay(host::AdSdk& sdk) : sdk_(sdk) {}
 

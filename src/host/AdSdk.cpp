@@ -124,6 +124,7 @@ public:
     std::array<std::weak_ptr<Advert>, kAdFormats> latest_;
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::shared_ptr<FullScreenAd> shown_;
+    std::int64_t shownAt_ = 0; ///< engine time at which shown_ came up
     RequestConfiguration configuration_;
     bool latestChildDirected_ = false;
     ReportThread worker_;
@@ -214,8 +215,8 @@ public:
         std::lock_guard lock(mutex_);
         AdScreen s;
         if (shown_) {
-            s.fullScreen = AdOnScreen{shown_->format(), shown_->adUnitId(), BannerSize::FullWidth, AdPosition::Top,
-                                      ViewRect{}};
+            s.fullScreen = AdOnScreen{shown_->format(), shown_->adUnitId(), BannerSize::FullWidth,
+                                      AdPosition::Top, ViewRect{}};
         }
         for (const auto& weak : banners_) {
             auto b = weak.lock();
@@ -341,6 +342,7 @@ public:
             }
             ad.state_ = Advert::State::Shown;
             shown_ = self;
+            shownAt_ = engine_.nowMicros();
             queue(0, self, [this, self] { raise(self->onPresented); });
             queue(0, self, [this, self] { raise(self->onImpression); });
         }
@@ -368,12 +370,29 @@ public:
         return jobs;
     }
 
+    /// What a press on a full-screen advert does.
+    enum class FullScreenPress { Nothing, Close, Watch };
+
+    /// Lock held.
+    bool settled() const {
+        return shown_ && engine_.nowMicros() - shownAt_ >= Engine::micros(AdSdk::kSettleSeconds);
+    }
+
     /// The press at (X, Y) is an advert's: a click on the topmost visible banner there (its page
-    /// to open comes back), or any press under a full-screen advert.
-    std::optional<std::string> press(double x, double y, bool& taken) {
+    /// to open comes back), or any press under a full-screen advert (ACTION: what it does there).
+    std::optional<std::string> press(double x, double y, bool& taken, FullScreenPress& action) {
         std::lock_guard lock(mutex_);
         taken = shown_ != nullptr;
+        action = FullScreenPress::Nothing;
         if (taken) {
+            if (!settled()) {
+                return std::nullopt;
+            }
+            if (AdSdk::kCloseButton.contains(x, y)) {
+                action = FullScreenPress::Close;
+            } else if (shown_->format() == AdFormat::Rewarded && AdSdk::kWatchButton.contains(x, y)) {
+                action = FullScreenPress::Watch;
+            }
             return std::nullopt;
         }
         for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
@@ -600,9 +619,19 @@ ViewRect AdSdk::bannerRect(BannerSize size, AdPosition position) {
     return {x, y, w, h};
 }
 
+bool AdSdk::fullScreenSettled() const {
+    return network_->locked([&] { return network_->settled(); });
+}
+
 bool AdSdk::pressAt(double x, double y) {
     bool taken = false;
-    const auto page = network_->press(x, y, taken);
+    AdNetwork::FullScreenPress action = AdNetwork::FullScreenPress::Nothing;
+    const auto page = network_->press(x, y, taken, action);
+    if (action == AdNetwork::FullScreenPress::Close) {
+        closeShown();
+    } else if (action == AdNetwork::FullScreenPress::Watch) {
+        rewardShown();
+    }
     if (page) {
         // Outside the lock: the parental gate comes up before any page opens.
         network_->engine_.openLink(*page);

@@ -63,7 +63,9 @@ struct ViewRect {
     /// P lies inside (left and top edges included, right and bottom excluded).
     bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     /// The two rectangles share some area (touching edges do not count).
-    bool meets(const ViewRect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool meets(const ViewRect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
 };
 
 /// Where a banner sits on screen, by the SDK's codes; other codes sit at the top.
@@ -296,6 +298,15 @@ public:
     /// medium rectangle is 450 x 375 px at its corner or edge. The window draws banners there, and a
     /// press there is the banner's, in the window and in the headless runner alike.
     static ViewRect bannerRect(BannerSize size, AdPosition position);
+    /// The close button of a full-screen advert, and the button that watches a rewarded video to
+    /// its end, on the 1280 x 720 view.
+    static constexpr ViewRect kCloseButton{1130, 30, 120, 120};
+    static constexpr ViewRect kWatchButton{440, 500, 400, 110};
+    /// Seconds after a full-screen advert comes up during which presses and keys on it do nothing:
+    /// a child's second tap of a double tap lands on the advert, not on its buttons.
+    static constexpr double kSettleSeconds = 1;
+    /// A full-screen advert is on screen and has been there for `kSettleSeconds`.
+    bool fullScreenSettled() const;
 
     // The host: step 5 of the frame.
     /// Hands every report due by now to the worker thread and returns once all are delivered.
@@ -313,8 +324,9 @@ public:
     bool rewardShown();
     /// A press at view point (X, Y): inside a visible banner it is the advert's (the topmost banner
     /// there counts a click and opens the advertiser's page through the platform) and true comes
-    /// back; while a full-screen advert covers the view every press is the advert's. False: the
-    /// press is the game's.
+    /// back; while a full-screen advert covers the view every press is the advert's: once it has
+    /// settled, one on its close button closes it and one on a rewarded video's watch button
+    /// watches it to its end. False: the press is the game's.
     bool pressAt(double x, double y);
 
     AdCounts counts(AdFormat format) const;

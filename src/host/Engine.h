@@ -60,7 +60,7 @@ struct EngineOptions {
     Platform* platform = nullptr;  ///< null: a headless platform
     AudioDevice* audio = nullptr;  ///< null: silent
     /// Picks the parental gate's questions; null: a fixed seed, so headless runs repeat exactly.
-    std::optional<std::uint32_t> gateSeed;
+    std::optional<std::uint32_t> gateSeed = std::nullopt;
 };
 
 class Engine {

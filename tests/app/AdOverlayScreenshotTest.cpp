@@ -104,7 +104,8 @@ TEST_F(AdOverlayScreenshotTest, AFullScreenAdvertCoversTheGameTakesEveryPressAnd
     ASSERT_TRUE(shot);
     EXPECT_FALSE(near(at(shot, 200, 600), kField, 40)) << "the game is covered";
     EXPECT_EQ(at(shot, 1000, 720 - 37), at(shot, 200, 600)) << "banners too";
-    EXPECT_EQ(at(shot, app::AdOverlay::kCloseButton.x + 12, app::AdOverlay::kCloseButton.y + 12), kCloseFill);
+    EXPECT_NE(at(shot, app::AdOverlay::kCloseButton.x + 12, app::AdOverlay::kCloseButton.y + 12), kCloseFill)
+        << "in its first second the close button shows faint";
     EXPECT_GT(whiteIn(shot, {640, 250}, 300, 50), 2000) << "the title marks it as a test advert";
     EXPECT_NE(at(shot, app::AdOverlay::kWatchButton.x + 10, app::AdOverlay::kWatchButton.y + 10), kWatchFill)
         << "only a rewarded video can be watched to its end";
@@ -115,6 +116,14 @@ TEST_F(AdOverlayScreenshotTest, AFullScreenAdvertCoversTheGameTakesEveryPressAnd
     click(centreOf(app::AdOverlay::kWatchButton));
     EXPECT_EQ(kid.presses, 0);
     EXPECT_EQ(onScreen(), AdFormat::Interstitial);
+
+    // A double tap's second press on the close button, in the advert's first second, does nothing.
+    click(centreOf(app::AdOverlay::kCloseButton));
+    EXPECT_EQ(onScreen(), AdFormat::Interstitial);
+    frames(60);
+    EXPECT_EQ(
+        at(frontEnd->capture(), app::AdOverlay::kCloseButton.x + 12, app::AdOverlay::kCloseButton.y + 12),
+        kCloseFill);
 
     WindowFollower& corner = follower(engine(), "corner");
     click(centreOf(app::AdOverlay::kCloseButton));
@@ -133,6 +142,7 @@ TEST_F(AdOverlayScreenshotTest, ARewardedVideoWatchedToItsEndReportsTheRewardAnd
     ASSERT_EQ(onScreen(), AdFormat::Rewarded);
     const app::SurfacePtr shot = frontEnd->capture();
     EXPECT_EQ(at(shot, app::AdOverlay::kWatchButton.x + 10, app::AdOverlay::kWatchButton.y + 10), kWatchFill);
+    frames(60); // its first second takes no press
     click(centreOf(app::AdOverlay::kWatchButton));
     EXPECT_EQ(onScreen(), std::nullopt);
     EXPECT_EQ(engine().log().takeUnread(),
@@ -141,12 +151,17 @@ TEST_F(AdOverlayScreenshotTest, ARewardedVideoWatchedToItsEndReportsTheRewardAnd
     frames(30);
     showOwn(&ads::AdMob::ShowRewardAd);
     ASSERT_EQ(onScreen(), AdFormat::Rewarded);
-    ASSERT_TRUE(frontEnd->handle([] {
+    const auto escape = [] {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = SDLK_ESCAPE;
         return e;
-    }()));
+    }();
+    ASSERT_TRUE(frontEnd->handle(escape));
+    EXPECT_EQ(onScreen(), AdFormat::Rewarded) << "nor a key in its first second";
+    frames(60);
+    engine().log().takeUnread(); // what the app-open manager says meanwhile
+    ASSERT_TRUE(frontEnd->handle(escape));
     EXPECT_EQ(onScreen(), std::nullopt);
     EXPECT_EQ(engine().log().takeUnread(), Lines{"HandleRewardedAdClosed event received"});
 }
@@ -166,6 +181,8 @@ TEST_F(AdOverlayScreenshotTest, TheAppOpenAdvertComesBackWithTheWindowAndAReturn
     EXPECT_TRUE(engine().paused());
     EXPECT_EQ(engine().log().takeUnread(), Lines{});
 
+    frames(60);
+    engine().log().takeUnread();
     click(centreOf(app::AdOverlay::kCloseButton));
     EXPECT_FALSE(engine().paused());
     EXPECT_EQ(engine().log().takeUnread(), (Lines{"ISShowingAd", "AppOpenAd dismissed."}));

@@ -166,6 +166,40 @@ TEST_F(AdSdkTest, WatchedVideoReportsTheRewardThenClosesLikeTheUserWould) {
     EXPECT_EQ(sdk.counts(host::AdFormat::Rewarded).shows, 1);
 }
 
+TEST_F(AdSdkTest, AFullScreenAdvertTakesNoPressInItsFirstSecondThenItsButtonsWork) {
+    const auto centre = [](const host::ViewRect& r) { return std::pair{r.x + r.w / 2, r.y + r.h / 2}; };
+    const auto [closeX, closeY] = centre(host::AdSdk::kCloseButton);
+    const auto [watchX, watchY] = centre(host::AdSdk::kWatchButton);
+
+    auto ad = loadedInterstitial();
+    ad->show();
+    frames(59); // just short of a second
+    EXPECT_FALSE(sdk.fullScreenSettled());
+    EXPECT_TRUE(sdk.pressAt(closeX, closeY)) << "the press is the advert's";
+    EXPECT_TRUE(sdk.screen().fullScreen) << "but it does nothing yet";
+    frames(1);
+    EXPECT_TRUE(sdk.fullScreenSettled());
+    EXPECT_TRUE(sdk.pressAt(watchX, watchY)); // an interstitial has no watch button
+    EXPECT_TRUE(sdk.pressAt(640, 360));
+    ASSERT_TRUE(sdk.screen().fullScreen);
+    EXPECT_TRUE(sdk.pressAt(closeX, closeY));
+    EXPECT_FALSE(sdk.screen().fullScreen);
+    EXPECT_FALSE(sdk.fullScreenSettled());
+
+    auto video = sdk.createRewarded("video");
+    video->load({});
+    frames(30);
+    bool rewarded = false;
+    video->onEarnedReward.subscribe([&](const host::AdReward&) { rewarded = true; });
+    video->show();
+    sdk.pressAt(watchX, watchY);
+    EXPECT_FALSE(rewarded);
+    frames(60);
+    sdk.pressAt(watchX, watchY);
+    EXPECT_TRUE(rewarded);
+    EXPECT_FALSE(sdk.screen().fullScreen);
+}
+
 TEST_F(AdSdkTest, ShowIsRefusedWhenNotReadyAlreadyShownOrWhileAnotherAdvertIsUp) {
     auto first = loadedInterstitial();
     auto second = loadedInterstitial();
