@@ -1,7 +1,9 @@
 #include "app/Headless.h"
 
 #include "app/AdCover.h"
+#include "app/Monkey.h"
 #include "app/Runner.h"
+#include "host/AdSdk.h"
 #include "host/Engine.h"
 #include "host/Fault.h"
 
@@ -11,7 +13,38 @@
 
 namespace app {
 
+namespace {
+
+/// The soak: random play from the first scene, one JSON line of what it found. On the game's own
+/// scenes every fault is a defect of a scene or a script, so any fails the run.
+int runMonkey(const Options& options, std::ostream& out, std::ostream& err) {
+    host::EngineOptions engineOptions;
+    engineOptions.scenesDir = options.scenesDir;
+    engineOptions.assetsDir = options.assetsDir;
+    engineOptions.dataDir = options.dataDir;
+    host::Engine engine(engineOptions);
+    engine.ads().setFreeRunning(options.adsFreeRunning);
+    const MonkeyReport report = Monkey(engine, options.seed).run(*options.monkeyEvents);
+    out << report.json() << '\n' << std::flush;
+    for (const auto& line : report.firstLines) {
+        err << "playtown: first seen " << line << '\n';
+    }
+    std::error_code ec;
+    const bool ownScenes = std::filesystem::equivalent(
+        options.scenesDir, std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "scenes", ec);
+    if (ownScenes && report.faultCount() > 0) {
+        err << "playtown: random play found " << report.faultCount() << " faults in the game's scenes\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.monkeyEvents) {
+        return runMonkey(options, out, err);
+    }
     const std::string file = *options.script;
     std::ifstream in;
     if (file != "-") {
@@ -26,6 +59,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     engineOptions.assetsDir = options.assetsDir;
     engineOptions.dataDir = options.dataDir;
     host::Engine engine(engineOptions);
+    engine.ads().setFreeRunning(options.adsFreeRunning);
     Runner runner(engine, out, err);
     return runner.run(file == "-" ? std::cin : in, file);
 }

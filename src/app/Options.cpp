@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -96,17 +97,43 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
             o.screenshotEvery = s;
             o.screenshotDir = dir;
+        } else if (a == "--monkey" || a == "--seed") {
+            const char* v = value(a == "--monkey" ? "a number of events" : "a number");
+            if (!v) {
+                return std::nullopt;
+            }
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(v, &end, 10);
+            if (end == v || *end != '\0' || errno == ERANGE || *v == '-' ||
+                (a == "--monkey" && (n == 0 || n > 1'000'000'000'000ULL))) {
+                error = std::string(a) + " needs a whole number" + (a == "--monkey" ? " above 0" : "") +
+                        ", not '" + v + "'";
+                return std::nullopt;
+            }
+            if (a == "--monkey") {
+                o.monkeyEvents = static_cast<long long>(n);
+            } else {
+                o.seed = n;
+            }
+        } else if (a == "--ads-free-running") {
+            o.adsFreeRunning = true;
         } else if (a == "--help" || a == "-h") {
             error = "usage: playtown [--headless] [--script FILE|-] [--scenes DIR] [--assets DIR] [--data-dir DIR]\n"
-                    "                [--screenshot OUT.png] [--screenshot-every SECONDS DIR] [--check-scenes]";
+                    "                [--screenshot OUT.png] [--screenshot-every SECONDS DIR] [--check-scenes]\n"
+                    "       playtown --headless --monkey EVENTS [--seed N] [--ads-free-running] [--scenes DIR]";
             return std::nullopt;
         } else {
             error = "unknown option '" + std::string(a) + "' (try --help)";
             return std::nullopt;
         }
     }
-    if (o.headless && !o.script && !o.checkScenes) {
-        error = "--headless needs --script FILE";
+    if (o.monkeyEvents && (!o.headless || o.script)) {
+        error = "--monkey runs headless and without --script: use --headless --monkey EVENTS";
+        return std::nullopt;
+    }
+    if (o.headless && !o.script && !o.checkScenes && !o.monkeyEvents) {
+        error = "--headless needs --script FILE (or --monkey EVENTS)";
         return std::nullopt;
     }
     if ((o.screenshot || o.screenshotEvery) && !o.script) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -39,9 +40,7 @@ public:
             return;
         }
         std::unique_lock lock(mutex_);
-        if (!thread_.joinable()) {
-            thread_ = std::thread([this] { loop(); });
-        }
+        startLocked();
         for (auto& job : jobs) {
             queue_.push_back(std::move(job));
         }
@@ -49,6 +48,33 @@ public:
         const std::uint64_t last = handed_;
         wake_.notify_all();
         done_.wait(lock, [&] { return finished_ >= last; });
+    }
+
+    /// Hands JOBS over to run in order and returns at once (the free-running mode).
+    void post(std::vector<std::function<void()>> jobs) {
+        if (jobs.empty()) {
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        startLocked();
+        for (auto& job : jobs) {
+            queue_.push_back(std::move(job));
+        }
+        handed_ += jobs.size();
+        wake_.notify_all();
+    }
+
+    /// Free-running: once woken by `tick`, the thread fetches its own work from SOURCE (the
+    /// reports due by then) and runs it at its own pace, while the main thread goes on.
+    void setSource(std::function<std::vector<std::function<void()>>()> source) {
+        std::lock_guard lock(mutex_);
+        source_ = std::move(source);
+    }
+    void tick() {
+        std::lock_guard lock(mutex_);
+        startLocked();
+        ticked_ = true;
+        wake_.notify_all();
     }
 
     void stop() {
@@ -65,12 +91,28 @@ public:
     }
 
 private:
+    void startLocked() {
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { loop(); });
+        }
+    }
+
     void loop() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) {
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty() || (ticked_ && source_); });
+            if (queue_.empty() && stopping_) {
                 return;
+            }
+            if (queue_.empty()) {
+                ticked_ = false;
+                auto source = source_;
+                lock.unlock();
+                for (auto& job : source()) {
+                    job();
+                }
+                lock.lock();
+                continue;
             }
             auto job = std::move(queue_.front());
             queue_.pop_front();
@@ -90,6 +132,8 @@ private:
     std::uint64_t handed_ = 0;
     std::uint64_t finished_ = 0;
     bool stopping_ = false;
+    bool ticked_ = false;
+    std::function<std::vector<std::function<void()>>()> source_;
     std::thread thread_;
 };
 
@@ -129,6 +173,48 @@ public:
     bool latestChildDirected_ = false;
     ReportThread worker_;
 
+    /// Free-running: the worker delivers reports at its own pace while frames run, reading the
+    /// time the main thread last published, as a real SDK reads its own clock. Otherwise the main
+    /// thread waits for every report of the frame (lock-step), so a run repeats exactly.
+    std::atomic<bool> freeRunning_{false};
+    std::atomic<std::int64_t> published_{0};
+
+    /// The time now, as the thread that asks may read it.
+    std::int64_t clock() const {
+        return freeRunning_ && worker_.onThread() ? published_.load() : engine_.nowMicros();
+    }
+
+    /// Hands JOBS to the worker: waits for them in lock-step, not when free-running.
+    void hand(std::vector<std::function<void()>> jobs) {
+        if (freeRunning_) {
+            worker_.post(std::move(jobs));
+        } else {
+            worker_.runAll(std::move(jobs));
+        }
+    }
+
+    /// Switching back to lock-step waits until the worker has finished what it was doing.
+    void setFreeRunning(bool on) {
+        published_ = engine_.nowMicros();
+        freeRunning_ = on;
+        worker_.setSource(on ? std::function<std::vector<std::function<void()>>()>(
+                                   [this] { return takeDue(nullptr); })
+                             : nullptr);
+        if (!on) {
+            worker_.runAll({[] {}});
+        }
+    }
+
+    /// Step 5 of the frame.
+    void deliverDue() {
+        if (freeRunning_) {
+            published_ = engine_.nowMicros();
+            worker_.tick();
+        } else {
+            worker_.runAll(takeDue(nullptr));
+        }
+    }
+
     /// A load starts: it carries the request configuration of this moment (lock held).
     void tagLoad(AdFormat format) {
         ++counts_[index(format)].loads;
@@ -137,8 +223,7 @@ public:
 
     /// Queues DELIVER to be reported after SECONDS (lock held).
     void queue(double seconds, std::shared_ptr<Advert> ad, std::function<void()> deliver) {
-        pending_.push_back(
-            {engine_.nowMicros() + Engine::micros(seconds), order_++, std::move(ad), std::move(deliver)});
+        pending_.push_back({clock() + Engine::micros(seconds), order_++, std::move(ad), std::move(deliver)});
     }
 
     /// FN guarded, so that nothing thrown on the worker thread ends the program.
@@ -352,7 +437,7 @@ public:
     /// Takes the reports due by now, in due-time order (for AD only, when it is given).
     std::vector<std::function<void()>> takeDue(const Advert* ad) {
         std::lock_guard lock(mutex_);
-        const std::int64_t now = engine_.nowMicros();
+        const std::int64_t now = clock();
         std::vector<Pending> due;
         auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) {
             return p.due > now || (ad != nullptr && p.ad.get() != ad);
@@ -421,9 +506,9 @@ public:
             return false;
         }
         // What the advert had still to report (its presentation) comes before its end.
-        worker_.runAll(takeDue(ad.get()));
+        hand(takeDue(ad.get()));
         if (rewarded) {
-            worker_.runAll({guardedJob([this, video] {
+            hand({guardedJob([this, video] {
                 raise(video->onEarnedReward, AdReward{"Reward", 10});
             })});
         }
@@ -432,7 +517,7 @@ public:
             shown_.reset();
         }
         engine_.setPaused(false);
-        worker_.runAll({guardedJob([this, ad] { raise(ad->onClosed); })});
+        hand({guardedJob([this, ad] { raise(ad->onClosed); })});
         return true;
     }
 };
@@ -565,7 +650,11 @@ AdNetworkSettings AdSdk::network() const {
 }
 
 void AdSdk::deliverDue() {
-    network_->worker_.runAll(network_->takeDue(nullptr));
+    network_->deliverDue();
+}
+
+void AdSdk::setFreeRunning(bool on) {
+    network_->setFreeRunning(on);
 }
 
 void AdSdk::setRequestConfiguration(RequestConfiguration configuration) {

@@ -310,8 +310,12 @@ public:
 
     // The host: step 5 of the frame.
     /// Hands every report due by now to the worker thread and returns once all are delivered.
-    /// Reports that arise while they are delivered wait for the next frame.
+    /// Reports that arise while they are delivered wait for the next frame. Free-running, it only
+    /// tells the worker the time and returns at once.
     void deliverDue();
+    /// Free-running (ON): the worker reports at its own pace while frames run, as a real SDK's
+    /// thread does; runs no longer repeat exactly. Off (the default): lock-step, as above.
+    void setFreeRunning(bool on);
 
     // The user, through the window front end or the runner's `ads close` and `ads reward`.
     AdScreen screen() const;

@@ -5,6 +5,7 @@
 #include "host/Registry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -96,6 +97,7 @@ void* Engine::classWideState(const ClassInfo& info) const {
 }
 
 Engine::~Engine() {
+    ads_->setFreeRunning(false); // no report runs on the worker while the scene goes
     sequences_.clear();
     timers_.clear();
     auto roots = roots_;
