@@ -237,6 +237,7 @@ void Buttons::fryFish() {
         return;
     }
     item->animator().play("fish fry");
+    frying_ = item->child(0).weak_from_this();
     scriptOn<ItemInHand1>(item->child(0), "ItemInHand1").setEnabled(false);
     invoke("FishGetTrue", kFrying);
     open->button().enabled = false;
@@ -296,7 +297,8 @@ void Buttons::SceneGetChange1() {
 }
 
 void Buttons::FishGetTrue() {
-    Object& fried = item->child(0);
+    const auto frying = frying_.lock();
+    Object& fried = frying && !frying->destroyed() ? *frying : item->child(0);
     scriptOn<ItemInHand1>(fried, "ItemInHand1").setEnabled(true);
     scriptOn<Eating>(fried, "Eating").setEnabled(true);
     open->setActive(false);

@@ -118,6 +118,10 @@ private:
     void penguin();
     void rod();
     void popcorn();
+
+    /// What went on the fire: the frying end finds it also when a child's hand took it out of the
+    /// pan meanwhile (a hand reaches a frying prop through its first contacts).
+    std::weak_ptr<host::Object> frying_;
 };
 
 } // namespace props

@@ -334,6 +334,20 @@ TEST_F(ButtonsTest, FireFriesTheFishInThePanThenItCanBeCarriedAndEaten) {
     EXPECT_EQ(at("eatSound").audio().plays, 1);
 }
 
+TEST_F(ButtonsTest, AFishTakenOutOfThePanWhileItFriesIsStillFriedAndTheFireGoesOff) {
+    Object& fish = at("fish");
+    press("fireclose");
+    fish.setParent(&at("Layer"), true); // a child's hand reaches it through a first contact
+    step(14);
+    EXPECT_TRUE(engine.log().takeUnread().empty());
+    EXPECT_TRUE(fish.findScript<props::ItemInHand1>()->enabled());
+    EXPECT_TRUE(fish.findScript<props::Eating>()->enabled());
+    EXPECT_TRUE(at("fish/fried").image().enabled);
+    EXPECT_FALSE(shown("opened"));
+    EXPECT_TRUE(at("opened").button().enabled);
+    EXPECT_TRUE(shown("shut"));
+}
+
 TEST_F(ButtonsTest, FireAndCylinderWithAnEmptyPanOnlySwitchTheirTargets) {
     at("pan/fish").setParent(&at("Layer"));
     press("fireclose");

@@ -86,6 +86,18 @@ def fish(o):
     o["scripts"][1]["enabled"] = False
 
 
+def fryable(o):
+    """A prop of a room with a pan: whatever a child puts in the pan fries there, so each one carries
+    what frying shows and switches on. The fish has its own fried picture; every other prop browns
+    (its own picture tinted, off until fried), and one that is not food yet becomes food once fried."""
+    if not any(c["name"] == "fried" for c in o.get("children", [])):
+        browned = {**o["components"]["image"], "color": [0.6, 0.35, 0.15, 0.7], "enabled": False}
+        o["children"] = [{"name": "fried", "components": {"image": browned}}] + o.get("children", [])
+    if not any(s["class"] == "Eating" for s in o["scripts"]):
+        o["scripts"].append({"class": "Eating", "enabled": False, "fields": {"sound": "Canvas/Sounds/eat"}})
+    return o
+
+
 SEATS = ["chair1", "chair2", "chair3", "chair4", "chair5", "chair6", "chair7", "chair8", "chair9", "chair10",
          "chair11", "chair12"]
 SPARES = ["spare " + n for n in SEATS] + ["spare chair19", "spare chair20", "spare jump", "spare skate1",
@@ -209,7 +221,7 @@ def bed_place(n, x, bed, place_y, blanket):
 
 
 def house():
-    p = lambda *a, **k: prop(HOUSE_HAND, *a, **k)
+    p = lambda *a, **k: fryable(prop(HOUSE_HAND, *a, **k))
     room = [
         *floor_and_ground("house/floor.svg"),
         {"name": "window", "position": [-560, 230, 0], "components": {"image": image("house/window.svg", 440, 340)}},
@@ -683,7 +695,7 @@ CAMP_HAND = hand([("food shelf", KITCHEN_SLOTS), ("gear shelf", LIVING_SLOTS)])
 def camp():
     """The winter camp: a tent with two sleeping bags, a campfire with a grill, two logs to sit on,
     a lantern, a radio, a husky that eats what it is given and shelves of camp food and gear."""
-    p = lambda *a, **k: prop(CAMP_HAND, *a, **k)
+    p = lambda *a, **k: fryable(prop(CAMP_HAND, *a, **k))
 
     backdrop = {"name": "Backdrop", "children": [
         {"name": "sky", "components": {"image": image("town/sky.svg", 2400, 1350)}},
@@ -935,7 +947,8 @@ def sauna():
             p("blue towel", "sauna/towel.svg", 100, 60),
             p("cup", "cafe/cup.svg", 80, 60)]),
     ]
-    places = {"machine": machine, "weight": "Canvas/Room/weight"}
+    # the top bench's far seat hisses with steam as a child sits down on it
+    places = {"machine": machine, "weight": "Canvas/Room/weight", "sound": "Canvas/Sounds/pour"}
     return frame([{"name": "wall", "components": {"image": image("sauna/wall.svg", 2400, 1350)}},
                   {"name": "Room", "children": room}], ["chair1", "chair2", "chair3", "chair4"], beds=False, places=places)
 
@@ -946,7 +959,7 @@ CAVE_HAND = hand([("food ledge", KITCHEN_SLOTS), ("toy ledge", LIVING_SLOTS)])
 def cave():
     """A cosy cave: two straw beds under furs, a fire that fries the fish laid on its grill, two stones
     to sit on by it, a flat stone to eat from, a torch to light and ledges of food and finds."""
-    p = lambda *a, **k: prop(CAVE_HAND, *a, **k)
+    p = lambda *a, **k: fryable(prop(CAVE_HAND, *a, **k))
 
     def bed(n, x):
         return bed_place(n, x, ("cave/furbed.svg", 300, 100, -435), -385, ("cave/fur.svg", -370))
