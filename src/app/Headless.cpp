@@ -31,7 +31,7 @@ int runMonkey(const Options& options, std::ostream& out, std::ostream& err) {
     }
     std::error_code ec;
     const bool ownScenes = std::filesystem::equivalent(
-        options.scenesDir, std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "scenes", ec);
+        options.scenesDir, gameDataDir() / "scenes", ec);
     if (ownScenes && report.faultCount() > 0) {
         err << "playtown: random play found " << report.faultCount() << " faults in the game's scenes\n";
         return 1;

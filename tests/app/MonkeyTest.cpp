@@ -10,12 +10,12 @@
 namespace {
 
 host::EngineOptions scenes(const std::string& dir) {
-    return {dir, PLAYTOWN_SOURCE_DIR "/assets", {}, nullptr, nullptr};
+    return {dir, PLAYTOWN_TEST_DIR "/../assets", {}, nullptr, nullptr};
 }
 
 TEST(MonkeyTest, OneSeedPlaysTheSameGameAndTheGameScenesGoFarWithoutAFault) {
     auto play = [](std::uint64_t seed) {
-        host::Engine engine(scenes(PLAYTOWN_SOURCE_DIR "/scenes"));
+        host::Engine engine(scenes(PLAYTOWN_TEST_DIR "/../scenes"));
         return app::Monkey(engine, seed).run(1500);
     };
     const app::MonkeyReport a = play(3), b = play(3), c = play(4);
