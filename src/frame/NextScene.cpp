@@ -1,6 +1,7 @@
 #include "frame/NextScene.h"
 
 #include "ads/AdMob.h"
+#include "ads/AppOpenAdManager.h"
 #include "frame/StaticVariable.h"
 #include "host/Engine.h"
 
@@ -89,6 +90,9 @@ void NextScene::OnBtnClick() {
         classWide<StaticVariable>().characterName.reset();
         classWide<StaticVariable>().characterName1.reset();
         if (row.interstitial && ads::AdMob::instance) {
+            // The interstitial sends the app to the background; coming back from it must not
+            // bring up an app-open advert as well.
+            ads::AppOpenAdManager::isInterstialAdPresent = true;
             ads::AdMob::instance->ShowInterstialAd();
         }
     }

@@ -1,6 +1,7 @@
 // The menu and location buttons, and the loading panel.
 
 #include "ads/AdMob.h"
+#include "ads/AppOpenAdManager.h"
 #include "frame/NextScene.h"
 #include "frame/StaticVariable.h"
 #include "frame/loading.h"
@@ -35,6 +36,7 @@ protected:
     void TearDown() override { reset(); }
     static void reset() {
         ads::AdMob::instance.reset();
+        ads::AppOpenAdManager::isInterstialAdPresent = false;
     }
     void load(const std::string& text) {
         engine.installScene("menu", engine.loader().loadText(text, "menu.json").roots);
@@ -97,14 +99,17 @@ TEST_F(NextSceneTest, StorePagesOpenWithTheirIdentifiers) {
     EXPECT_EQ(script->storePage("/store/apps/dev", "a b&c=d"), "https://play.google.com/store/apps/dev?id=a%20b%26c%3Dd");
 }
 
-TEST_F(NextSceneTest, InterstitialRowsAskTheAdServiceAndOthersDoNot) {
+TEST_F(NextSceneTest, InterstitialRowsAskTheAdServiceAndRaiseTheAppOpenFlagAndOthersDoNot) {
     load(buttons({"Ski", "cave"}, true));
     frames(60); // the interstitial loads
     const int before = engine.ads().counts(host::AdFormat::Interstitial).shows;
     engine.input().press(*engine.find("cave"));
     EXPECT_EQ(engine.ads().counts(host::AdFormat::Interstitial).shows, before);
+    EXPECT_FALSE(ads::AppOpenAdManager::isInterstialAdPresent);
     engine.input().press(*engine.find("Ski"));
     EXPECT_EQ(engine.ads().counts(host::AdFormat::Interstitial).shows, before + 1);
+    // Raised before the show, so the resume that closing the interstitial brings finds it up.
+    EXPECT_TRUE(ads::AppOpenAdManager::isInterstialAdPresent);
 }
 
 TEST_F(NextSceneTest, WithoutAnAdServiceALocationStillLoadsAndEmptiesTheSlots) {
