@@ -1,5 +1,6 @@
 #include "ads/AppOpenAdManager.h"
 
+#include "ads/FamiliesMode.h"
 #include "host/Engine.h"
 
 #include <functional>
@@ -54,6 +55,7 @@ std::shared_ptr<host::AppOpenAd> AppOpenAdManager::ready() const {
 
 void AppOpenAdManager::start() {
     engine().keep(object());
+    FamiliesMode::apply(engine());
     engine().ads().initialize([] {});
     LoadAd();
     invoke("ShowAppOpenAd", kFirstShowSeconds);
@@ -73,6 +75,9 @@ void AppOpenAdManager::onApplicationPause(bool paused) {
 }
 
 void AppOpenAdManager::LoadAd() {
+    if (FamiliesMode::on(engine())) {
+        return; // families mode: no app-open advert, so none is fetched either
+    }
     request = host::AdRequest{};
     std::weak_ptr<AppOpenAdManager> manager = self();
     engine().ads().loadAppOpen(
@@ -108,29 +113,28 @@ void AppOpenAdManager::loaded(const std::shared_ptr<host::AppOpenAd>& ad,
 }
 
 void AppOpenAdManager::ShowAppOpenAd() {
-    std::shared_ptr<host::AppOpenAd> ad;
-    bool ownOnScreen = false;
-    {
-        std::lock_guard lock(mutex_);
-        ad = adOpen;
-        ownOnScreen = onScreen_ != nullptr;
+    if (FamiliesMode::on(engine())) {
+        return;
     }
+    std::unique_lock lock(mutex_);
     // An advert of ours still on screen counts as showing, also before its presentation is
     // reported and until its dismissal is handled.
-    if (isShowingAd || isInterstialAdPresent || ownOnScreen) {
+    if (isShowingAd || isInterstialAdPresent || onScreen_) {
+        lock.unlock();
         engine().log().write("ISShowingAd");
         return;
     }
-    if (!ad) {
+    if (!adOpen) {
+        lock.unlock();
         engine().log().write("ad == null");
         LoadAd();
         return;
     }
+    // One hold of the lock over the read and the show: a load that completes meanwhile on the SDK's
+    // thread waits for it, then finds the advert on screen and leaves it alone.
+    const std::shared_ptr<host::AppOpenAd> ad = adOpen;
     subscribe(ad);
-    {
-        std::lock_guard lock(mutex_);
-        onScreen_ = ad;
-    }
+    onScreen_ = ad;
     ad->show();
 }
 
