@@ -1,5 +1,6 @@
 #include "ads/AdMob.h"
 
+#include "ads/FamiliesMode.h"
 #include "ads/RewardedVideoAdCaller.h"
 #include "host/Engine.h"
 
@@ -52,6 +53,7 @@ std::shared_ptr<AdMob> AdMob::self() {
 
 void AdMob::start() {
     std::lock_guard lock(mutex);
+    FamiliesMode::apply(engine());
     engine().ads().initialize([] {});
     RequesRewardAd();
     RequestBanner();

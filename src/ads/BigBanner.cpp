@@ -1,5 +1,6 @@
 #include "ads/BigBanner.h"
 
+#include "ads/FamiliesMode.h"
 #include "host/Engine.h"
 
 namespace ads {
@@ -15,6 +16,7 @@ PLAYTOWN_CLASS(BigBanner) {
 }
 
 void BigBanner::start() {
+    FamiliesMode::apply(engine());
     RequestBanner();
 }
 

@@ -1,0 +1,46 @@
+#include "ads/FamiliesMode.h"
+
+#include "ads/AdMob.h"
+#include "ads/BigBanner.h"
+#include "host/Engine.h"
+
+namespace ads {
+
+PLAYTOWN_CLASS(FamiliesMode) {
+    c.field("mark", &FamiliesMode::mark);
+    c.method("Toggle", &FamiliesMode::Toggle);
+}
+
+bool FamiliesMode::on(host::Engine& engine) {
+    return engine.store().get(kKey) != 0;
+}
+
+void FamiliesMode::apply(host::Engine& engine) {
+    const bool families = on(engine);
+    engine.ads().setRequestConfiguration({families, families});
+}
+
+void FamiliesMode::onEnable() {
+    showMark();
+}
+
+void FamiliesMode::showMark() {
+    mark->setActive(on(engine()));
+}
+
+void FamiliesMode::Toggle() {
+    engine().store().set(kKey, on(engine()) ? 0 : 1);
+    apply(engine());
+    // What was fetched under the old setting goes: each advert is requested again under the new one.
+    if (AdMob::instance) {
+        AdMob::instance->RequesRewardAd();
+        AdMob::instance->RequestBanner();
+        AdMob::instance->RequestInterstitial();
+    }
+    if (BigBanner::instance) {
+        BigBanner::instance->RequestBanner();
+    }
+    showMark();
+}
+
+} // namespace ads

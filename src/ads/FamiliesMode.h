@@ -1,0 +1,40 @@
+#pragma once
+
+// Families mode, a grown-ups' setting kept in the settings store under "families" (0 off, the
+// default; 1 on). While it is on, the SDK tags every advert request as child-directed and asks for
+// non-personalised adverts only, and the app-open advert is neither loaded nor shown. The script
+// sits on the setting's switch in the grown-ups' corner: a press flips the setting, its mark shows
+// whether it is on, and the adverts already fetched are fetched again under the new setting.
+
+#include "host/Ref.h"
+#include "host/Registry.h"
+
+namespace host {
+class Engine;
+}
+
+namespace ads {
+
+class FamiliesMode : public host::Behaviour {
+public:
+    /// The settings store key.
+    static constexpr const char* kKey = "families";
+
+    /// The mark shown on the switch while the setting is on.
+    host::Ref mark;
+
+    /// Flips the setting.
+    void Toggle();
+
+    /// The setting is on.
+    static bool on(host::Engine& engine);
+    /// Hands the setting to the SDK's request configuration; the ad scripts call it before they
+    /// request anything.
+    static void apply(host::Engine& engine);
+
+private:
+    void onEnable() override;
+    void showMark();
+};
+
+} // namespace ads
