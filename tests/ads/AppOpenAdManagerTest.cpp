@@ -193,3 +193,25 @@ TEST_F(AppOpenAdManagerTest, AFailureToPresentClearsTheAdvertSilentlyAndTheNextA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AppOpenAdManagerTest, FamiliesModeFetchesAndShowsNoAppOpenAdvertUntilItIsTurnedOff) {
+    engine().store().set("families", 1);
+    load("ads2_appopen");
+    step(3);
+    backAndForth();
+    step(1);
+    EXPECT_EQ(counts(AdFormat::AppOpen), (Counts{0, 0, 0, 0}));
+    EXPECT_EQ(onScreen(), std::nullopt);
+    EXPECT_EQ(log(), Lines{});
+    EXPECT_TRUE(sdk().requestConfiguration().childDirected && sdk().requestConfiguration().nonPersonalized);
+
+    // Off again: the next return finds no advert ready and fetches one, as after a failed load.
+    engine().store().set("families", 0);
+    backAndForth();
+    EXPECT_EQ(log(), Lines{"ad == null"});
+    EXPECT_EQ(counts(AdFormat::AppOpen), (Counts{0, 0, 1, 0}));
+}
+
+} // namespace

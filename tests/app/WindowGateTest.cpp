@@ -5,6 +5,7 @@
 #include "WindowTestKit.h"
 
 #include "app/ParentalGate.h"
+#include "host/AdSdk.h"
 
 #include <algorithm>
 
@@ -106,6 +107,43 @@ TEST_F(WindowGateTest, OnlyWebPagesAreOpened) {
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Not opening a link that is not a web page: file:///etc/passwd"),
               lines.end());
+}
+
+TEST_F(WindowGateTest, APressOnTheBannerIsTheAdvertsAndItsPageOpensOnlyThroughTheGate) {
+    host::Engine& engine = frontEnd->engine();
+    host::Object& kid = *engine.find("kidA");
+    kid.setWorldPosition(engine.camera().screenToWorld({640, 40, 100}));
+    auto strip = engine.ads().createBanner("strip", host::BannerSize::FullWidth, host::AdPosition::Top);
+    strip->load({});
+    for (int i = 0; i < 31; ++i) {
+        frontEnd->frame();
+    }
+    click({640, 40});
+    EXPECT_EQ(follower(engine, "kidA").presses, 0) << "the character under the banner gets no press";
+    EXPECT_EQ(engine.ads().counts(host::AdFormat::Banner).clicks, 1);
+    ASSERT_TRUE(frontEnd->gate().showing());
+    EXPECT_TRUE(opened.empty());
+    for (int action : frontEnd->gate().answer()) {
+        click(keyCentre(action));
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{engine.ads().network().advertiserUrl});
+    strip->hide();
+    click({640, 40});
+    EXPECT_EQ(follower(engine, "kidA").presses, 1) << "with the banner hidden the character is pressed";
+}
+
+TEST_F(WindowGateTest, TheGrownUpsCornerOpensOnlyAfterTheGate) {
+    int opens = 0;
+    frontEnd->engine().platform().askGrownUp([&] { ++opens; });
+    ASSERT_TRUE(frontEnd->gate().showing());
+    click(keyCentre(ParentalGate::kClose));
+    EXPECT_EQ(opens, 0);
+    frontEnd->engine().platform().askGrownUp([&] { ++opens; });
+    for (int action : frontEnd->gate().answer()) {
+        click(keyCentre(action));
+    }
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(opened.empty()) << "no link was asked for";
 }
 
 } // namespace

@@ -351,3 +351,75 @@ TEST_F(AdSdkTest, AdvertsKeptAfterTheirEngineIsGoneDoNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AdSdkRectTest, TheSdkPlacesTheStripAndTheMediumRectangleOnTheView) {
+    struct Row {
+        host::BannerSize size;
+        host::AdPosition position;
+        host::ViewRect rect;
+    };
+    using S = host::BannerSize;
+    using P = host::AdPosition;
+    const Row rows[] = {
+        {S::FullWidth, P::Top, {0, 0, 1280, 75}},
+        {S::FullWidth, P::TopRight, {0, 0, 1280, 75}}, // a strip spans the view whatever its corner
+        {S::FullWidth, P::Bottom, {0, 645, 1280, 75}},
+        {S::FullWidth, static_cast<P>(42), {0, 0, 1280, 75}},
+        {S::MediumRectangle, P::BottomLeft, {0, 345, 450, 375}},
+        {S::MediumRectangle, P::TopRight, {830, 0, 450, 375}},
+        {S::MediumRectangle, P::Center, {415, 172.5, 450, 375}},
+    };
+    for (const Row& row : rows) {
+        const host::ViewRect r = host::AdSdk::bannerRect(row.size, row.position);
+        EXPECT_EQ((std::vector{r.x, r.y, r.w, r.h}), (std::vector{row.rect.x, row.rect.y, row.rect.w, row.rect.h}))
+            << static_cast<int>(row.position);
+    }
+}
+
+} // namespace
+
+TEST_F(AdSdkTest, APressOnAVisibleBannerIsItsClickAndOpensTheAdvertisersPage) {
+    auto strip = sdk.createBanner("strip", host::BannerSize::FullWidth, host::AdPosition::Top);
+    auto box = sdk.createBanner("box", host::BannerSize::MediumRectangle, host::AdPosition::TopLeft);
+    strip->load({});
+    box->load({});
+    EXPECT_FALSE(sdk.pressAt(20, 20)) << "a banner still loading is not on screen";
+    frames(30);
+    EXPECT_EQ(sdk.screen().banners[1].rect.h, 375);
+
+    // Where the two overlap the one created last lies on top and takes the click.
+    EXPECT_TRUE(sdk.pressAt(20, 20));
+    EXPECT_TRUE(sdk.pressAt(1000, 74));
+    EXPECT_FALSE(sdk.pressAt(1000, 75)) << "the strip ends 75 px down";
+    box->hide();
+    EXPECT_TRUE(sdk.pressAt(20, 20));
+    EXPECT_FALSE(sdk.pressAt(20, 300));
+    EXPECT_EQ(sdk.counts(host::AdFormat::Banner).clicks, 2);
+    EXPECT_EQ(sdk.counts(host::AdFormat::MediumRectangle).clicks, 1);
+    const std::string page = sdk.network().advertiserUrl;
+    EXPECT_EQ(engine.headlessPlatform()->opened, (std::vector<std::string>(3, page)));
+
+    // Under a full-screen advert every press is the advert's, and no banner counts it.
+    auto ad = loadedInterstitial();
+    ad->show();
+    EXPECT_TRUE(sdk.pressAt(640, 400));
+    EXPECT_TRUE(sdk.pressAt(20, 20));
+    EXPECT_EQ(sdk.counts(host::AdFormat::Banner).clicks, 2);
+    sdk.closeShown();
+    EXPECT_FALSE(sdk.pressAt(640, 400));
+}
+
+TEST_F(AdSdkTest, EachLoadCarriesTheRequestConfigurationOfItsStart) {
+    EXPECT_FALSE(sdk.latestLoadChildDirected());
+    sdk.setRequestConfiguration({true, true});
+    auto ad = sdk.createInterstitial("unit");
+    ad->load({});
+    EXPECT_TRUE(sdk.latestLoadChildDirected());
+    sdk.setRequestConfiguration({true, false}); // child-directed alone is not enough
+    sdk.loadAppOpen("open", host::ScreenOrientation::Portrait, {}, [](auto, auto) {});
+    EXPECT_FALSE(sdk.latestLoadChildDirected());
+    sdk.setRequestConfiguration({});
+    EXPECT_FALSE(sdk.requestConfiguration().childDirected);
+}

@@ -1,6 +1,7 @@
 // Presses and drags: hit tests in drawing order, drag routing up to the first drag behaviour,
 // one drag per pointer, and the pointer position seen by the drag being delivered.
 
+#include "host/AdSdk.h"
 #include "host/Engine.h"
 #include "host/Registry.h"
 
@@ -139,6 +140,41 @@ TEST_F(InputTest, DragEventsStopWhileTheScriptIsOffAndFollowItWhenBackOn) {
     engine.input().pointerMove(1, {2, 2});
     engine.input().pointerUp(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"a.begin", "a.move 2,2", "a.end"}));
+}
+
+TEST_F(InputTest, AVisibleBannerOwnsThePressesAndDragsThatStartOnIt) {
+    // A button with a character on it, both partly under the strip at the top of the view.
+    auto button = picture("button", -2, 4.5);
+    auto kid = picture("kid", 2, 4.5);
+    for (auto* o : {button.get(), kid.get()}) {
+        o->attach(dragScript());
+    }
+    button->addButton().onClick.push_back({button, "button", "Dragged", "Clicked"});
+    engine.installScene("test", {button, kid});
+    auto strip = engine.ads().createBanner("strip", host::BannerSize::FullWidth, host::AdPosition::Top);
+    strip->load({});
+    const host::Vec2 onStrip = {screenOf(-2, 4.5).x, 30};
+    const host::Vec2 kidOnStrip = {screenOf(2, 4.5).x, 30};
+    // Loading, the banner is not on screen yet: the game has the presses.
+    EXPECT_EQ(engine.input().tap(onStrip), button.get());
+    for (int i = 0; i < 31; ++i) {
+        engine.runFrame();
+    }
+    seen.clear();
+    EXPECT_EQ(engine.input().tap(onStrip), nullptr);
+    EXPECT_FALSE(engine.input().pointerDown(1, kidOnStrip));
+    engine.input().pointerMove(1, {600, 400});
+    engine.input().pointerUp(1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(engine.ads().counts(host::AdFormat::Banner).clicks, 1);
+    // Below the strip the same objects are the game's.
+    EXPECT_EQ(engine.input().tap({onStrip.x, 100}), button.get());
+    EXPECT_TRUE(engine.input().pointerDown(2, {kidOnStrip.x, 100}));
+    engine.input().pointerUp(2);
+    // Hidden, the banner gives the presses back.
+    strip->hide();
+    EXPECT_EQ(engine.input().tap(onStrip), button.get());
+    EXPECT_EQ(engine.ads().counts(host::AdFormat::Banner).clicks, 1);
 }
 
 TEST(CameraTest, ScreenToWorldAtDepth100) {

@@ -4,6 +4,8 @@
 #   NAME.args      optional extra arguments; @TESTS@ stands for the tests folder
 #   NAME.status    optional exit status (default 0)
 #   NAME.stderr    optional text that standard error must contain
+#   NAME.then      optional second scenario, run after the first with the same data dir (what the
+#                  game stored survives, as across a restart); its output follows the first's
 get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
 get_filename_component(tests ${dir} DIRECTORY)
@@ -23,6 +25,11 @@ string(RANDOM LENGTH 8 tag)
 set(data /tmp/playtown-scenario-${name}-${tag})
 execute_process(COMMAND ${PLAYTOWN} --headless --script ${SCENARIO} --data-dir ${data} ${args}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(EXISTS ${dir}/${name}.then AND status EQUAL 0)
+    execute_process(COMMAND ${PLAYTOWN} --headless --script ${dir}/${name}.then --data-dir ${data} ${args}
+        OUTPUT_VARIABLE then ERROR_VARIABLE err RESULT_VARIABLE status)
+    string(APPEND out "${then}")
+endif()
 file(REMOVE_RECURSE ${data})
 if(NOT status STREQUAL want_status)
     message(FATAL_ERROR "exit status ${status}, expected ${want_status}\nstderr:\n${err}\nstdout:\n${out}")
