@@ -70,16 +70,6 @@ void DesktopPlatform::openUrl(const std::string& url) {
     open_(url);
 }
 
-void DesktopPlatform::askGrownUp(std::function<void()> pass) {
-    // The gate's question stands between the child and the grown-ups' settings as it does
-    // between the child and a link; there is no link to open here.
-    gate_.ask("", [pass = std::move(pass)](const std::string&) {
-        if (pass) {
-            pass();
-        }
-    });
-}
-
 bool DesktopPlatform::networkReachable() const {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {

@@ -37,8 +37,6 @@ public:
     void setResolution(int width, int height, bool fullScreen) override;
     /// Only http and https links are opened.
     void openUrl(const std::string& url) override;
-    /// PASS runs once the parental gate is answered right.
-    void askGrownUp(std::function<void()> pass) override;
     /// A network interface other than loopback is up and has an address.
     bool networkReachable() const override;
     host::TimeOfDay localTime() const override;

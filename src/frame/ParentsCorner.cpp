@@ -13,7 +13,7 @@ PLAYTOWN_CLASS(ParentsCorner) {
 void ParentsCorner::Open() {
     // The gate may be answered after the menu is gone: then there is nothing left to open.
     std::weak_ptr<host::Behaviour> self = shared_from_this();
-    engine().platform().askGrownUp([self] {
+    engine().askGrownUp([self] {
         auto s = self.lock();
         if (s && s->objectOrNull() != nullptr) {
             auto& corner = static_cast<ParentsCorner&>(*s);

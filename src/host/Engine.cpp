@@ -384,7 +384,11 @@ void Engine::runMainThreadActions() {
 AdSdk& Engine::ads() { return *ads_; }
 
 void Engine::openLink(const std::string& url) {
-    if (!gate_.ask([this, url] { platform_->openUrl(url); })) {
+    askGrownUp([this, url] { platform_->openUrl(url); });
+}
+
+void Engine::askGrownUp(std::function<void()> pass) {
+    if (!gate_.ask(std::move(pass))) {
         log_.write("Parental gate: shut for " + std::to_string(static_cast<int>(std::ceil(gate_.lockedFor()))) +
                    " more seconds after a wrong answer");
     }

@@ -165,6 +165,9 @@ public:
     /// Opens URL through the platform once a grown-up has passed the gate (nothing while the gate
     /// is shut after a wrong answer; a line in the log says so).
     void openLink(const std::string& url);
+    /// Runs PASS once a grown-up has passed the gate, as for a link: the way into a grown-ups'
+    /// setting.
+    void askGrownUp(std::function<void()> pass);
 
     // Host internals: the lifecycle of objects entering and leaving the scene.
     void objectActivated(Object& object);

@@ -4,7 +4,6 @@
 // the window front end (src/app) and a headless one here, driven by the scenario runner.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +22,6 @@ public:
     virtual void setResolution(int width, int height, bool fullScreen) = 0;
     /// Opens a web link in the user's browser (never through a shell).
     virtual void openUrl(const std::string& url) = 0;
-    /// Runs PASS once a grown-up has shown it is one (the window's parental gate); a child who
-    /// cannot answer gets nothing. PASS runs later, on the main thread, or never.
-    virtual void askGrownUp(std::function<void()> pass) = 0;
     virtual bool networkReachable() const = 0;
     virtual TimeOfDay localTime() const = 0;
 };
@@ -37,18 +33,12 @@ public:
     explicit HeadlessPlatform(const std::int64_t* nowMicros) : now_(nowMicros) {}
     void setResolution(int width, int height, bool fullScreen) override;
     void openUrl(const std::string& url) override { opened.push_back(url); }
-    /// No gate without a window (as links open at once): counts the question and passes.
-    void askGrownUp(std::function<void()> pass) override {
-        ++grownUpAsks;
-        pass();
-    }
     bool networkReachable() const override { return network; }
     TimeOfDay localTime() const override;
     void setClock(TimeOfDay t);
 
     bool network = true;
     std::vector<std::string> opened;
-    int grownUpAsks = 0;
     int width = 0, height = 0;
     bool fullScreen = false;
 

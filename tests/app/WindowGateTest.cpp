@@ -132,18 +132,4 @@ TEST_F(WindowGateTest, APressOnTheBannerIsTheAdvertsAndItsPageOpensOnlyThroughTh
     EXPECT_EQ(follower(engine, "kidA").presses, 1) << "with the banner hidden the character is pressed";
 }
 
-TEST_F(WindowGateTest, TheGrownUpsCornerOpensOnlyAfterTheGate) {
-    int opens = 0;
-    frontEnd->engine().platform().askGrownUp([&] { ++opens; });
-    ASSERT_TRUE(frontEnd->gate().showing());
-    click(keyCentre(ParentalGate::kClose));
-    EXPECT_EQ(opens, 0);
-    frontEnd->engine().platform().askGrownUp([&] { ++opens; });
-    for (int action : frontEnd->gate().answer()) {
-        click(keyCentre(action));
-    }
-    EXPECT_EQ(opens, 1);
-    EXPECT_TRUE(opened.empty()) << "no link was asked for";
-}
-
 } // namespace

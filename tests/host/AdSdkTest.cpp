@@ -398,8 +398,13 @@ TEST_F(AdSdkTest, APressOnAVisibleBannerIsItsClickAndOpensTheAdvertisersPage) {
     EXPECT_FALSE(sdk.pressAt(20, 300));
     EXPECT_EQ(sdk.counts(host::AdFormat::Banner).clicks, 2);
     EXPECT_EQ(sdk.counts(host::AdFormat::MediumRectangle).clicks, 1);
-    const std::string page = sdk.network().advertiserUrl;
-    EXPECT_EQ(engine.headlessPlatform()->opened, (std::vector<std::string>(3, page)));
+    // The advertiser's page waits behind the parental gate.
+    EXPECT_TRUE(engine.gate().showing());
+    EXPECT_TRUE(engine.headlessPlatform()->opened.empty());
+    for (int action : engine.gate().answer()) {
+        engine.gate().act(action);
+    }
+    EXPECT_EQ(engine.headlessPlatform()->opened, std::vector<std::string>{sdk.network().advertiserUrl});
 
     // Under a full-screen advert every press is the advert's, and no banner counts it.
     auto ad = loadedInterstitial();

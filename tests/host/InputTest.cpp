@@ -167,6 +167,8 @@ TEST_F(InputTest, AVisibleBannerOwnsThePressesAndDragsThatStartOnIt) {
     engine.input().pointerUp(1);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(engine.ads().counts(host::AdFormat::Banner).clicks, 1);
+    ASSERT_TRUE(engine.gate().showing()) << "the advertiser's page waits behind the gate";
+    engine.gate().close();
     // Below the strip the same objects are the game's.
     EXPECT_EQ(engine.input().tap({onStrip.x, 100}), button.get());
     EXPECT_TRUE(engine.input().pointerDown(2, {kidOnStrip.x, 100}));
