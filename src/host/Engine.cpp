@@ -100,13 +100,23 @@ Engine::~Engine() {
     ads_->setFreeRunning(false); // no report runs on the worker while the scene goes
     sequences_.clear();
     timers_.clear();
-    auto roots = roots_;
-    for (auto& r : roots) {
-        destroy(*r);
-    }
-    auto kept = kept_;
-    for (auto& r : kept) {
-        destroy(*r);
+    // Tearing the scene down runs the scripts' disable hooks, which are guarded against faults;
+    // anything else they throw (out of memory, say) must not leave a destructor, so it is logged
+    // and the teardown goes on with what is left.
+    try {
+        auto roots = roots_;
+        for (auto& r : roots) {
+            destroy(*r);
+        }
+        auto kept = kept_;
+        for (auto& r : kept) {
+            destroy(*r);
+        }
+    } catch (...) {
+        try {
+            log_.write("Fault in the engine's teardown");
+        } catch (...) { // nothing is left to tell
+        }
     }
     sequences_.clear();
     timers_.clear();
