@@ -1,0 +1,67 @@
+#include "frame/ActionSound.h"
+
+#include "frame/SoundManager.h"
+#include "host/Engine.h"
+
+namespace frame {
+
+namespace {
+/// The layer a character falls onto is not a place: landing there is only lying down again.
+constexpr std::string_view kLayerName = "layer";
+} // namespace
+
+bool ActionSound::dragTaken() const {
+    for (const auto& script : object().scripts()) {
+        if (script.get() != this && script->info().draggable && script->enabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ActionSound::onBeginDrag() {
+    if (dragTaken()) {
+        play(pickUp);
+    }
+}
+
+void ActionSound::onEndDrag() {
+    if (dragTaken()) {
+        play(letGo);
+    }
+}
+
+void ActionSound::onCollisionEnter(host::Object& other) {
+    // The placement rules ran first (they come before this script on the object): a seated
+    // character is now the child of what it touched.
+    if (object().parent() == &other && other.name() != kLayerName) {
+        play(land);
+    }
+}
+
+void ActionSound::play(const host::Clip& clip) {
+    if (!clip) {
+        return;
+    }
+    SoundManager* manager = SoundManager::instance(engine());
+    host::Object* source = manager != nullptr ? manager->objectOrNull() : nullptr;
+    if (source != nullptr && !source->destroyed()) {
+        source->audio().playOneShot(clip.path, volume);
+    }
+}
+
+PLAYTOWN_CLASS(ActionSound) {
+    c.field("pickUp", &ActionSound::pickUp);
+    c.field("letGo", &ActionSound::letGo);
+    c.field("land", &ActionSound::land);
+    c.field("opened", &ActionSound::opened);
+    c.field("closed", &ActionSound::closed);
+    c.field("chosen", &ActionSound::chosen);
+    c.field("volume", &ActionSound::volume);
+    c.method("ListOpened", &ActionSound::ListOpened);
+    c.method("ListClosed", &ActionSound::ListClosed);
+    c.method("Chosen", &ActionSound::Chosen);
+    c.draggable();
+}
+
+} // namespace frame

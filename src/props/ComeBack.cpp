@@ -1,0 +1,80 @@
+#include "props/ComeBack.h"
+
+#include "host/Engine.h"
+
+namespace props {
+
+void ComeBack::start() {
+    host::Object& self = object();
+    auto home = std::make_unique<Home>();
+    if (host::Object* parent = self.parent()) {
+        home->parent = parent->weak_from_this();
+    }
+    home->position = self.localPosition();
+    home->scale = self.localScale();
+    home->rotation = self.localRotation();
+    if (const host::Body* body = self.findBody()) {
+        home->hasBody = true;
+        home->body = *body;
+    }
+    if (const host::BoxCollider* box = self.findBox()) {
+        home->hasBox = true;
+        home->boxEnabled = box->enabled;
+    }
+    for (const auto& child : self.children()) {
+        home->childrenShown.push_back(child->activeSelf());
+    }
+    home_ = std::move(home);
+}
+
+void ComeBack::onDisable() {
+    const host::Object* self = objectOrNull();
+    // Only its own switch going off (eaten, juiced) counts, once until it is back.
+    if (self == nullptr || self->destroyed() || self->activeSelf() || !home_ || pending_) {
+        return;
+    }
+    pending_ = true;
+    invoke("BackOnShelf", delay);
+}
+
+void ComeBack::BackOnShelf() {
+    pending_ = false;
+    host::Object& self = object();
+    if (self.activeSelf() || !home_) {
+        return; // something else brought it back already
+    }
+    const Home& home = *home_;
+    if (auto parent = home.parent.lock(); parent && !parent->destroyed()) {
+        self.setParent(parent.get(), false);
+    }
+    self.setLocalPosition(home.position);
+    self.setLocalScale(home.scale);
+    self.setLocalRotation(home.rotation);
+    if (home.hasBody) {
+        host::Body& body = self.body();
+        body.type = home.body.type;
+        body.gravityScale = home.body.gravityScale;
+        body.constraints = home.body.constraints;
+        body.velocity = {};
+        body.angularVelocity = 0;
+    }
+    if (home.hasBox) {
+        self.box().enabled = home.boxEnabled;
+    }
+    const auto& children = self.children();
+    for (std::size_t i = 0; i < children.size() && i < home.childrenShown.size(); ++i) {
+        children[i]->setActive(home.childrenShown[i]);
+    }
+    self.setActive(true);
+    if (sound) {
+        sound->playOneShot();
+    }
+}
+
+PLAYTOWN_CLASS(ComeBack) {
+    c.field("delay", &ComeBack::delay);
+    c.field("sound", &ComeBack::sound);
+    c.method("BackOnShelf", &ComeBack::BackOnShelf);
+}
+
+} // namespace props

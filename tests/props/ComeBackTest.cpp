@@ -1,0 +1,94 @@
+// Food that comes back: eaten at the "Button" or juiced in the jug, it is back on its shelf a few
+// seconds later as the scene put it there. The scene is tests/fixtures/scenes/props_comeback.json:
+// a shelf ("Food") with a cookie (back after the default 4 s, with a sound) and a fish with a raw and a
+// fried picture (back after 2 s), a banana above the jug, and a table to carry things to.
+
+#include "props/ComeBack.h"
+#include "host/Engine.h"
+
+#include "support/SceneTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ComeBackTest : public testkit::SceneTest {
+protected:
+    ComeBackTest() : SceneTest("props_comeback") {}
+
+    void touch(const std::string& self, const std::string& other) {
+        engine.deliverFirstContact(at(self), at(other));
+    }
+    /// Carries THING to the table, loose and turning, as a child would leave it.
+    void carryAway(const std::string& thing) {
+        host::Object& o = at(thing);
+        o.setParent(&at("Table"), true);
+        o.setLocalPosition({30, 40, 0});
+        o.setLocalRotation({0, 0, 45});
+        o.setLocalScale({0.5, 0.5, 0.5});
+        o.body().type = host::Body::kDynamic;
+        o.body().gravityScale = 1;
+        o.body().constraints = host::Body::kFreezeRotation;
+        o.box().enabled = false;
+    }
+};
+
+TEST_F(ComeBackTest, EatenOrJuicedFoodIsBackOnItsShelfAsItWasAfterItsDelay) {
+    const struct {
+        const char* food;
+        const char* eater;
+        double delay;
+    } cases[] = {{"cookie", "Button", 4}, {"fish", "Button", 2}, {"banana", "JUICER", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.food);
+        host::Object& food = at(c.food);
+        host::Object* const shelf = food.parent();
+        const host::Vec3 position = food.localPosition();
+        const host::Vec3 rotation = food.localRotation();
+        const host::Vec3 scale = food.localScale();
+        const host::Body body = food.body();
+
+        carryAway(c.food);
+        touch(c.food, c.eater);
+        ASSERT_FALSE(food.activeSelf()) << "the eating rules still eat it";
+        step(c.delay - 0.05);
+        EXPECT_FALSE(food.activeSelf());
+        step(0.1);
+
+        EXPECT_TRUE(food.activeSelf());
+        EXPECT_EQ(food.parent(), shelf);
+        EXPECT_EQ(food.localPosition(), position);
+        EXPECT_EQ(food.localRotation(), rotation);
+        EXPECT_EQ(food.localScale(), scale);
+        EXPECT_EQ(food.body().type, body.type);
+        EXPECT_EQ(food.body().gravityScale, body.gravityScale);
+        EXPECT_EQ(food.body().constraints, body.constraints);
+        EXPECT_TRUE(food.box().enabled);
+    }
+    EXPECT_EQ(at("Sounds/back").audio().oneShots, 1) << "the cookie says it is back";
+}
+
+TEST_F(ComeBackTest, AFriedFishComesBackRawAndComesBackEachTimeItIsEaten) {
+    for (int meal = 0; meal < 3; ++meal) {
+        at("fish/raw").setActive(false);
+        at("fish/fried").setActive(true);
+        touch("fish", "Button");
+        step(2.05);
+        ASSERT_TRUE(at("fish").activeSelf()) << "meal " << meal;
+        EXPECT_TRUE(at("fish/raw").activeSelf());
+        EXPECT_FALSE(at("fish/fried").activeSelf());
+    }
+}
+
+TEST_F(ComeBackTest, FoodHiddenWithItsShelfStaysWhereItIs) {
+    carryAway("cookie");
+    at("cookie").setParent(&at("Food"), true);
+    const host::Vec3 placed = at("cookie").localPosition();
+    at("Food").setActive(false);
+    step(5);
+    at("Food").setActive(true);
+    EXPECT_TRUE(at("cookie").activeInScene());
+    EXPECT_EQ(at("cookie").localPosition(), placed) << "nothing moved it back";
+}
+
+} // namespace
