@@ -52,9 +52,45 @@ std::string joined(const std::vector<std::string>& parts, std::string_view sep) 
     return out;
 }
 
-[[noreturn]] void failIn(const std::string& file, const std::string& path, const std::string& what) {
-    throw LoadError(file + ": " + path + ": " + what);
+/// S as a part of a one-line message: control characters written as `\xNN`, and at most MAX
+/// bytes, the middle left out, cut between characters.
+std::string oneLine(const std::string& s, std::size_t max) {
+    std::string out;
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+        } else {
+            out += c;
+        }
+    }
+    if (out.size() <= max) {
+        return out;
+    }
+    const auto boundary = [&](std::size_t i) {
+        while (i > 0 && i < out.size() && (static_cast<unsigned char>(out[i]) & 0xC0) == 0x80) {
+            --i;
+        }
+        return i;
+    };
+    const std::size_t head = boundary(max / 2);
+    const std::size_t tail = boundary(out.size() - max / 2);
+    return out.substr(0, head) + " ... " + out.substr(tail);
 }
+
+[[noreturn]] void failIn(const std::string& file, const std::string& path, const std::string& what) {
+    constexpr std::size_t kPart = 400; // bytes of a path or of what is wrong, however long the file makes them
+    throw LoadError(oneLine(file, kPart) + ": " + oneLine(path, kPart) + ": " + oneLine(what, kPart));
+}
+
+/// How deep a scene file may nest JSON values (the game's own go to 17), and objects, counting
+/// the children that templates bring (the game's own go to 6). Anything deeper is a bad file, not a
+/// reason to run out of stack or memory; so is a file whose templates multiply into more objects
+/// than any scene needs.
+constexpr int kMaxJsonDepth = 100;
+constexpr int kMaxObjectDepth = 40;
+constexpr std::size_t kMaxObjects = 50'000;
 
 std::optional<std::string> readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -78,6 +114,9 @@ json parseDocument(const std::string& text, const std::string& file) {
     struct DuplicateKey {
         std::string path;
     };
+    struct TooDeep {
+        std::string path;
+    };
     std::vector<Level> levels;
     auto where = [&levels] {
         std::string p;
@@ -92,6 +131,9 @@ json parseDocument(const std::string& text, const std::string& file) {
         case json::parse_event_t::array_start:
             if (!levels.empty() && levels.back().array) {
                 ++levels.back().index;
+            }
+            if (levels.size() >= kMaxJsonDepth) {
+                throw TooDeep{where()};
             }
             levels.push_back({event == json::parse_event_t::array_start, -1, {}, {}});
             break;
@@ -134,6 +176,9 @@ json parseDocument(const std::string& text, const std::string& file) {
         failIn(file, "/", "not valid JSON: " + what);
     } catch (const DuplicateKey& d) {
         failIn(file, d.path, "key written twice");
+    } catch (const TooDeep& d) {
+        failIn(file, d.path.empty() ? "/" : d.path,
+               "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     }
 }
 
@@ -421,6 +466,25 @@ private:
         return result;
     }
 
+    /// NAME and the templates it is based on, through their own `use` (resolved already).
+    std::vector<std::string> usedChain(const std::string& name) {
+        std::vector<std::string> chain{name};
+        for (;;) {
+            const json* body = templates_ != nullptr && templates_->contains(chain.back())
+                                   ? &(*templates_)[chain.back()]
+                                   : templateFile(chain.back());
+            if (body == nullptr) {
+                return chain;
+            }
+            const auto use = body->find("use");
+            if (use == body->end() || !use->is_string() ||
+                std::find(chain.begin(), chain.end(), use->get<std::string>()) != chain.end()) {
+                return chain;
+            }
+            chain.push_back(use->get<std::string>());
+        }
+    }
+
     /// `scenesDir/templates/NAME.json`, read once per build; null when there is no such file.
     const json* templateFile(const std::string& name) {
         if (auto it = templateFiles_.find(name); it != templateFiles_.end()) {
@@ -451,20 +515,56 @@ private:
     /// Builds the object RAW found at SLOT (`objects[0]`, `Canvas.children[1]`) under the object
     /// at PARENTPATH (empty for a root).
     std::shared_ptr<Object> buildObject(const json& raw, const std::string& parentPath,
-                                        const std::string& slot) {
+                                        const std::string& slot, int depth = 1) {
         expectObject(raw, slot);
         const auto childPath = [&](const std::string& n) {
             return parentPath.empty() ? n : parentPath + "/" + n;
         };
-        json entry = raw;
+        if (depth > kMaxObjectDepth) {
+            fail(slot, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        }
+        if (++built_ > kMaxObjects) {
+            fail(slot, "more than " + std::to_string(kMaxObjects) + " objects in one scene");
+        }
+        // The object's own keys merged over its template, without its children: a subtree is never
+        // copied on its way down, so building stays linear in the size of the file.
+        const json* entryPtr = &raw;
+        json own;
+        std::size_t templatesEntered = 0;
         if (auto use = raw.find("use"); use != raw.end()) {
-            const auto own = raw.find("name");
-            const std::string label = own != raw.end() && own->is_string() ? childPath(*own) : slot;
+            const auto ownName = raw.find("name");
+            const std::string label = ownName != raw.end() && ownName->is_string() ? childPath(*ownName) : slot;
             const std::string usePath = member(label, "use");
             std::vector<std::string> chain;
-            const json base = resolvedTemplate(text(*use, usePath), chain, usePath);
-            entry.erase("use");
-            entry = merged(base, entry, true);
+            const std::string used = text(*use, usePath);
+            const json base = resolvedTemplate(used, chain, usePath);
+            // A template whose children use it again, at any depth, would never end.
+            for (const std::string& t : usedChain(used)) {
+                if (std::find(entered_.begin(), entered_.end(), t) != entered_.end()) {
+                    std::vector<std::string> cycle(std::find(entered_.begin(), entered_.end(), t), entered_.end());
+                    cycle.push_back(t);
+                    fail(usePath, "template cycle " + joined(cycle, " -> ") + " (through the children's \"use\")");
+                }
+            }
+            for (const std::string& t : usedChain(used)) {
+                entered_.push_back(t);
+                ++templatesEntered;
+            }
+            json mine = json::object();
+            for (const auto& [key, value] : raw.items()) {
+                if (key != "use" && key != "children") {
+                    mine[key] = value;
+                }
+            }
+            own = merged(base, mine, true);
+            entryPtr = &own;
+        }
+        const json& entry = *entryPtr;
+        const json* children = nullptr;
+        if (auto c = raw.find("children"); c != raw.end()) {
+            children = &*c;
+        } else if (auto t = entry.find("children"); t != entry.end()) {
+            children = &*t;
         }
 
         const auto n = entry.find("name");
@@ -499,17 +599,20 @@ private:
                 readScript(*object, v[i], p, i);
             }
         });
-        with(entry, "children", path, [&](const json& v, const std::string& p) {
+        if (children != nullptr) {
+            const json& v = *children;
+            const std::string p = member(path, "children");
             expectList(v, p);
             std::set<std::string> names;
             for (std::size_t i = 0; i < v.size(); ++i) {
-                auto child = buildObject(v[i], path, indexed(p, i));
+                auto child = buildObject(v[i], path, indexed(p, i), depth + 1);
                 if (!names.insert(child->name()).second) {
                     fail(path + "/" + child->name(), "another child of " + path + " has this name");
                 }
                 object->adoptChild(std::move(child));
             }
-        });
+        }
+        entered_.resize(entered_.size() - templatesEntered);
         return object;
     }
 
@@ -875,6 +978,8 @@ private:
     std::vector<PendingRef> refs_;
     std::vector<PendingBinding> bindings_;
     std::vector<std::string> missing_;
+    std::vector<std::string> entered_; ///< the templates of the objects being built, root first
+    std::size_t built_ = 0;             ///< objects built so far
 };
 
 } // namespace

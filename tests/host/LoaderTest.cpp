@@ -321,6 +321,70 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
     }
 }
 
+/// A file of N objects each the only child of the one before.
+std::string nestedObjects(int n) {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < n; ++i) {
+        s += R"({"name": "o", "children": [)";
+    }
+    for (int i = 0; i < n; ++i) {
+        s += "]}";
+    }
+    return s + "]}";
+}
+
+/// Templates t0 .. tN-1, each with COPIES children that use the next one.
+std::string templateTower(int n, int copies) {
+    std::string s = R"({"templates": {)";
+    for (int i = 0; i < n; ++i) {
+        s += "\"t" + std::to_string(i) + R"(": {"name": "x", "children": [)";
+        for (int k = 0; i + 1 < n && k < copies; ++k) {
+            s += (k > 0 ? "," : "") + std::string(R"({"name": "c)") + std::to_string(k) + R"(", "use": "t)" +
+                 std::to_string(i + 1) + "\"}";
+        }
+        s += "]}";
+        s += i + 1 < n ? "," : "";
+    }
+    return s + R"(}, "objects": [{"name": "r", "use": "t0"}]})";
+}
+
+TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
+    const std::vector<BadScene> cases = {
+        {"objects nested ten thousand deep", "", "t.json: objects[0].children[0]"},
+        {"a value nested a hundred thousand deep", "", "t.json: objects[0].scripts[0].fields.note[0][0]"},
+        {"a template whose child uses it", R"({"templates": {"t": {"name": "x", "children": [{"name": "y", "use": "t"}]}},
+           "objects": [{"name": "r", "use": "t"}]})",
+         R"(t.json: r/y.use: template cycle t -> t (through the children's "use"))"},
+        {"two templates reaching each other through children",
+         R"({"templates": {"a": {"name": "x", "children": [{"name": "y", "use": "b"}]},
+                           "b": {"name": "z", "use": "c", "children": [{"name": "w", "use": "a"}]},
+                           "c": {"tag": "t"}},
+           "objects": [{"name": "r", "use": "a"}]})",
+         R"(t.json: r/y/w.use: template cycle a -> b -> c -> a (through the children's "use"))"},
+        {"a tower of templates too deep", "", "t.json: r/c0/c0/c0"},
+        {"templates multiplying into millions of objects", "", "t.json: r/c0/c0/c0"},
+        {"control characters and a huge key", "", "t.json: A.\\x0a\\x1bkkkk"},
+    };
+    std::vector<std::string> texts = {
+        nestedObjects(10'000), R"({"objects": [{"name": "A", "scripts": [{"class": "LoaderHelper", "fields": {"note": )" +
+                                   std::string(100'000, '[') + std::string(100'000, ']') + "}}]}]}",
+        cases[2].text, cases[3].text, templateTower(60, 1), templateTower(12, 10),
+        R"({"objects": [{"name": "A", ")" + std::string("\\n\\u001b") + std::string(100'000, 'k') + R"(": 1}]})"};
+    const std::vector<const char*> endings = {"nested deeper than 100 levels", "nested deeper than 100 levels",
+                                              "", "", "objects nested deeper than 40 levels",
+                                              "more than 50000 objects in one scene", "unknown key"};
+    const auto loader = townLoader();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const std::string message = loadError([&] { loader.loadText(texts[i], "t.json"); });
+        EXPECT_EQ(head(message, cases[i].message.size()), cases[i].message) << message;
+        EXPECT_NE(message.find(endings[i]), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+        EXPECT_LT(message.size(), 1300U);
+        EXPECT_EQ(liveProbes, 0);
+    }
+}
+
 TEST(Loader, ScenesAreLoadedByNameFromTheScenesFolder) {
     const auto loader = townLoader();
     EXPECT_EQ(loader.load("town").name, "town");
