@@ -3,6 +3,8 @@
 
 #include "ads/AdTriggersFixture.h"
 
+#include <thread>
+
 namespace {
 
 using ads::AppOpenAdManager;
@@ -212,6 +214,37 @@ TEST_F(AppOpenAdManagerTest, FamiliesModeFetchesAndShowsNoAppOpenAdvertUntilItIs
     backAndForth();
     EXPECT_EQ(log(), Lines{"ad == null"});
     EXPECT_EQ(counts(AdFormat::AppOpen), (Counts{0, 0, 1, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// The SDK's thread may hand over a finished load at any moment, also while the main thread is
+// showing the advert that load replaces: the show must still put that advert on screen, never a
+// destroyed one that leaves the manager stuck logging "ISShowingAd".
+TEST_F(AppOpenAdManagerTest, AShowRacingALoadOnTheSdkThreadPutsItsAdvertOnScreen) {
+    startAndCloseTheFirstAdvert();
+    answer(host::AdAnswer::Ok, 0);
+    sdk().setFreeRunning(true);
+    for (int round = 0; round < 300; ++round) {
+        ASSERT_TRUE(manager().ready()) << "round " << round;
+        manager().LoadAd(); // due at once: the SDK's thread lands it as soon as it hears the time
+        frame();
+        manager().ShowAppOpenAd();
+        ASSERT_EQ(onScreen(), AdFormat::AppOpen) << "round " << round;
+        sdk().closeShown();
+        // Until the dismissal is handled and a new advert is ready.
+        bool dismissed = false;
+        for (int i = 0; i < 600 && !(dismissed && manager().ready()); ++i) {
+            frame();
+            std::this_thread::yield();
+            for (const auto& line : log()) {
+                dismissed = dismissed || line == "AppOpenAd dismissed.";
+            }
+        }
+    }
+    sdk().setFreeRunning(false);
 }
 
 } // namespace
