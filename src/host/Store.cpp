@@ -9,18 +9,110 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace host {
 
 namespace fs = std::filesystem;
 
-SettingsStore::SettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
-    if (!file_.empty()) {
-        load();
+namespace {
+
+/// The exclusive lock on the store's lock file, held for its lifetime (none when it cannot be
+/// had: the store then works as a single writer would).
+class StoreLock {
+public:
+    explicit StoreLock(const fs::path& store) {
+        fs::path lock = store;
+        lock += ".lock";
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ >= 0) {
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
     }
+    ~StoreLock() {
+        if (fd_ >= 0) {
+            ::close(fd_); // releases the lock
+        }
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+std::optional<std::string> readAll(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+/// The values of TEXT, or what is wrong with it. Only what the store can hold passes: a JSON
+/// object of whole numbers in the range of a 32-bit integer.
+std::map<std::string, int> parseValues(const std::string& text, std::string& problem) {
+    std::map<std::string, int> values;
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const std::exception& e) {
+        problem = e.what();
+        return {};
+    }
+    if (!doc.is_object()) {
+        problem = "not a JSON object";
+        return {};
+    }
+    for (const auto& [key, value] : doc.items()) {
+        const bool fits = (value.is_number_unsigned() && value.get<std::uint64_t>() <= INT_MAX) ||
+                          (value.is_number_integer() && !value.is_number_unsigned() &&
+                           value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX);
+        if (!fits) {
+            problem = "the value of \"" + key + "\" is not a 32-bit integer";
+            return {};
+        }
+        values[key] = value.get<int>();
+    }
+    return values;
+}
+
+void syncDir(const fs::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
+    if (file_.empty()) {
+        return;
+    }
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) {
+        return;
+    }
+    StoreLock lock(file_);
+    values_ = readLocked().value_or(std::map<std::string, int>{});
 }
 
 int SettingsStore::get(const std::string& key) const {
@@ -32,40 +124,34 @@ bool SettingsStore::has(const std::string& key) const { return values_.contains(
 
 void SettingsStore::set(const std::string& key, int value) {
     values_[key] = value;
-    save();
+    if (file_.empty() || readOnly_) {
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    StoreLock lock(file_);
+    // What other programs wrote since, with this value over it.
+    if (auto fresh = readLocked(); fresh && !readOnly_) {
+        (*fresh)[key] = value;
+        values_ = std::move(*fresh);
+    }
+    if (!readOnly_) {
+        replaceLocked(values_);
+    }
 }
 
-void SettingsStore::load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        return;
+std::optional<std::map<std::string, int>> SettingsStore::readLocked() {
+    const auto text = readAll(file_);
+    if (!text) {
+        return std::nullopt;
     }
     std::string problem;
-    try {
-        std::ifstream in(file_, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto doc = nlohmann::json::parse(text.str());
-        if (!doc.is_object()) {
-            problem = "not a JSON object";
-        } else {
-            for (const auto& [key, value] : doc.items()) {
-                if (!value.is_number_integer() || value.get<long long>() < INT_MIN ||
-                    value.get<long long>() > INT_MAX) {
-                    problem = "the value of \"" + key + "\" is not a 32-bit integer";
-                    break;
-                }
-                values_[key] = value.get<int>();
-            }
-        }
-    } catch (const std::exception& e) {
-        problem = e.what();
-    }
+    auto values = parseValues(*text, problem);
     if (problem.empty()) {
-        return;
+        return values;
     }
-    values_.clear();
     // Keep the damaged file for whoever wants to look at it; never overwrite it.
+    std::error_code ec;
     fs::path aside;
     for (int n = 1;; ++n) {
         aside = file_;
@@ -76,30 +162,34 @@ void SettingsStore::load() {
     }
     fs::rename(file_, aside, ec);
     if (ec) {
-        log_.write("Settings store " + file_.string() + " is damaged (" + problem + ") and could not be moved aside (" +
-                   ec.message() + "); nothing will be stored this run");
+        log_.write("Settings store " + file_.string() + " is damaged (" + problem +
+                   ") and could not be moved aside (" + ec.message() + "); nothing will be stored this run");
         readOnly_ = true;
-        return;
+        return std::map<std::string, int>{};
     }
     log_.write("Settings store " + file_.string() + " is damaged (" + problem + "); moved aside to " +
                aside.string() + ", starting empty");
+    return std::map<std::string, int>{};
 }
 
-void SettingsStore::save() const {
-    if (file_.empty() || readOnly_) {
-        return;
-    }
+bool SettingsStore::replaceLocked(const std::map<std::string, int>& values) {
+    const fs::path dir = file_.parent_path();
+    const std::string prefix = file_.filename().string() + ".tmp";
+    // Under the lock no other writer is half-way: a temporary file left now is a killed writer's.
     std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
+    for (const auto& entry : fs::directory_iterator(dir.empty() ? "." : dir, ec)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            fs::remove(entry.path(), ec);
+        }
+    }
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         doc[key] = value;
     }
     const std::string text = doc.dump(2) + "\n";
-    fs::path tmp = file_;
-    tmp += ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
+    std::string tmp = (dir / (prefix + "-XXXXXX")).string();
+    const int fd = ::mkstemp(tmp.data());
+    bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0;
     for (std::size_t done = 0; ok && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) {
@@ -115,15 +205,13 @@ void SettingsStore::save() const {
     ok = ok && std::rename(tmp.c_str(), file_.c_str()) == 0;
     if (!ok) {
         log_.write("Settings store " + file_.string() + " could not be written: " + std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return;
+        if (fd >= 0) {
+            ::unlink(tmp.c_str());
+        }
+        return false;
     }
-    // Make the rename itself durable.
-    const int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncDir(dir); // makes the rename itself durable
+    return true;
 }
 
 } // namespace host

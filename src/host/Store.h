@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -9,9 +10,15 @@ namespace host {
 class Log;
 
 /// The persistent settings store: integers by text key, in one file. Every write replaces the
-/// file atomically (temporary file, flushed to disk, renamed over). A damaged file is moved
-/// aside with a log line and the store starts empty; it is never silently overwritten.
+/// file atomically (temporary file, flushed to disk, renamed over). A damaged file is moved aside
+/// with a log line and the store starts empty; it is never silently overwritten.
 /// An empty file path keeps the values in memory only.
+///
+/// Several programs may share one file: each write takes an exclusive lock (`flock` on
+/// `FILE.lock`, beside the file), reads the file afresh, adds its value and replaces the file
+/// through a temporary file of its own, so no writer loses another's entries. A program killed at
+/// any moment leaves either the old file or the new one, whole; its temporary file is removed by
+/// the next writer.
 class SettingsStore {
 public:
     SettingsStore(std::filesystem::path file, Log& log);
@@ -23,8 +30,11 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    void load();
-    void save() const;
+    /// The file's values; nothing when there is no file. A damaged file is moved aside (or, when
+    /// that fails, the store becomes read-only) and reads as empty.
+    std::optional<std::map<std::string, int>> readLocked();
+    /// Writes VALUES to a private temporary file and renames it over the store's (lock held).
+    bool replaceLocked(const std::map<std::string, int>& values);
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, int> values_;

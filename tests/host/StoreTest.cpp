@@ -41,7 +41,11 @@ TEST_F(StoreTest, ValuesSurviveARestartAndMissingKeysReadZero) {
 }
 
 TEST_F(StoreTest, ADamagedFileIsMovedAsideNeverOverwritten) {
-    const std::string cases[] = {"{\"lock1\": 1", "[1, 2]", "{\"lock1\": \"yes\"}", "{\"big\": 99999999999}"};
+    // Anything but whole numbers a 32-bit integer holds is damage, however the JSON writes it.
+    const std::string cases[] = {"{\"lock1\": 1", "[1, 2]", "{\"lock1\": \"yes\"}", "{\"big\": 99999999999}",
+                                 "{\"wraps\": 18446744073709551615}", "{\"above\": 2147483648}",
+                                 "{\"below\": -2147483649}", "{\"half\": 1.5}", "{\"whole\": 1.0}",
+                                 "{\"none\": null}", "{\"yes\": true}", "{\"deep\": {\"a\": 1}}", ""};
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
         fs::remove_all(dir);
@@ -59,6 +63,41 @@ TEST_F(StoreTest, ADamagedFileIsMovedAsideNeverOverwritten) {
         EXPECT_TRUE(fs::exists(aside)); // the new file does not replace the kept one
         EXPECT_EQ(host::SettingsStore(file, log).get("lock2"), 1);
     }
+}
+
+TEST_F(StoreTest, TheEdgesOfA32BitIntegerAreKept) {
+    write(R"({"top": 2147483647, "bottom": -2147483648, "zero": 0})");
+    host::SettingsStore store(file, log);
+    EXPECT_EQ(store.get("top"), 2147483647);
+    EXPECT_EQ(store.get("bottom"), -2147483647 - 1);
+    EXPECT_TRUE(store.has("zero"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(StoreTest, TwoStoresOnOneFileLoseNothingAndALeftTemporaryFileGoes) {
+    host::SettingsStore a(file, log);
+    host::SettingsStore b(file, log);
+    write(R"({"from elsewhere": 3})"); // a third writer, after both read the file
+    std::ofstream(dir / "settings.json.tmp-dead12") << "{\"half";  // a writer killed half-way
+    for (int i = 0; i < 20; ++i) {
+        a.set("a" + std::to_string(i), i);
+        b.set("b" + std::to_string(i), -i);
+    }
+    const host::SettingsStore c(file, log);
+    EXPECT_EQ(c.all().size(), 41U);
+    EXPECT_EQ(c.get("a19"), 19);
+    EXPECT_EQ(c.get("b19"), -19);
+    EXPECT_EQ(c.get("from elsewhere"), 3);
+    EXPECT_EQ(b.all(), c.all()); // the last writer read the others' entries afresh
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("settings.json.tmp")) << entry.path();
+    }
+
+    // Damage found while writing is handled as at the start: moved aside, the store goes on.
+    write("garbage");
+    a.set("after", 1);
+    EXPECT_TRUE(fs::exists(dir / "settings.json.damaged-1"));
+    EXPECT_EQ(host::SettingsStore(file, log).all(), (std::map<std::string, int>{{"after", 1}}));
 }
 
 TEST_F(StoreTest, ASecondDamageIsKeptBesideTheFirst) {
