@@ -14,16 +14,21 @@ namespace host {
 namespace {
 
 /// The SDK's worker thread: it runs the jobs it is handed, in order, and the caller waits until
-/// the last one has run. Started with the first job.
+/// the last one has run. Started with the first job. Where no thread can be started (a web page
+/// that is not cross-origin isolated) it runs the jobs on the caller's thread instead, in the same
+/// order and at the same point of the frame; while they run, `onThread` holds as on the worker.
 class ReportThread {
 public:
-    ReportThread() = default;
+    explicit ReportThread(bool threaded) : threaded_(threaded) {}
     ReportThread(const ReportThread&) = delete;
     ReportThread& operator=(const ReportThread&) = delete;
     ~ReportThread() { stop(); }
 
     bool onThread() const {
         std::lock_guard lock(mutex_);
+        if (!threaded_) {
+            return delivering_;
+        }
         return thread_.joinable() && std::this_thread::get_id() == thread_.get_id();
     }
 
@@ -37,6 +42,10 @@ public:
             for (auto& job : jobs) {
                 job();
             }
+            return;
+        }
+        if (!threaded_) {
+            runHere(std::move(jobs));
             return;
         }
         std::unique_lock lock(mutex_);
@@ -55,6 +64,10 @@ public:
         if (jobs.empty()) {
             return;
         }
+        if (!threaded_) {
+            runHere(std::move(jobs)); // nothing else can run them
+            return;
+        }
         std::lock_guard lock(mutex_);
         startLocked();
         for (auto& job : jobs) {
@@ -71,6 +84,17 @@ public:
         source_ = std::move(source);
     }
     void tick() {
+        if (!threaded_) {
+            std::function<std::vector<std::function<void()>>()> source;
+            {
+                std::lock_guard lock(mutex_);
+                source = source_;
+            }
+            if (source) {
+                runHere(source());
+            }
+            return;
+        }
         std::lock_guard lock(mutex_);
         startLocked();
         ticked_ = true;
@@ -91,6 +115,19 @@ public:
     }
 
 private:
+    void runHere(std::vector<std::function<void()>> jobs) {
+        setDelivering(true);
+        for (auto& job : jobs) {
+            job();
+            job = nullptr;
+        }
+        setDelivering(false);
+    }
+    void setDelivering(bool on) {
+        std::lock_guard lock(mutex_);
+        delivering_ = on;
+    }
+
     void startLocked() {
         if (!thread_.joinable()) {
             thread_ = std::thread([this] { loop(); });
@@ -134,6 +171,8 @@ private:
     bool stopping_ = false;
     bool ticked_ = false;
     std::function<std::vector<std::function<void()>>()> source_;
+    const bool threaded_;
+    bool delivering_ = false; ///< without a thread: the jobs are running on the caller's
     std::thread thread_;
 };
 
@@ -148,7 +187,7 @@ constexpr int index(AdFormat f) {
 /// while a handler runs or while the main thread waits for the worker.
 class AdNetwork : public std::enable_shared_from_this<AdNetwork> {
 public:
-    explicit AdNetwork(Engine& engine) : engine_(engine) {}
+    AdNetwork(Engine& engine, bool workerThread) : engine_(engine), worker_(workerThread) {}
 
     /// A report waiting for its time. AD is the advert it concerns (null for none).
     struct Pending {
@@ -598,7 +637,8 @@ AppOpenAd::AppOpenAd(std::weak_ptr<AdNetwork> network, std::string adUnitId, Scr
 
 // ---- the SDK ----
 
-AdSdk::AdSdk(Engine& engine) : network_(std::make_shared<AdNetwork>(engine)) {}
+AdSdk::AdSdk(Engine& engine, bool workerThread)
+    : network_(std::make_shared<AdNetwork>(engine, workerThread)) {}
 
 AdSdk::~AdSdk() {
     network_->shutDown();

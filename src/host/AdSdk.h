@@ -261,7 +261,9 @@ struct AdScreen {
 
 class AdSdk {
 public:
-    explicit AdSdk(Engine& engine);
+    /// WORKER_THREAD false: the reports are delivered on the main thread at the same point of the
+    /// frame (a build that cannot start threads), with everything else unchanged.
+    explicit AdSdk(Engine& engine, bool workerThread = true);
     ~AdSdk();
     AdSdk(const AdSdk&) = delete;
     AdSdk& operator=(const AdSdk&) = delete;

@@ -83,7 +83,7 @@ Engine::Engine(EngineOptions options)
     store_ = std::make_unique<SettingsStore>(
         options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "settings.json", log_);
     physics_ = std::make_unique<Physics>(*this);
-    ads_ = std::make_unique<AdSdk>(*this);
+    ads_ = std::make_unique<AdSdk>(*this, options_.adWorkerThread);
     for (const ClassInfo* info : Registry::instance().all()) {
         if (info->makeClassWide) {
             classWide_[info] = info->makeClassWide();

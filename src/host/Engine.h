@@ -61,6 +61,9 @@ struct EngineOptions {
     AudioDevice* audio = nullptr;  ///< null: silent
     /// Picks the parental gate's questions; null: a fixed seed, so headless runs repeat exactly.
     std::optional<std::uint32_t> gateSeed = std::nullopt;
+    /// The advertising SDK reports from its own worker thread; false: from the main loop (a web
+    /// page that cannot start threads).
+    bool adWorkerThread = true;
 };
 
 class Engine {

@@ -11,7 +11,7 @@
 //
 // A sequence ends without effect when its object becomes inactive or is destroyed.
 
-#include <coroutine>
+#include "host/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>

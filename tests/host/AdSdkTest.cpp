@@ -350,6 +350,50 @@ TEST_F(AdSdkTest, AdvertsKeptAfterTheirEngineIsGoneDoNothing) {
     EXPECT_FALSE(sdk.screen().fullScreen);
 }
 
+// A page that cannot start threads: the same reports at the same moments, from the main loop.
+TEST(AdSdkWithoutThreadTest, ReportsComeFromTheMainLoopAtTheSamePointsOfTheFrame) {
+    trail.clear();
+    host::EngineOptions options{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}};
+    options.adWorkerThread = false;
+    host::Engine engine(options);
+    auto probe = std::make_shared<host::Object>("Probe");
+    probe->attach(host::Registry::instance().find("AdPauseProbe")->create());
+    engine.addRoot(probe);
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.runFrame();
+        }
+    };
+    const auto main = std::this_thread::get_id();
+    host::AdSdk& sdk = engine.ads();
+
+    auto ad = sdk.createInterstitial("eager");
+    std::shared_ptr<host::RewardedAd> next;
+    ad->onLoaded.subscribe([&] {
+        trail.emplace_back(std::this_thread::get_id() == main ? "loaded on the main thread" : "loaded elsewhere");
+        ad->show(); // as from the worker: carried out at the next frame
+    });
+    ad->onPresented.subscribe([&] {
+        trail.emplace_back("presented");
+        next = sdk.createRewarded("next"); // a handler may call the SDK again
+        next->load({});
+    });
+    ad->onClosed.subscribe([] { trail.emplace_back("closed"); });
+    ad->load({});
+    frames(29);
+    EXPECT_EQ(trail, Trail{});
+    frames(1);
+    EXPECT_EQ(trail, Trail{"loaded on the main thread"});
+    EXPECT_FALSE(engine.paused());
+    frames(1);
+    EXPECT_TRUE(engine.paused());
+    EXPECT_EQ(trail, (Trail{"loaded on the main thread", "pause", "presented"}));
+    EXPECT_TRUE(sdk.closeShown());
+    EXPECT_EQ(trail, (Trail{"loaded on the main thread", "pause", "presented", "resume", "closed"}));
+    frames(30);
+    EXPECT_TRUE(next->isLoaded());
+}
+
 } // namespace
 
 namespace {
