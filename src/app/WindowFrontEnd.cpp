@@ -101,9 +101,11 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
     eo.scenesDir = orDefault(o.scenesDir, "scenes");
     eo.assetsDir = assets;
     eo.dataDir = o.dataDir;
+    eo.adWorkerThread = setup_.adWorkerThread;
     if (!setup_.scripted) {
-        platform_ = std::make_unique<DesktopPlatform>(
-            [this](std::string line) { log(std::move(line)); }, setup_.openUrl);
+        DesktopPlatform::LogFn logFn = [this](std::string line) { log(std::move(line)); };
+        platform_ = setup_.makePlatform ? setup_.makePlatform(std::move(logFn))
+                                        : std::make_unique<DesktopPlatform>(std::move(logFn), setup_.openUrl);
         platform_->attachWindow(window_.get());
         eo.platform = platform_.get();
         if (setup_.sound) {

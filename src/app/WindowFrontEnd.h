@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -37,6 +38,10 @@ struct WindowSetup {
     int height = 720;
     std::optional<std::uint32_t> gateSeed; ///< default: the system's randomness
     DesktopPlatform::Opener openUrl;       ///< default: the user's browser
+    /// Makes the platform of a played game; default: the desktop's (with `openUrl`).
+    std::function<std::unique_ptr<DesktopPlatform>(DesktopPlatform::LogFn)> makePlatform;
+    /// False: the advertising SDK reports from the main loop (a page that cannot start threads).
+    bool adWorkerThread = true;
 };
 
 class WindowFrontEnd {

@@ -589,8 +589,8 @@ void Physics::forget(Object& object) {
     }
     if (!ids.empty()) {
         std::erase_if(impl_->ignoredPairs, [&ids](const auto& pair) {
-            return std::ranges::find(ids, pair.first) != ids.end() ||
-                   std::ranges::find(ids, pair.second) != ids.end();
+            return std::find(ids.begin(), ids.end(), pair.first) != ids.end() ||
+                   std::find(ids.begin(), ids.end(), pair.second) != ids.end();
         });
     }
     if (auto* p = dynamic_cast<Proxy*>(object.physicsProxy()); p != nullptr && p->impl == impl_.get()) {

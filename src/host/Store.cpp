@@ -129,14 +129,20 @@ void SettingsStore::set(const std::string& key, int value) {
     }
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
-    StoreLock lock(file_);
-    // What other programs wrote since, with this value over it.
-    if (auto fresh = readLocked(); fresh && !readOnly_) {
-        (*fresh)[key] = value;
-        values_ = std::move(*fresh);
+    bool written = false;
+    {
+        StoreLock lock(file_);
+        // What other programs wrote since, with this value over it.
+        if (auto fresh = readLocked(); fresh && !readOnly_) {
+            (*fresh)[key] = value;
+            values_ = std::move(*fresh);
+        }
+        if (!readOnly_) {
+            written = replaceLocked(values_);
+        }
     }
-    if (!readOnly_) {
-        replaceLocked(values_);
+    if (written && afterWrite_) {
+        afterWrite_();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ public:
     void set(const std::string& key, int value);
     const std::map<std::string, int>& all() const { return values_; }
     const std::filesystem::path& file() const { return file_; }
+    /// FN runs after each write that replaced the file (a web page copies the file to the
+    /// browser's own storage then).
+    void afterWrite(std::function<void()> fn) { afterWrite_ = std::move(fn); }
 
 private:
     /// The file's values; nothing when there is no file. A damaged file is moved aside (or, when
@@ -38,6 +42,7 @@ private:
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, int> values_;
+    std::function<void()> afterWrite_;
     bool readOnly_ = false; ///< a damaged file could not be moved aside: never overwrite it
 };
 

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <random>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -107,6 +108,24 @@ TEST_F(StoreTest, ASecondDamageIsKeptBesideTheFirst) {
     { host::SettingsStore store(file, log); }
     EXPECT_TRUE(fs::exists(dir / "settings.json.damaged-1"));
     EXPECT_TRUE(fs::exists(dir / "settings.json.damaged-2"));
+}
+
+TEST_F(StoreTest, AfterWriteSeesTheWholeNewFileAndOnlyWhenTheWriteSucceeded) {
+    host::SettingsStore store(file, log);
+    std::vector<int> seen; // lock1 as a fresh reader of the file finds it, at each call
+    store.afterWrite([&] { seen.push_back(host::SettingsStore(file, log).get("lock1")); });
+    store.set("lock1", 1);
+    store.set("lock1", 2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+
+    // A folder that is a plain file: nothing can be written there.
+    write("{}");
+    host::SettingsStore blocked(file / "settings.json", log);
+    bool called = false;
+    blocked.afterWrite([&] { called = true; });
+    blocked.set("lock1", 1);
+    EXPECT_FALSE(called);
+    EXPECT_NE(log.lines().back().find("could not be written"), std::string::npos);
 }
 
 } // namespace

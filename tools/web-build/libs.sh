@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the game links (SDL2, SDL2_image, SDL2_ttf with FreeType, SDL2_mixer,
-# Box2D) for the web, from Debian's source packages of the versions installed for the desktop
+# Box2D, and the JSON headers) for the web, from Debian's source packages of the versions installed for the desktop
 # build, once. The result lives in a cache folder keyed by those versions, the compiler's and
 # this script's own text, so a later build reuses it and any change builds it afresh.
 #
@@ -15,7 +15,8 @@ jobs=$(nproc)
 
 # Source package and the binary package whose version the desktop build uses.
 sources=(libsdl2:libsdl2-dev libsdl2-image:libsdl2-image-dev libsdl2-ttf:libsdl2-ttf-dev
-         libsdl2-mixer:libsdl2-mixer-dev freetype:libfreetype-dev box2d:libbox2d-dev)
+         libsdl2-mixer:libsdl2-mixer-dev freetype:libfreetype-dev box2d:libbox2d-dev
+         nlohmann-json3:nlohmann-json3-dev)
 
 version_of() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null; }
 
@@ -41,7 +42,7 @@ fetch() { # SOURCE BINARY: unpacks Debian's source of the installed version, pri
     local src="$1" bin="$2" version
     version=$(version_of "$bin")
     [ -n "$version" ] || { echo "playtown web: $bin is not installed" >&2; exit 1; }
-    (cd "$work/src" && apt-get source -qq "$src=$version" >/dev/null)
+    (cd "$work/src" && apt-get source -qq -o APT::Sandbox::User=root "$src=$version" >/dev/null)
     local upstream="${version#*:}"
     upstream="${upstream%-*}"
     echo "$work/src/$src-$upstream"
@@ -69,12 +70,15 @@ ttf=$(fetch libsdl2-ttf libsdl2-ttf-dev)
 mixer=$(fetch libsdl2-mixer libsdl2-mixer-dev)
 freetype=$(fetch freetype libfreetype-dev)
 box2d=$(fetch box2d libbox2d-dev)
+json=$(fetch nlohmann-json3 nlohmann-json3-dev)
 
 build sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF &
 sdl_job=$!
 build freetype "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build box2d "$box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+# Headers only, but installed here so that the web build never reads the machine's /usr/include.
+build json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
 wait "$sdl_job"
 
 sdl_args=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
@@ -95,6 +99,9 @@ build sdl2_mixer "$mixer" "${sdl_args[@]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_V
     -DSDL2MIXER_WAVE=ON
 wait "$image_job"
 wait "$ttf_job"
+# SDL2_image's package file asks for libpng even when stb_image reads the PNG pictures.
+sed -i 's/^if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_BACKEND_STB AND NOT SDL2IMAGE_VENDORED/' \
+    "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
 
 printf '%s\n' "$key_text" >"$prefix/.complete"
 rm -rf "$work"

@@ -1,0 +1,168 @@
+// The game in a browser: the window front end on the page's canvas, run one frame at a time
+// from the browser's animation frames (the page's main loop must return to the browser), with
+// the web platform, the settings store in the browser's own storage and the advertising SDK's
+// reports delivered from the main loop (a page that is not cross-origin isolated has no threads).
+//
+// The page's script (pre.js) mounts the browser's storage at kDataDir and fills it before main
+// runs, and copies the store back whenever it has been written. A few functions are exported for
+// the page and its test: what `print` of the scenario runner prints, and loading a scene by name.
+
+#include "app/Dump.h"
+#include "app/WindowFrontEnd.h"
+#include "app/web/WebPlatform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kDataDir = "/playtown-data";
+constexpr double kFrameMillis = 1000.0 / host::Engine::kFramesPerSecond;
+constexpr int kMaxCatchUpFrames = 5; ///< after a stall the game skips time instead of racing
+
+struct WebGame {
+    std::unique_ptr<app::WindowFrontEnd> frontEnd;
+    double last = 0;     ///< browser milliseconds at the last tick
+    double owed = 0;     ///< milliseconds not yet run as frames
+    long ticks = 0;      ///< animation frames drawn
+    double workMs = 0;   ///< time the last tick spent on frames and drawing
+    std::string printed; ///< the last answer of playtown_print, kept for the caller to read
+};
+
+WebGame* game = nullptr;
+
+/// The page learns what it shows: the frames drawn, the scene, the work of the last frame.
+void report() {
+    const std::string& scene = game->frontEnd->engine().sceneName();
+    EM_ASM(
+        {
+            const state = Module.playtown || (Module.playtown = {});
+            if ($0 === 1) {
+                state.firstFrameAt = performance.now();
+            }
+            state.frames = $0;
+            state.scene = UTF8ToString($1);
+            state.workMs = $2;
+            state.paused = $3 !== 0;
+        },
+        game->ticks, scene.c_str(), game->workMs, game->frontEnd->appPaused() ? 1 : 0);
+}
+
+void tick() {
+    app::WindowFrontEnd& fe = *game->frontEnd;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_WINDOWEVENT) {
+            // A phone's page goes to the background by being hidden; focus means nothing there
+            // (a tap on the address bar takes it, and the game is still in sight).
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_HIDDEN:
+                fe.setAppPaused(true);
+                continue;
+            case SDL_WINDOWEVENT_SHOWN:
+                fe.setAppPaused(false);
+                continue;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                continue;
+            default:
+                break;
+            }
+        }
+        fe.handle(e);
+    }
+    const double now = emscripten_get_now();
+    game->owed += now - game->last;
+    game->last = now;
+    if (fe.appPaused()) {
+        game->owed = 0;
+    }
+    int frames = 0;
+    while (game->owed >= kFrameMillis && frames < kMaxCatchUpFrames) {
+        fe.frame();
+        game->owed -= kFrameMillis;
+        ++frames;
+    }
+    if (frames == kMaxCatchUpFrames) {
+        game->owed = std::min(game->owed, kFrameMillis);
+    }
+    fe.present();
+    game->workMs = emscripten_get_now() - now;
+    ++game->ticks;
+    report();
+}
+
+} // namespace
+
+extern "C" {
+
+/// What the scenario runner's `print WHAT` prints: an object by path, or `slots`, `score`,
+/// `store`; {"missing": WHAT} for a path that resolves to nothing. The text stays valid until
+/// the next call.
+EMSCRIPTEN_KEEPALIVE const char* playtown_print(const char* what) {
+    const std::string path = what;
+    host::Engine& engine = game->frontEnd->engine();
+    app::Json out;
+    if (path == "slots") {
+        out = app::dumpSlots();
+    } else if (path == "score") {
+        out = app::dumpScore();
+    } else if (path == "store") {
+        out = app::dumpStore(engine.store());
+    } else if (const host::Object* object = engine.find(path)) {
+        out = app::dumpObject(*object);
+    } else {
+        out = {{"missing", path}};
+    }
+    game->printed = out.dump();
+    return game->printed.c_str();
+}
+
+/// Asks for scene NAME, loaded at the end of the next frame as a script's request would be.
+EMSCRIPTEN_KEEPALIVE void playtown_load(const char* name) {
+    game->frontEnd->engine().requestScene(name);
+}
+}
+
+int main() {
+    app::WindowSetup setup;
+    setup.options.scenesDir = "/scenes";
+    setup.options.assetsDir = "/assets";
+    setup.options.dataDir = kDataDir;
+    setup.makePlatform = [](app::DesktopPlatform::LogFn log) {
+        return std::make_unique<app::WebPlatform>(std::move(log));
+    };
+    setup.adWorkerThread = false;
+    static WebGame web;
+    game = &web;
+    try {
+        web.frontEnd = std::make_unique<app::WindowFrontEnd>(setup);
+    } catch (const std::exception& e) {
+        std::cerr << "playtown: " << e.what() << '\n';
+        return 1;
+    }
+    host::Engine& engine = web.frontEnd->engine();
+    engine.log().echoTo(&std::cerr);
+    // The page copies the store to the browser's storage after each write.
+    engine.store().afterWrite([] { EM_ASM({ Module.playtownPersist(); }); });
+    std::string first;
+    try {
+        first = engine.loader().firstScene();
+    } catch (const std::exception& e) {
+        std::cerr << "playtown: " << e.what() << '\n';
+        return 1;
+    }
+    if (!engine.loadScene(first)) {
+        const auto why = engine.takeLoadError();
+        std::cerr << "playtown: cannot start scene " << first << (why ? ": " + *why : std::string()) << '\n';
+        return 1;
+    }
+    web.last = emscripten_get_now();
+    emscripten_set_main_loop(tick, 0, false);
+    return 0;
+}
