@@ -621,7 +621,10 @@ private:
         std::vector<std::string_view> kinds;
         ComponentKinds::forEach([&]<class C>() { kinds.push_back(C::kKey); });
         checkKeys(all, path, kinds);
-        for (const auto& [kind, v] : all.items()) {
+        for (const auto& item : all.items()) {
+            // Named, not a structured binding: the web compiler lets no lambda capture one.
+            const std::string& kind = item.key();
+            const json& v = item.value();
             const std::string p = member(path, kind);
             expectObject(v, p);
             ComponentKinds::forEach([&]<class C>() {

@@ -10,6 +10,7 @@
 #include "app/Dump.h"
 #include "app/WindowFrontEnd.h"
 #include "app/web/WebPlatform.h"
+#include "host/AdSdk.h"
 
 #include <emscripten.h>
 
@@ -35,9 +36,13 @@ struct WebGame {
 
 WebGame* game = nullptr;
 
-/// The page learns what it shows: the frames drawn, the scene, the work of the last frame.
+/// The page learns what it shows: the frames drawn, the scene, the full-screen advert on screen
+/// (its kind, or ""), the work of the last frame.
 void report() {
-    const std::string& scene = game->frontEnd->engine().sceneName();
+    host::Engine& engine = game->frontEnd->engine();
+    const std::string& scene = engine.sceneName();
+    const auto shown = engine.ads().screen().fullScreen;
+    const char* advert = shown ? host::adFormatName(shown->format) : "";
     EM_ASM(
         {
             const state = Module.playtown || (Module.playtown = {});
@@ -48,8 +53,9 @@ void report() {
             state.scene = UTF8ToString($1);
             state.workMs = $2;
             state.paused = $3 !== 0;
+            state.advert = UTF8ToString($4);
         },
-        game->ticks, scene.c_str(), game->workMs, game->frontEnd->appPaused() ? 1 : 0);
+        game->ticks, scene.c_str(), game->workMs, game->frontEnd->appPaused() ? 1 : 0, advert);
 }
 
 void tick() {
@@ -109,9 +115,9 @@ EMSCRIPTEN_KEEPALIVE const char* playtown_print(const char* what) {
     host::Engine& engine = game->frontEnd->engine();
     app::Json out;
     if (path == "slots") {
-        out = app::dumpSlots();
+        out = app::dumpClassWide(engine, "StaticVariable");
     } else if (path == "score") {
-        out = app::dumpScore();
+        out = app::dumpClassWide(engine, "ScoreText");
     } else if (path == "store") {
         out = app::dumpStore(engine.store());
     } else if (const host::Object* object = engine.find(path)) {

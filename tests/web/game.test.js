@@ -1,0 +1,87 @@
+// The game's page in a real browser with a touch screen: it starts clean and draws the menu,
+// sound runs after the first touch, a tap on Play reaches the map, two fingers seat two children
+// at once, and the game pauses while the page is hidden.
+
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { serve, launch, open, buildDir } = require('./page');
+
+let server;
+let browser;
+let game;
+
+before(async () => {
+    server = await serve();
+    browser = await launch();
+    game = await open(browser, server.url);
+});
+
+after(async () => {
+    await browser?.close();
+    server?.stop();
+});
+
+test('the menu is drawn with no page error or failed request', async () => {
+    await game.waitFor('Module.playtown.frames > 10', 'frames');
+    const colours = await game.screenshot(path.join(buildDir, 'test-menu.png'));
+    assert.ok(colours > 8, `the menu has ${colours} colours`);
+    assert.equal((await game.state()).scene, 'Menu');
+    assert.deepEqual(game.problems, []);
+});
+
+test('a tap on Play reaches the map, with sound running after it', async () => {
+    const sound = () => game.page.evaluate(() => Module.SDL2?.audioContext?.state);
+    // The loading panel covers the menu for its first seconds.
+    await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
+        .activeInScene === false, 'the loading panel hides', 10000);
+    await game.closeAdverts(); // the app-open advert comes up soon after the start
+    await game.tap(await game.pointOf('Play'));
+    await game.waitForScene('Selection');
+    assert.equal(await sound(), 'running');
+    assert.deepEqual(game.problems, []);
+});
+
+test('two fingers drag two children onto two chairs of one location at once', async () => {
+    await game.tap(await game.pointOf('Canvas/house'));
+    await game.waitForScene('house');
+    await game.tap(await game.pointOf('boys'));
+    const boys = ['Boy1', 'Boy2'];
+    await game.waitFor(() => ['Boy1', 'Boy2'].every((b) => {
+        const o = JSON.parse(Module.ccall('playtown_print', 'string', ['string'], [b]));
+        return o.activeInScene && o.world[1] < 4; // the list has slid into view
+    }), 'the boys list opens');
+    await new Promise((r) => setTimeout(r, 500)); // till the list stands still
+    const chairs = ['chair1', 'chair3'];
+    const paths = [];
+    for (let i = 0; i < 2; i++) {
+        const from = await game.pointOf(boys[i]);
+        const seat = await game.pointOf(`Canvas/Room/${chairs[i]}`);
+        // Let go a little above the seat: the child falls onto it.
+        paths.push([from, { x: (from.x + seat.x) / 2, y: from.y + 120 }, { x: seat.x, y: seat.y - 60 }]);
+    }
+    await game.drags(paths);
+    await game.waitFor(() => {
+        const p = (n) => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], [n])).parent;
+        return p('Boy1') === 'chair1' && p('Boy2') === 'chair3';
+    }, 'Boy1 on chair1 and Boy2 on chair3');
+    await game.screenshot(path.join(buildDir, 'test-two-seated.png'));
+    assert.deepEqual(game.problems, []);
+});
+
+test('the game stands still while the page is hidden and goes on when it is shown again', async () => {
+    const setHidden = (hidden) => game.page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const clock = () => game.page.evaluate(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['Boy1'])));
+    await setHidden(true);
+    await game.waitFor('Module.playtown.paused === true', 'paused');
+    await setHidden(false);
+    await game.waitFor('Module.playtown.paused === false', 'resumed');
+    assert.equal((await clock()).parent, 'chair1');
+    assert.deepEqual(game.problems, []);
+});
