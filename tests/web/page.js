@@ -65,7 +65,7 @@ async function open(browser, url) {
     await page.setViewport(phone);
     const touch = await page.createCDPSession();
     const game = new Game(page, touch, problems);
-    await game.reload(url);
+    game.firstFrameAt = await game.reload(url);
     return game;
 }
 
