@@ -1,13 +1,14 @@
 // The game's page in a real browser with a touch screen: it starts clean and draws the menu,
-// sound runs after the first touch, a tap on Play reaches the map, two fingers seat two children
-// at once, and the game pauses while the page is hidden.
+// sound runs after the first touch, a tap on Play reaches the map, a place opened by watching its
+// video stays open after a reload, two fingers seat two children at once, and the game pauses
+// while the page is hidden.
 
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { serve, launch, open, buildDir } = require('./page');
+const { serve, launch, open, buildDir, watchButton, settle } = require('./page');
 
 let server;
 let browser;
@@ -44,9 +45,30 @@ test('a tap on Play reaches the map, with sound running after it', async () => {
     assert.deepEqual(game.problems, []);
 });
 
+/// The padlock on the cave of the map.
+const caveLock = 'lock cave';
+const printed = (what) => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], [what]));
+
+test('a place opened by its video is open, and stored, in the browser', async () => {
+    assert.equal((await game.print(caveLock)).activeInScene, true);
+    await game.tap(await game.pointOf(caveLock));
+    await game.waitFor('Module.playtown.advert === "rewarded"', 'the video plays');
+    await settle();
+    await game.tap(watchButton);
+    await game.waitFor(`Module.playtown.advert === "" && !(${printed})(${JSON.stringify(caveLock)}).activeInScene`,
+        'the cave opens');
+    assert.equal((await game.print('store'))[caveLock], 1);
+    // The store's copy in the browser's storage is done.
+    await game.waitFor('Module.playtown.savesStarted > 0 && Module.playtown.savesDone === Module.playtown.savesStarted',
+        'the store is copied');
+    assert.deepEqual(game.problems, []);
+});
+
 test('two fingers drag two children onto two chairs of one location at once', async () => {
     await game.tap(await game.pointOf('Canvas/house'));
     await game.waitForScene('house');
+    await new Promise((r) => setTimeout(r, 300));
+    await game.closeAdverts(); // an interstitial may come on the way
     await game.tap(await game.pointOf('boys'));
     const boys = ['Boy1', 'Boy2'];
     await game.waitFor(() => ['Boy1', 'Boy2'].every((b) => {
@@ -83,5 +105,17 @@ test('the game stands still while the page is hidden and goes on when it is show
     await setHidden(false);
     await game.waitFor('Module.playtown.paused === false', 'resumed');
     assert.equal((await clock()).parent, 'chair1');
+    assert.deepEqual(game.problems, []);
+});
+
+test('after a reload of the page the cave is still open', async () => {
+    await game.reload();
+    await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
+        .activeInScene === false, 'the loading panel hides', 10000);
+    await game.closeAdverts();
+    await game.tap(await game.pointOf('Play'));
+    await game.waitForScene('Selection');
+    assert.equal((await game.print('store'))[caveLock], 1);
+    assert.equal((await game.print(caveLock)).activeInScene, false);
     assert.deepEqual(game.problems, []);
 });

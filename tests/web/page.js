@@ -144,6 +144,7 @@ class Game {
     /// Closes every full-screen advert on screen with its close button, as a child would.
     async closeAdverts() {
         for (let n = 0; n < 5 && (await this.state()).advert; n++) {
+            await settle();
             await this.tap(closeButton);
             await this.page.evaluate(() => new Promise(requestAnimationFrame));
         }
@@ -194,6 +195,11 @@ class Game {
     }
 }
 
+/// A full-screen advert takes no press in its first second (a double tap's second tap lands on it).
+function settle() {
+    return new Promise((r) => setTimeout(r, 1100));
+}
+
 /// The point a fraction T of the way along a path of points.
 function along(points, t) {
     const n = points.length - 1;
@@ -202,4 +208,4 @@ function along(points, t) {
     return { x: points[at].x + (points[at + 1].x - points[at].x) * f, y: points[at].y + (points[at + 1].y - points[at].y) * f };
 }
 
-module.exports = { serve, launch, open, buildDir, view, watchButton };
+module.exports = { serve, launch, open, buildDir, view, watchButton, settle };
