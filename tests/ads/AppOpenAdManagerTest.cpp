@@ -226,23 +226,27 @@ namespace {
 TEST_F(AppOpenAdManagerTest, AShowRacingALoadOnTheSdkThreadPutsItsAdvertOnScreen) {
     startAndCloseTheFirstAdvert();
     answer(host::AdAnswer::Ok, 0);
+    // Free-running, the SDK's thread lands each load as soon as it hears the time, at its own pace,
+    // while the main thread shows the advert that the load replaces.
     sdk().setFreeRunning(true);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         ASSERT_TRUE(manager().ready()) << "round " << round;
-        manager().LoadAd(); // due at once: the SDK's thread lands it as soon as it hears the time
+        manager().LoadAd();
         frame();
         manager().ShowAppOpenAd();
         ASSERT_EQ(onScreen(), AdFormat::AppOpen) << "round " << round;
         sdk().closeShown();
-        // Until the dismissal is handled and a new advert is ready.
+        // Until the dismissal is handled and a new advert is ready, however slowly the SDK's
+        // thread gets its turns.
         bool dismissed = false;
-        for (int i = 0; i < 600 && !(dismissed && manager().ready()); ++i) {
+        for (long i = 0; i < 1'000'000 && !(dismissed && manager().ready()); ++i) {
             frame();
             std::this_thread::yield();
             for (const auto& line : log()) {
                 dismissed = dismissed || line == "AppOpenAd dismissed.";
             }
         }
+        ASSERT_TRUE(dismissed) << "round " << round;
     }
     sdk().setFreeRunning(false);
 }
