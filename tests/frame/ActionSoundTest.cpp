@@ -1,6 +1,6 @@
 // The sounds of a child's actions, played through the sound manager's source: a character picked
 // up, let go and landed on a place, a list opened and closed by its animations, a place chosen.
-// The scene is tests/fixtures/scenes/frame_action_sounds.json: the characters' fixture scene with
+// The scene is tests/fixtures/scenes/frame_hands.json: the characters' fixture scene with
 // a sound manager ("Music"), Boy1 carrying the action sounds, a "List" and a location "Tile".
 
 #include "frame/ActionSound.h"
@@ -12,7 +12,7 @@ class ActionSoundTest : public characters::testing::CharacterScene {
 protected:
     void SetUp() override {
         CharacterScene::SetUp();
-        load("frame_action_sounds");
+        load("frame_hands");
     }
     /// One-shots played so far on the sound manager's source.
     int sounds() { return at("Music").audio().oneShots; }
