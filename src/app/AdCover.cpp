@@ -27,36 +27,6 @@ void visitAll(const host::SceneFile& scene, const std::function<void(host::Objec
     }
 }
 
-bool pressable(const host::Object& o) {
-    if (o.findImage() == nullptr) {
-        return false;
-    }
-    if (const host::Button* b = o.findButton()) {
-        return !b->onClick.empty(); // a button that calls nothing only keeps presses off the game
-    }
-    const auto& scripts = o.scripts();
-    return std::any_of(scripts.begin(), scripts.end(), [](const auto& s) { return s->info().draggable; });
-}
-
-/// The view rectangle that O's picture covers where it stands now.
-host::ViewRect pictureRect(const host::Object& o) {
-    const host::Image& img = *o.findImage();
-    const host::Affine m = o.worldMatrix();
-    const host::Camera camera;
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const double sx : {-0.5, 0.5}) {
-        for (const double sy : {-0.5, 0.5}) {
-            const host::Vec3 w = m.apply({img.size.x * sx, img.size.y * sy, 0});
-            const host::Vec2 p = camera.worldToScreen(w);
-            x0 = std::min(x0, p.x);
-            y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
-        }
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 /// Every place O's picture takes: where the file puts it, and with each keyed position of an
 /// animator on O or a parent (one at a time, the others at rest).
 std::vector<host::ViewRect> poses(host::Object& o) {
@@ -81,6 +51,35 @@ std::vector<host::ViewRect> poses(host::Object& o) {
 }
 
 } // namespace
+
+bool pressable(const host::Object& o) {
+    if (o.findImage() == nullptr) {
+        return false;
+    }
+    if (const host::Button* b = o.findButton()) {
+        return !b->onClick.empty(); // a button that calls nothing only keeps presses off the game
+    }
+    const auto& scripts = o.scripts();
+    return std::any_of(scripts.begin(), scripts.end(), [](const auto& s) { return s->info().draggable; });
+}
+
+host::ViewRect pictureRect(const host::Object& o) {
+    const host::Image& img = *o.findImage();
+    const host::Affine m = o.worldMatrix();
+    const host::Camera camera;
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const double sx : {-0.5, 0.5}) {
+        for (const double sy : {-0.5, 0.5}) {
+            const host::Vec3 w = m.apply({img.size.x * sx, img.size.y * sy, 0});
+            const host::Vec2 p = camera.worldToScreen(w);
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 std::optional<host::ViewRect> stripOf(const std::vector<const host::SceneFile*>& scenes) {
     std::optional<host::ViewRect> strip;
@@ -108,7 +107,8 @@ std::vector<AdCover> advertCovers(const host::SceneFile& scene, const std::optio
         }
         const auto rects = poses(o);
         auto meets = [&](const host::ViewRect& advert) {
-            return std::any_of(rects.begin(), rects.end(), [&](const host::ViewRect& r) { return r.meets(advert); });
+            return std::any_of(rects.begin(), rects.end(),
+                               [&](const host::ViewRect& r) { return r.meets(advert); });
         };
         if (strip && meets(*strip)) {
             out.push_back({o.path(), false});

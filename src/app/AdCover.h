@@ -16,9 +16,15 @@
 namespace app {
 
 struct AdCover {
-    std::string path;  ///< the object's path in its scene
-    bool largeBanner;  ///< under the large banner (else under the strip)
+    std::string path; ///< the object's path in its scene
+    bool largeBanner; ///< under the large banner (else under the strip)
 };
+
+/// O has a picture and a child presses it (a button that calls something) or drags it (a drag
+/// behaviour).
+bool pressable(const host::Object& o);
+/// The view rectangle that O's picture covers where it stands now.
+host::ViewRect pictureRect(const host::Object& o);
 
 /// Where the banner strip sits in every scene: the position of the ad service of SCENES (the strip
 /// it shows stays up across scene loads), or nothing when no scene carries the service.

@@ -3,6 +3,7 @@
 #include "app/AdCover.h"
 #include "app/Monkey.h"
 #include "app/Runner.h"
+#include "app/TargetSize.h"
 #include "host/AdSdk.h"
 #include "host/Engine.h"
 #include "host/Fault.h"
@@ -114,10 +115,16 @@ int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
             err << (options.scenesDir / (scene.name + ".json")).string() << ": " << cover.path
                 << (cover.largeBanner ? ": lies under the large banner" : ": lies under the banner") << '\n';
         }
-        if (covers.empty()) {
+        const auto small = smallTargets(scene);
+        for (const auto& target : small) {
+            err << (options.scenesDir / (scene.name + ".json")).string() << ": " << target.path
+                << ": smaller than " << kMinTarget << " px (" << std::lround(target.rect.w) << " x "
+                << std::lround(target.rect.h) << ")\n";
+        }
+        if (covers.empty() && small.empty()) {
             out << scene.name << ": ok\n";
         }
-        bad += static_cast<int>(covers.size());
+        bad += static_cast<int>(covers.size() + small.size());
     }
     return bad == 0 ? 0 : 1;
 }

@@ -572,7 +572,7 @@ def park():
 
     # the kids of the group menu play here too, standing on the snow: the park has no seats
     return frame([backdrop, court, fountain, skate, paint, football,
-                  {"name": "Balloons", "children": [balloon(1, -260, 300), balloon(2, 120, 380), balloon(3, 430, 260)]},
+                  {"name": "Balloons", "children": [balloon(1, -260, 300), balloon(2, 120, 340), balloon(3, 430, 260)]},
                   {"name": "Park sounds", "children": [
                       {"name": "score", "components": {"audio": {"clip": "sounds/ding.wav"}}},
                       {"name": "throw", "components": {"audio": {"clip": "sounds/swoosh.wav"}}}]}],
@@ -1107,8 +1107,41 @@ def shop():
                 {"name": name, "position": [-375 + 150 * n, 0, 0],
                  "components": {"image": image(f"shop/{pic}.svg", 130, 110), "button": press_dress}}
                 for n, (name, pic) in enumerate(tabs)]},
-            {"name": "Selection", "position": [1120, 455, 0],
-             "components": {"image": image("ui/map.svg", 130, 130), "button": flow}}]}]}
+            {"name": "Selection", "position": [1105, 440, 0],
+             "components": {"image": image("ui/map.svg", 176, 176), "button": flow}}]}]}
+
+
+# Everything a child presses or drags is at least this wide and high, in canvas units (170 is 91 px of
+# the 1280 x 720 view): a small finger needs it.
+REACH = 170
+DRAGGED = {"ItemInHand1", "Eating", "juicer", "football", "SkateBoard", "PaintScene"}
+
+
+def for_small_hands(scene):
+    """Gives every small button a picture of at least REACH either way (grown with its shape), and every
+    small dragged thing an invisible picture of that size over it, its last child: a drag that starts
+    there takes the thing, while its own picture keeps its size and its first children their roles."""
+    def visit(o, scale):
+        s = scale * o.get("scale", [1, 1, 1])[0]
+        comps = o.get("components", {})
+        img = comps.get("image")
+        classes = {sc["class"] for sc in o.get("scripts", [])}
+        if img and comps.get("button", {}).get("onClick"):
+            w, h = img["size"]
+            k = max(1, REACH / (w * s), REACH / (h * s))
+            img["size"] = [round(w * k, 1), round(h * k, 1)]
+        elif img and classes & DRAGGED:
+            w, h = img["size"]
+            if min(w, h) * s < REACH:
+                reach = {"name": "reach", "components": {"image": {
+                    "size": [round(max(w, REACH / s), 1), round(max(h, REACH / s), 1)], "color": [1, 1, 1, 0]}}}
+                o["children"] = o.get("children", []) + [reach]
+        for child in o.get("children", []):
+            visit(child, s)
+    for root in scene["objects"]:
+        for child in root.get("children", []):
+            visit(child, 1)
+    return scene
 
 
 def main():
@@ -1116,7 +1149,7 @@ def main():
                         ("hospital", hospital), ("Sauna", sauna),
                         ("cave", cave)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
-            json.dump(build(), f, indent=1)
+            json.dump(for_small_hands(build()), f, indent=1)
             f.write("\n")
 
 
