@@ -9,6 +9,9 @@ void ComeBack::start() {
     auto home = std::make_unique<Home>();
     if (host::Object* parent = self.parent()) {
         home->parent = parent->weak_from_this();
+        if (const host::BoxCollider* box = parent->findBox()) {
+            home->parentBoxEnabled = box->enabled;
+        }
     }
     home->position = self.localPosition();
     home->scale = self.localScale();
@@ -23,6 +26,11 @@ void ComeBack::start() {
     }
     for (const auto& child : self.children()) {
         home->childrenShown.push_back(child->activeSelf());
+        const host::Image* picture = child->findImage();
+        home->childrenPictured.push_back(picture != nullptr && picture->enabled);
+    }
+    for (const auto& script : self.scripts()) {
+        home->scriptsOn.push_back(script->enabled());
     }
     home_ = std::move(home);
 }
@@ -46,6 +54,9 @@ void ComeBack::BackOnShelf() {
     const Home& home = *home_;
     if (auto parent = home.parent.lock(); parent && !parent->destroyed()) {
         self.setParent(parent.get(), false);
+        if (host::BoxCollider* box = parent->findBox(); box != nullptr && parent->childCount() == 1) {
+            box->enabled = home.parentBoxEnabled;
+        }
     }
     self.setLocalPosition(home.position);
     self.setLocalScale(home.scale);
@@ -64,6 +75,15 @@ void ComeBack::BackOnShelf() {
     const auto& children = self.children();
     for (std::size_t i = 0; i < children.size() && i < home.childrenShown.size(); ++i) {
         children[i]->setActive(home.childrenShown[i]);
+        if (host::Image* picture = children[i]->findImage()) {
+            picture->enabled = home.childrenPictured[i];
+        }
+    }
+    const auto& scripts = self.scripts();
+    for (std::size_t i = 0; i < scripts.size() && i < home.scriptsOn.size(); ++i) {
+        if (scripts[i].get() != this) {
+            scripts[i]->setEnabled(home.scriptsOn[i]);
+        }
     }
     self.setActive(true);
     if (sound) {

@@ -6,9 +6,10 @@
 // only undoes their end once the moment has passed.
 //
 // It remembers, when its scene starts it, its object's parent (it comes back drawn over the
-// other things there), placement, body settings, collider switch and the shown or hidden state
-// of its children (a fried fish comes back raw). Only its object's own switch going off counts:
-// food hidden with its shelf stays where it is.
+// other things there, and a shelf slot it comes back to alone is taken again), placement, body
+// settings, collider switch, the switches of its scripts and the shown or hidden state of its
+// children and their pictures (a fried fish comes back raw). Only its object's own switch going
+// off counts: food hidden with its shelf stays where it is.
 
 #include "host/Registry.h"
 
@@ -40,7 +41,10 @@ private:
         host::Body body;
         bool hasBox = false;
         bool boxEnabled = true;
+        bool parentBoxEnabled = true; ///< a shelf slot is off while it holds its prop
         std::vector<bool> childrenShown;
+        std::vector<bool> childrenPictured; ///< the children's pictures switched on
+        std::vector<bool> scriptsOn;        ///< the object's scripts' switches, in order
     };
     std::unique_ptr<Home> home_;
     bool pending_ = false;

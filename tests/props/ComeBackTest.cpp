@@ -1,7 +1,8 @@
 // Food that comes back: eaten at the "Button" or juiced in the jug, it is back on its shelf a few
 // seconds later as the scene put it there. The scene is tests/fixtures/scenes/props_comeback.json:
-// a shelf ("Food") with a cookie (back after the default 4 s, with a sound) and a fish with a raw and a
-// fried picture (back after 2 s), a banana above the jug, and a table to carry things to.
+// a shelf ("Food") with a cookie in a slot (back after the default 4 s, with a sound) and a fish
+// with a raw and a fried picture that only frying makes edible (back after 2 s), a banana above
+// the jug, and a table to carry things to.
 
 #include "props/ComeBack.h"
 #include "host/Engine.h"
@@ -70,19 +71,31 @@ TEST_F(ComeBackTest, EatenOrJuicedFoodIsBackOnItsShelfAsItWasAfterItsDelay) {
 
 TEST_F(ComeBackTest, AFriedFishComesBackRawAndComesBackEachTimeItIsEaten) {
     for (int meal = 0; meal < 3; ++meal) {
+        // Fried: the raw look hidden, the fried picture on, its eating switched on as frying does.
         at("fish/raw").setActive(false);
-        at("fish/fried").setActive(true);
+        at("fish/fried").image().enabled = true;
+        at("fish").findScript("Eating")->setEnabled(true);
         touch("fish", "Button");
         step(2.05);
         ASSERT_TRUE(at("fish").activeSelf()) << "meal " << meal;
         EXPECT_TRUE(at("fish/raw").activeSelf());
-        EXPECT_FALSE(at("fish/fried").activeSelf());
+        EXPECT_FALSE(at("fish/fried").image().enabled);
+        EXPECT_FALSE(at("fish").findScript("Eating")->enabled()) << "a raw fish is not eaten from the hand";
     }
+}
+
+TEST_F(ComeBackTest, FoodBackInItsShelfSlotTakesTheSlotAgain) {
+    carryAway("cookie");
+    at("slot").box().enabled = true; // the next drag of any prop frees an empty slot
+    touch("cookie", "Button");
+    step(4.05);
+    ASSERT_EQ(at("cookie").parent(), &at("slot"));
+    EXPECT_FALSE(at("slot").box().enabled) << "a second prop dropped there does not join it";
 }
 
 TEST_F(ComeBackTest, FoodHiddenWithItsShelfStaysWhereItIs) {
     carryAway("cookie");
-    at("cookie").setParent(&at("Food"), true);
+    at("cookie").setParent(&at("Food"), true); // not its slot
     const host::Vec3 placed = at("cookie").localPosition();
     at("Food").setActive(false);
     step(5);

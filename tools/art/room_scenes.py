@@ -1144,12 +1144,36 @@ def for_small_hands(scene):
     return scene
 
 
+FRUIT = {"banana", "apple", "blue berry"}
+PROP_SOUND = {"class": "ActionSound", "fields": {"pickUp": "sounds/pop.wav", "letGo": "sounds/click.wav",
+                                                "volume": 0.45}}
+
+
+def soft_and_plenty(scene):
+    """Every carried thing says softly that it was picked up and let go, and every food that is eaten
+    (tagged "Player" with its eating, or the fish) or fruit that is juiced is back on its shelf a few
+    seconds later, with a pop."""
+    def visit(o):
+        classes = [sc["class"] for sc in o.get("scripts", [])]
+        if set(classes) & DRAGGED and "ActionSound" not in classes:
+            o["scripts"].append(json.loads(json.dumps(PROP_SOUND)))
+        eaten = "Eating" in classes and (o.get("tag") == "Player" or o["name"] == "fish")
+        juiced = "juicer" in classes and o["name"] in FRUIT
+        if (eaten or juiced) and "ComeBack" not in classes:
+            o["scripts"].append({"class": "ComeBack", "fields": {"sound": "Canvas/Sounds/pop"}})
+        for child in o.get("children", []):
+            visit(child)
+    for root in scene["objects"]:
+        visit(root)
+    return scene
+
+
 def main():
     for name, build in (("house", house), ("Cafe", cafe), ("PlayArea", park), ("Shop", shop), ("Skating", skating), ("Camp", camp), ("iglo", iglo),
                         ("hospital", hospital), ("Sauna", sauna),
                         ("cave", cave)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
-            json.dump(for_small_hands(build()), f, indent=1)
+            json.dump(soft_and_plenty(for_small_hands(build())), f, indent=1)
             f.write("\n")
 
 
