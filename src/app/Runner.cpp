@@ -17,6 +17,11 @@ namespace app {
 
 namespace {
 
+/// J on one line. Whatever a scenario names goes in, also bytes that are not UTF-8 (replaced).
+std::string jsonLine(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 /// A bad line of the scenario: stops the run with `FILE:LINE: message`.
 struct BadLine {
     std::string message;
@@ -142,6 +147,9 @@ struct Runner::Impl {
     void step(double seconds) {
         if (seconds < 0) {
             throw BadLine{"step needs a time of 0 seconds or more"};
+        }
+        if (seconds > runner.maxStepSeconds) {
+            throw BadLine{"step is limited to " + std::to_string(runner.maxStepSeconds) + " seconds here"};
         }
         const auto frames = static_cast<long long>(std::ceil(seconds * host::Engine::kFramesPerSecond - 1e-6));
         for (long long i = 0; i < frames; ++i) {
@@ -273,19 +281,19 @@ struct Runner::Impl {
             {"print", {false, 2, 0, "print PATH|slots|score|ads|store|gate", [this](const auto& w) {
                  const std::string what = join(w, 1, w.size());
                  if (what == "gate") {
-                     out << dumpGate().dump() << '\n';
+                     out << jsonLine(dumpGate()) << '\n';
                  } else if (what == "slots") {
-                     out << dumpClassWide(engine, "StaticVariable").dump() << '\n';
+                     out << jsonLine(dumpClassWide(engine, "StaticVariable")) << '\n';
                  } else if (what == "score") {
-                     out << dumpClassWide(engine, "ScoreText").dump() << '\n';
+                     out << jsonLine(dumpClassWide(engine, "ScoreText")) << '\n';
                  } else if (what == "store") {
-                     out << dumpStore(engine.store()).dump() << '\n';
+                     out << jsonLine(dumpStore(engine.store())) << '\n';
                  } else if (what == "ads") {
-                     out << dumpAds().dump() << '\n';
+                     out << jsonLine(dumpAds()) << '\n';
                  } else if (auto* o = engine.find(what)) {
-                     out << dumpObject(*o).dump() << '\n';
+                     out << jsonLine(dumpObject(*o)) << '\n';
                  } else {
-                     out << Json{{"missing", what}}.dump() << '\n';
+                     out << jsonLine(Json{{"missing", what}}) << '\n';
                  }
              }}},
             {"log", {false, 1, 1, "log", [this](const auto&) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <string>
 
 namespace app {
@@ -20,6 +21,8 @@ public:
     int run(std::istream& script, const std::string& file);
     /// Called after every frame that `step` runs (the front end draws there).
     std::function<void()> onFrame;
+    /// The longest `step` allowed; a longer one is a bad line (the fuzz targets keep runs short).
+    double maxStepSeconds = std::numeric_limits<double>::infinity();
 
 private:
     struct Impl;

@@ -472,3 +472,40 @@ TEST_F(AdSdkTest, EachLoadCarriesTheRequestConfigurationOfItsStart) {
     sdk.setRequestConfiguration({});
     EXPECT_FALSE(sdk.requestConfiguration().childDirected);
 }
+
+namespace {
+
+TEST_F(AdSdkTest, FreeRunningTheWorkerReportsAtItsOwnPaceInOrderAndLockStepWaitsForItAgain) {
+    sdk.setFreeRunning(true);
+    std::mutex mutex;
+    Trail seen; // the free worker writes it while frames run
+    auto ad = sdk.createInterstitial("free");
+    ad->onLoaded.subscribe([&, main = mainThread] {
+        const std::lock_guard lock(mutex);
+        seen.push_back(std::this_thread::get_id() == main ? "loaded on the main thread" : "loaded");
+    });
+    ad->onPresented.subscribe([&] {
+        const std::lock_guard lock(mutex);
+        seen.emplace_back("presented");
+    });
+    ad->onClosed.subscribe([&] {
+        const std::lock_guard lock(mutex);
+        seen.emplace_back("closed");
+    });
+    ad->load({});
+    // Frames go on without waiting; the answer comes some time after its half second.
+    for (int i = 0; i < 100'000 && !ad->isLoaded(); ++i) {
+        engine.runFrame();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(ad->isLoaded());
+    ad->show();
+    EXPECT_TRUE(engine.paused());
+    EXPECT_TRUE(sdk.closeShown());
+    EXPECT_FALSE(engine.paused());
+    sdk.setFreeRunning(false); // returns once the worker has delivered what it was handed
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(seen, (Trail{"loaded", "presented", "closed"}));
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// Any bytes as a scene file: it loads, or the loader answers with one `FILE: PATH: message` line.
+// Templates it names come from the game's own templates folder.
+
+#include "host/Fault.h"
+#include "host/Loader.h"
+#include "host/Object.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const host::Loader loader(PLAYTOWN_SOURCE_DIR "/scenes", PLAYTOWN_SOURCE_DIR "/assets");
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    try {
+        const host::SceneFile scene = loader.loadText(text, "fuzz.json");
+        (void)scene;
+    } catch (const host::LoadError& e) {
+        const std::string message = e.what();
+        if (!message.starts_with("fuzz.json: ") || message.find('\n') != std::string::npos ||
+            message.size() > 2000) {
+            std::fprintf(stderr, "not one short line: %s\n", message.c_str());
+            std::abort();
+        }
+    }
+    return 0;
+}
