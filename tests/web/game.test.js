@@ -1,7 +1,7 @@
 // The game's page in a real browser with a touch screen: it starts clean and draws the menu,
 // sound runs after the first touch, a tap on Play reaches the map, a place opened by watching its
 // video stays open after a reload, two fingers seat two children at once, and the game pauses
-// while the page is hidden.
+// while the page is hidden and shows the app-open advert when it comes back.
 
 'use strict';
 
@@ -93,7 +93,7 @@ test('two fingers drag two children onto two chairs of one location at once', as
     assert.deepEqual(game.problems, []);
 });
 
-test('the game stands still while the page is hidden and goes on when it is shown again', async () => {
+test('the game stands still while the page is hidden, and shown again it greets with the app-open advert', async () => {
     const setHidden = (hidden) => game.page.evaluate((h) => {
         Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
         Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
@@ -104,18 +104,38 @@ test('the game stands still while the page is hidden and goes on when it is show
     await game.waitFor('Module.playtown.paused === true', 'paused');
     await setHidden(false);
     await game.waitFor('Module.playtown.paused === false', 'resumed');
+    // Back in the foreground, as on a phone: the app-open advert.
+    await game.waitFor('Module.playtown.advert === "appOpen"', 'the app-open advert on return');
+    await game.closeAdverts();
     assert.equal((await clock()).parent, 'chair1');
     assert.deepEqual(game.problems, []);
 });
 
-test('after a reload of the page the cave is still open', async () => {
+test('after a reload, even one in the middle of storing the igloo, the cave is still open', async () => {
+    // Back to the map, open the igloo by its video, and reload as soon as its copy has started.
+    await game.tap(await game.pointOf('Canvas/Menu/Button')); // the map button opens the places
+    await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['Canvas/Menu/grid/Selection']))
+        .activeInScene, 'the places list opens');
+    await new Promise((r) => setTimeout(r, 500));
+    await game.tap(await game.pointOf('Canvas/Menu/grid/Selection'));
+    await game.waitForScene('Selection');
+    await new Promise((r) => setTimeout(r, 300));
+    await game.closeAdverts(); // an interstitial may come on the way
+    const started = (await game.state()).savesStarted;
+    await game.tap(await game.pointOf('lock iglo'));
+    await game.waitFor('Module.playtown.advert === "rewarded"', 'the video plays');
+    await settle();
+    await game.tap(watchButton);
+    await game.waitFor(`Module.playtown.savesStarted > ${started}`, 'the igloo is being stored');
     await game.reload();
     await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
         .activeInScene === false, 'the loading panel hides', 10000);
     await game.closeAdverts();
     await game.tap(await game.pointOf('Play'));
     await game.waitForScene('Selection');
-    assert.equal((await game.print('store'))[caveLock], 1);
+    const store = await game.print('store');
+    assert.equal(store[caveLock], 1);
+    assert.ok([undefined, 1].includes(store['lock iglo']), JSON.stringify(store));
     assert.equal((await game.print(caveLock)).activeInScene, false);
     assert.deepEqual(game.problems, []);
 });
