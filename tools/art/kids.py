@@ -4,7 +4,8 @@
 Every kid is one hand-drawn figure in SVG, coloured from the table below, so the boys, girls
 and babies stay one family of shapes. Run from the repository root:
     python3 tools/art/kids.py
-It writes assets/pictures/kids/NAME_stand.svg and NAME_sit.svg.
+It writes assets/pictures/kids/NAME_stand.svg and NAME_sit.svg, and NAME_sleep.svg: the head alone
+with its eyes shut, shown on the pillow above a bed's blanket.
 
 Kids are drawn in a 200 x 320 box (babies in 200 x 260), feet on the bottom edge, so a
 standing kid and its seated pose share one centre: the centre of the box. The seated pose
@@ -41,8 +42,9 @@ KIDS = [
 ]
 
 
-def face(cx, cy, r, skin, hair, kind, style, hat):
-    """Head, hair, eyes, cheeks and smile of a head of radius R centred at (CX, CY)."""
+def face(cx, cy, r, skin, hair, kind, style, hat, asleep=False):
+    """Head, hair, eyes, cheeks and smile of a head of radius R centred at (CX, CY); ASLEEP closes
+    the eyes."""
     s = []
     if kind == "girl" and style == "pigtails":
         for dx in (-1, 1):
@@ -79,8 +81,13 @@ def face(cx, cy, r, skin, hair, kind, style, hat):
         s.append(f'<path d="M{cx+8} {cy-r+6}l-16 -12v24zM{cx+8} {cy-r+6}l16 -12v24z" fill="#ff4f8b" '
                  f'stroke="{OUTLINE}" stroke-width="2"/>')
     e = r * 0.38
-    s.append(f'<circle cx="{cx-e:.0f}" cy="{cy+2}" r="{r*0.12:.1f}" fill="{OUTLINE}"/>')
-    s.append(f'<circle cx="{cx+e:.0f}" cy="{cy+2}" r="{r*0.12:.1f}" fill="{OUTLINE}"/>')
+    if asleep:
+        for dx in (-e, e):
+            s.append(f'<path d="M{cx+dx-r*0.15:.0f} {cy+2}Q{cx+dx:.0f} {cy+2+r*0.14:.0f} {cx+dx+r*0.15:.0f} {cy+2}" '
+                     f'fill="none" stroke="{OUTLINE}" stroke-width="3.5" stroke-linecap="round"/>')
+    else:
+        s.append(f'<circle cx="{cx-e:.0f}" cy="{cy+2}" r="{r*0.12:.1f}" fill="{OUTLINE}"/>')
+        s.append(f'<circle cx="{cx+e:.0f}" cy="{cy+2}" r="{r*0.12:.1f}" fill="{OUTLINE}"/>')
     s.append(f'<circle cx="{cx-e-5:.0f}" cy="{cy+r*0.4:.0f}" r="{r*0.16:.1f}" fill="#ff8fa3" opacity="0.7"/>')
     s.append(f'<circle cx="{cx+e+5:.0f}" cy="{cy+r*0.4:.0f}" r="{r*0.16:.1f}" fill="#ff8fa3" opacity="0.7"/>')
     s.append(f'<path d="M{cx-r*0.3:.0f} {cy+r*0.38:.0f}Q{cx} {cy+r*0.68:.0f} {cx+r*0.3:.0f} {cy+r*0.38:.0f}" '
@@ -182,6 +189,11 @@ def main():
                 text = svg(200, 320, big_kid(kind, skin, hair, jacket, trousers, hat, style, sitting))
             with open(os.path.join(OUT, f"{name}_{pose}.svg"), "w") as f:
                 f.write(text)
+        # asleep: the head in a 130 x 130 box, hair, hat and bow included
+        r = 50 if kind.startswith("baby") else 44
+        head = face(65, 70, r, skin, hair, kind, style, hat if not kind.startswith("baby") else None, asleep=True)
+        with open(os.path.join(OUT, f"{name}_sleep.svg"), "w") as f:
+            f.write(svg(130, 130, head))
 
 
 if __name__ == "__main__":

@@ -39,8 +39,10 @@ HOSPITAL = {
         '<rect x="30" y="48" width="80" height="30" rx="14" fill="#ffffff" stroke="#9aa6b8" stroke-width="5"/>',
         '<path d="M40 104V136M260 104V136" stroke="#55627a" stroke-width="10"/>',
         '<g fill="#3a3a4a"><circle cx="40" cy="144" r="12"/><circle cx="260" cy="144" r="12"/></g>']),
-    "blanket": (220, 99, ['<rect x="4" y="10" width="212" height="80" rx="22" fill="#7cc8f8" stroke="#2f7de1" stroke-width="6"/>',
-                          '<path d="M30 30H190M30 60H190" stroke="#ffffff" stroke-width="6" opacity="0.7"/>']),
+    # the sleeper's head lies on the pillow at the left end, above the blanket
+    "blanket": (220, 99, ['<ellipse cx="38" cy="64" rx="34" ry="20" fill="#ffffff" stroke="#9aa6b8" stroke-width="4"/>',
+                          '<rect x="66" y="10" width="150" height="80" rx="22" fill="#7cc8f8" stroke="#2f7de1" stroke-width="6"/>',
+                          '<path d="M86 30H196M86 60H196" stroke="#ffffff" stroke-width="6" opacity="0.7"/>']),
     "curtain": (200, 520, [
         '<path d="M0 10H200" stroke="#9aa6b8" stroke-width="10" stroke-linecap="round"/>',
         '<path d="M10 14Q40 260 20 510H180Q160 260 190 14z" fill="#a8e6cf" stroke="#5fae8c" stroke-width="6"/>',
@@ -162,8 +164,9 @@ CAVE = {
         *[f'<path d="M{x} 90l{d} -40" stroke="#a3861d" stroke-width="4"/>' for x, d in ((40, 10), (90, -8), (150, 6), (210, -10), (260, 8))],
         '<ellipse cx="80" cy="40" rx="50" ry="18" fill="#f5f0e6" stroke="#a89a86" stroke-width="5"/>']),
     "fur": (220, 99, [
-        '<path d="M6 30Q20 8 110 10Q200 8 214 30L206 90Q110 98 14 90z" fill="#a8703c" stroke="#6b4426" stroke-width="6" stroke-linejoin="round"/>',
-        *[f'<ellipse cx="{x}" cy="{y}" rx="14" ry="9" fill="#7e5028"/>' for x, y in ((50, 40), (110, 60), (170, 38), (80, 74), (150, 80))]]),
+        # the head of the sleeper shows on the straw at the left end
+        '<path d="M68 30Q80 8 140 10Q200 8 214 30L206 90Q140 98 74 90z" fill="#a8703c" stroke="#6b4426" stroke-width="6" stroke-linejoin="round"/>',
+        *[f'<ellipse cx="{x}" cy="{y}" rx="14" ry="9" fill="#7e5028"/>' for x, y in ((100, 40), (140, 62), (180, 38), (110, 76), (175, 80))]]),
     "stone": (180, 110, [f'<path d="M10 104Q0 40 50 16Q90 0 130 14Q180 36 170 104z" fill="#9a8a80" stroke="{ROCK_LINE}" stroke-width="6"/>',
                          '<path d="M40 40Q70 26 100 30" stroke="#bfb0a6" stroke-width="6" fill="none" stroke-linecap="round"/>']),
     "slab": (200, 100, [f'<path d="M10 30Q100 10 190 30L180 92H20z" fill="#9a8a80" stroke="{ROCK_LINE}" stroke-width="6" stroke-linejoin="round"/>',

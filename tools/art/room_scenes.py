@@ -214,10 +214,11 @@ def bed_place(n, x, bed, place_y, blanket):
     `blanketN` (path, y), shown while the bed is taken."""
     picture, width, height, y = bed
     cover, cover_y = blanket
+    # the place after its blanket: a sleeper is drawn over the blanket, and a finger on it picks it up
     return [{"name": f"bed{n}", "position": [x, y, 0], "components": {"image": image(picture, width, height)}},
-            {"name": f"bedch{n}", "position": [x, place_y, 0], "components": {"box": {"size": [220, 40]}}},
             {"name": f"blanket{n}", "active": False, "position": [x, cover_y, 0],
-             "components": {"image": image(cover, 220, 99)}}]
+             "components": {"image": image(cover, 220, 99)}},
+            {"name": f"bedch{n}", "position": [x, place_y, 0], "components": {"box": {"size": [220, 40]}}}]
 
 
 def house():
@@ -228,10 +229,10 @@ def house():
         {"name": "rug", "position": [-100, -500, 0], "components": {"image": image("house/rug.svg", 620, 80)}},
 
         {"name": "bunk bed", "position": [-870, -220, 0], "components": {"image": image("places/bunkbed.svg", 240, 440)}},
-        {"name": "bedch1", "position": [-870, -115, 0], "components": {"box": {"size": [180, 50]}}},
-        {"name": "bedch2", "position": [-870, -335, 0], "components": {"box": {"size": [180, 50]}}},
         {"name": "blanket1", "active": False, "position": [-870, -100, 0], "components": {"image": image("places/blanket.svg", 200, 90)}},
         {"name": "blanket2", "active": False, "position": [-870, -320, 0], "components": {"image": image("places/blanket.svg", 200, 90)}},
+        {"name": "bedch1", "position": [-870, -115, 0], "components": {"box": {"size": [180, 50]}}},
+        {"name": "bedch2", "position": [-870, -335, 0], "components": {"box": {"size": [180, 50]}}},
 
         {"name": "fireplace", "position": [-560, -280, 0], "components": {"image": image("house/fireplace.svg", 340, 330),
                                                                           "audio": {"clip": "sounds/click.wav"}},
@@ -725,12 +726,12 @@ def camp():
         {"name": "tent", "position": [-720, -320, 0], "components": {"image": image("camp/tent.svg", 600, 400)}},
         {"name": "mat1", "position": [-830, -505, 0], "components": {"image": image("camp/mat.svg", 200, 40)}},
         {"name": "mat2", "position": [-610, -505, 0], "components": {"image": image("camp/mat.svg", 200, 40)}},
-        {"name": "bedch1", "position": [-830, -500, 0], "components": {"box": {"size": [180, 40]}}},
-        {"name": "bedch2", "position": [-610, -500, 0], "components": {"box": {"size": [180, 40]}}},
         {"name": "blanket1", "active": False, "position": [-830, -470, 0],
          "components": {"image": image("camp/sleepingbag.svg", 200, 90)}},
         {"name": "blanket2", "active": False, "position": [-610, -470, 0],
          "components": {"image": image("camp/sleepingbag.svg", 200, 90)}},
+        {"name": "bedch1", "position": [-830, -500, 0], "components": {"box": {"size": [180, 40]}}},
+        {"name": "bedch2", "position": [-610, -500, 0], "components": {"box": {"size": [180, 40]}}},
 
         {"name": "lamp", "position": [-330, -340, 0], "components": {"audio": {"clip": "sounds/click.wav"}},
          "scripts": [{"class": "Buttons", "fields": {"close": "./close", "open": "./open", "click": "."}}],
