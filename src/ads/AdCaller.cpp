@@ -6,14 +6,13 @@
 
 namespace ads {
 
-std::shared_ptr<AdCaller> AdCaller::instance;
-
 PLAYTOWN_CLASS(AdCaller) {
     c.method("ShowAd", &AdCaller::ShowAd);
+    c.classWide("instance", &AdCaller::ClassWide::instance);
 }
 
 void AdCaller::start() {
-    instance = std::static_pointer_cast<AdCaller>(shared_from_this());
+    classWide<AdCaller>().instance = std::static_pointer_cast<AdCaller>(shared_from_this());
 }
 
 void AdCaller::onEnable() {
@@ -34,9 +33,9 @@ void AdCaller::ShowAd() {
 }
 
 void AdCaller::requestInterstitial() {
-    AppOpenAdManager::isInterstialAdPresent = true;
-    if (AdMob::instance) {
-        AdMob::instance->ShowInterstialAd();
+    classWide<AppOpenAdManager>().isInterstialAdPresent = true;
+    if (const auto& service = classWide<AdMob>().instance) {
+        service->ShowInterstialAd();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Shows an interstitial one second after its object becomes active, when the network is there at
-// that moment. Before asking the ad service it raises `AppOpenAdManager::isInterstialAdPresent`,
+// that moment. Before asking the ad service it raises the app-open manager's `isInterstialAdPresent`,
 // so that coming back from the interstitial brings up no app-open advert as well.
 
 #include "host/Registry.h"
@@ -14,7 +14,9 @@ namespace ads {
 class AdCaller : public host::Behaviour {
 public:
     /// The most recently started caller.
-    static std::shared_ptr<AdCaller> instance;
+    struct ClassWide {
+        std::shared_ptr<AdCaller> instance; ///< the most recently started caller; nothing reads it
+    };
 
     /// Asks for the interstitial at once, when the network is reachable.
     void ShowAd();
@@ -27,7 +29,7 @@ private:
     /// Waits a second, then asks for the interstitial (the network was tested before the wait).
     host::Sequence wait();
     /// Raises the flag and asks the ad service, if there is one, to show its interstitial.
-    static void requestInterstitial();
+    void requestInterstitial();
 };
 
 } // namespace ads

@@ -8,13 +8,6 @@
 
 namespace ads {
 
-std::shared_ptr<host::BannerView> AdMob::bannerView;
-std::shared_ptr<host::InterstitialAd> AdMob::interstitial;
-std::shared_ptr<host::RewardedAd> AdMob::rewardedAd;
-std::shared_ptr<AdMob> AdMob::instance;
-host::AdRequest AdMob::requestReward;
-std::recursive_mutex AdMob::mutex;
-
 PLAYTOWN_CLASS(AdMob) {
     c.field("bannerID", &AdMob::bannerID);
     c.field("interstitialID", &AdMob::interstitialID);
@@ -29,6 +22,12 @@ PLAYTOWN_CLASS(AdMob) {
     c.method("RequestBanner", &AdMob::RequestBanner);
     c.method("RequestInterstitial", &AdMob::RequestInterstitial);
     c.method("RequesRewardAd", &AdMob::RequesRewardAd);
+    c.classWide("bannerView", &AdMob::ClassWide::bannerView);
+    c.classWide("interstitial", &AdMob::ClassWide::interstitial);
+    c.classWide("rewardedAd", &AdMob::ClassWide::rewardedAd);
+    c.classWide("instance", &AdMob::ClassWide::instance);
+    c.classWide("requestReward", &AdMob::ClassWide::requestReward);
+    c.classWide("mutex", &AdMob::ClassWide::mutex);
 }
 
 namespace {
@@ -52,93 +51,93 @@ std::shared_ptr<AdMob> AdMob::self() {
 }
 
 void AdMob::start() {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(shared().mutex);
     FamiliesMode::apply(engine());
     engine().ads().initialize([] {});
     RequesRewardAd();
     RequestBanner();
     RequestInterstitial();
-    instance = self();
+    shared().instance = self();
 }
 
 void AdMob::RequestBanner() {
-    std::lock_guard lock(mutex);
-    if (bannerView) {
-        bannerView->destroy();
+    std::lock_guard lock(shared().mutex);
+    if (shared().bannerView) {
+        shared().bannerView->destroy();
     }
-    bannerView = engine().ads().createBanner(bannerID, host::BannerSize::FullWidth,
+    shared().bannerView = engine().ads().createBanner(bannerID, host::BannerSize::FullWidth,
                                              static_cast<host::AdPosition>(adPosition));
-    bannerView->onFailedToLoad.subscribe(
+    shared().bannerView->onFailedToLoad.subscribe(
         entry(self(), "HandleOnAdFailedToLoad", &AdMob::HandleOnAdFailedToLoad));
-    bannerView->load(host::AdRequest{});
+    shared().bannerView->load(host::AdRequest{});
     bannerShow();
 }
 
 void AdMob::bannerShow() {
-    std::lock_guard lock(mutex);
-    if (bannerView) {
-        bannerView->show();
+    std::lock_guard lock(shared().mutex);
+    if (shared().bannerView) {
+        shared().bannerView->show();
     } else {
         RequestBanner();
     }
 }
 
 void AdMob::bannerHide() {
-    std::lock_guard lock(mutex);
-    if (bannerView) {
-        bannerView->hide();
+    std::lock_guard lock(shared().mutex);
+    if (shared().bannerView) {
+        shared().bannerView->hide();
     }
 }
 
 void AdMob::RequestInterstitial() {
-    std::lock_guard lock(mutex);
-    if (interstitial) {
-        interstitial->destroy();
+    std::lock_guard lock(shared().mutex);
+    if (shared().interstitial) {
+        shared().interstitial->destroy();
     }
-    interstitial = engine().ads().createInterstitial(interstitialID);
-    interstitial->onFailedToLoad.subscribe(
+    shared().interstitial = engine().ads().createInterstitial(interstitialID);
+    shared().interstitial->onFailedToLoad.subscribe(
         entry(self(), "HandleInterstitialFailedToLoad", &AdMob::HandleInterstitialFailedToLoad));
-    interstitial->onClosed.subscribe(
+    shared().interstitial->onClosed.subscribe(
         entry(self(), "HandleInterstitialClosed", &AdMob::HandleInterstitialClosed));
     interstitialrequest = host::AdRequest{};
-    interstitial->load(interstitialrequest);
+    shared().interstitial->load(interstitialrequest);
 }
 
 void AdMob::RequesRewardAd() {
-    std::lock_guard lock(mutex);
-    if (rewardedAd) {
-        rewardedAd->destroy();
+    std::lock_guard lock(shared().mutex);
+    if (shared().rewardedAd) {
+        shared().rewardedAd->destroy();
     }
-    rewardedAd = engine().ads().createRewarded(rewardID);
-    rewardedAd->onFailedToShow.subscribe(
+    shared().rewardedAd = engine().ads().createRewarded(rewardID);
+    shared().rewardedAd->onFailedToShow.subscribe(
         entry(self(), "HandleRewardedAdFailedToShow", &AdMob::HandleRewardedAdFailedToShow));
-    rewardedAd->onEarnedReward.subscribe(
+    shared().rewardedAd->onEarnedReward.subscribe(
         entry(self(), "HandleUserEarnedReward", &AdMob::HandleUserEarnedReward));
-    rewardedAd->onClosed.subscribe(entry(self(), "HandleRewardedAdClosed", &AdMob::HandleRewardedAdClosed));
-    requestReward = host::AdRequest{};
-    rewardedAd->load(requestReward);
+    shared().rewardedAd->onClosed.subscribe(entry(self(), "HandleRewardedAdClosed", &AdMob::HandleRewardedAdClosed));
+    shared().requestReward = host::AdRequest{};
+    shared().rewardedAd->load(shared().requestReward);
 }
 
 bool AdMob::HasAdmobInterstialAvaible() {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(shared().mutex);
     // An empty slot (a service whose start did not run) counts as not loaded.
-    if (!interstitial || !interstitial->isLoaded()) {
+    if (!shared().interstitial || !shared().interstitial->isLoaded()) {
         RequestInterstitial();
     }
-    return interstitial->isLoaded();
+    return shared().interstitial->isLoaded();
 }
 
 void AdMob::ShowInterstialAd() {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(shared().mutex);
     if (HasAdmobInterstialAvaible()) {
-        interstitial->show();
+        shared().interstitial->show();
     }
 }
 
 void AdMob::ShowRewardAd() {
-    std::lock_guard lock(mutex);
-    if (rewardedAd && rewardedAd->isLoaded()) {
-        rewardedAd->show();
+    std::lock_guard lock(shared().mutex);
+    if (shared().rewardedAd && shared().rewardedAd->isLoaded()) {
+        shared().rewardedAd->show();
     } else {
         RequesRewardAd();
     }
@@ -166,8 +165,8 @@ void AdMob::HandleUserEarnedReward(const host::AdReward& reward) {
     // The object told of the reward is a scene object, which the SDK's worker thread must not
     // touch: it hears of the reward on the main thread, at the next frame.
     engine().runOnMainThread([self = self()] {
-        self->engine().guarded(self.get(), "HandleUserEarnedReward", [] {
-            if (host::Object* target = RewardedVideoAdCaller::callBackAdmob.get()) {
+        self->engine().guarded(self.get(), "HandleUserEarnedReward", [&self] {
+            if (host::Object* target = self->classWide<RewardedVideoAdCaller>().callBackAdmob.get()) {
                 const auto& scripts = target->scripts();
                 if (std::none_of(scripts.begin(), scripts.end(),
                                  [](const auto& s) { return s->info().method("VideoWatches") != nullptr; })) {

@@ -3,7 +3,7 @@
 // The ad service: one banner strip, one interstitial (shown between locations) and one rewarded
 // video, each kept loaded and replaced after use. The adverts live in class-wide slots, so they
 // outlive scene loads even when the script's own object does not; other scripts reach the
-// service through `AdMob::instance`.
+// service through its class-wide `instance`.
 //
 // The SDK reports its events from its worker thread and the handlers act there at once (a closed
 // interstitial or video is re-requested right away). The slots are shared with the main thread,
@@ -22,14 +22,19 @@ namespace ads {
 
 class AdMob : public host::Behaviour {
 public:
-    /// The current banner strip, interstitial and rewarded video; empty until first requested.
-    static std::shared_ptr<host::BannerView> bannerView;
-    static std::shared_ptr<host::InterstitialAd> interstitial;
-    static std::shared_ptr<host::RewardedAd> rewardedAd;
-    /// The most recently started ad service; filled at the end of its start.
-    static std::shared_ptr<AdMob> instance;
-    /// The request of the last rewarded load.
-    static host::AdRequest requestReward;
+    struct ClassWide {
+        /// The current banner strip, interstitial and rewarded video; empty until first requested.
+        std::shared_ptr<host::BannerView> bannerView;
+        std::shared_ptr<host::InterstitialAd> interstitial;
+        std::shared_ptr<host::RewardedAd> rewardedAd;
+        /// The most recently started ad service; filled at the end of its start.
+        std::shared_ptr<AdMob> instance;
+        /// The request of the last rewarded load.
+        host::AdRequest requestReward;
+        /// Guards the slots and the requests, which event handlers change from the SDK's worker
+        /// thread. Recursive: operations call one another (a banner request shows the banner).
+        std::recursive_mutex mutex;
+    };
 
     // Ad unit identifiers: the ad network's public test units unless the scene sets others.
     std::string bannerID = "ca-app-pub-3940256099942544/6300978111";
@@ -66,10 +71,7 @@ public:
 private:
     void start() override;
     std::shared_ptr<AdMob> self();
-
-    /// Guards the class-wide slots and the requests, which event handlers change from the SDK's
-    /// worker thread. Recursive: operations call one another (a banner request shows the banner).
-    static std::recursive_mutex mutex;
+    ClassWide& shared() const { return classWide<AdMob>(); }
 };
 
 } // namespace ads

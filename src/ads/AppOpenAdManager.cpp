@@ -8,14 +8,14 @@
 
 namespace ads {
 
-bool AppOpenAdManager::isInterstialAdPresent = false;
-std::atomic<bool> AppOpenAdManager::isShowingAd{false};
 
 PLAYTOWN_CLASS(AppOpenAdManager) {
     c.field("adOpenId", &AppOpenAdManager::adOpenId);
     c.field("screenMode", &AppOpenAdManager::screenMode);
     c.method("LoadAd", &AppOpenAdManager::LoadAd);
     c.method("ShowAppOpenAd", &AppOpenAdManager::ShowAppOpenAd);
+    c.classWide("isInterstialAdPresent", &AppOpenAdManager::ClassWide::isInterstialAdPresent);
+    c.classWide("isShowingAd", &AppOpenAdManager::ClassWide::isShowingAd);
 }
 
 namespace {
@@ -32,7 +32,7 @@ handler(host::Engine& engine, const std::weak_ptr<AppOpenAdManager>& manager,
         std::function<void(AppOpenAdManager&, const std::shared_ptr<host::AppOpenAd>&)> work) {
     return [engine = &engine, manager, advert, flag, entry, work = std::move(work)] {
         if (flag) {
-            AppOpenAdManager::isShowingAd = *flag;
+            engine->classWide<AppOpenAdManager>().isShowingAd = *flag;
         }
         engine->ads().runOnMainThread([engine, manager, advert, entry, work] {
             if (auto m = manager.lock()) {
@@ -65,8 +65,8 @@ void AppOpenAdManager::onApplicationPause(bool paused) {
     if (paused) {
         return;
     }
-    if (isInterstialAdPresent) {
-        isInterstialAdPresent = false;
+    if (bool& present = classWide<AppOpenAdManager>().isInterstialAdPresent) {
+        present = false;
         return;
     }
     if (engine().platform().networkReachable()) {
@@ -119,7 +119,8 @@ void AppOpenAdManager::ShowAppOpenAd() {
     std::unique_lock lock(mutex_);
     // An advert of ours still on screen counts as showing, also before its presentation is
     // reported and until its dismissal is handled.
-    if (isShowingAd || isInterstialAdPresent || onScreen_) {
+    const ClassWide& flags = classWide<AppOpenAdManager>();
+    if (flags.isShowingAd || flags.isInterstialAdPresent || onScreen_) {
         lock.unlock();
         engine().log().write("ISShowingAd");
         return;

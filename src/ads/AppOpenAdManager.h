@@ -30,11 +30,13 @@ namespace ads {
 
 class AppOpenAdManager : public host::Behaviour {
 public:
-    /// Raised on the main thread just before the game shows an interstitial or a rewarded video;
-    /// the next return to the foreground lowers it instead of showing an app-open advert.
-    static bool isInterstialAdPresent;
-    /// True while an app-open advert is on screen; written on the SDK's worker thread.
-    static std::atomic<bool> isShowingAd;
+    struct ClassWide {
+        /// Raised on the main thread just before the game shows an interstitial or a rewarded
+        /// video; the next return to the foreground lowers it instead of showing an app-open advert.
+        bool isInterstialAdPresent = false;
+        /// True while an app-open advert is on screen; written on the SDK's worker thread.
+        std::atomic<bool> isShowingAd{false};
+    };
 
     /// The ad unit identifier: the ad network's public test unit unless the scene sets another.
     std::string adOpenId = "ca-app-pub-3940256099942544/9257395921";

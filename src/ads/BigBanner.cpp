@@ -5,14 +5,13 @@
 
 namespace ads {
 
-std::shared_ptr<BigBanner> BigBanner::instance;
-std::shared_ptr<host::BannerView> BigBanner::bannerView;
-
 PLAYTOWN_CLASS(BigBanner) {
     c.field("bannerID", &BigBanner::bannerID);
     c.method("bannerBigBannerShow", &BigBanner::bannerBigBannerShow);
     c.method("bannerBigBannerHide", &BigBanner::bannerBigBannerHide);
     c.method("RequestBanner", &BigBanner::RequestBanner);
+    c.classWide("instance", &BigBanner::ClassWide::instance);
+    c.classWide("bannerView", &BigBanner::ClassWide::bannerView);
 }
 
 void BigBanner::start() {
@@ -22,31 +21,31 @@ void BigBanner::start() {
 
 void BigBanner::RequestBanner() {
     auto self = std::static_pointer_cast<BigBanner>(shared_from_this());
-    instance = self;
-    if (bannerView) {
-        bannerView->destroy();
+    ClassWide& shared = classWide<BigBanner>();
+    shared.instance = self;
+    if (shared.bannerView) {
+        shared.bannerView->destroy();
     }
-    bannerView = engine().ads().createBanner(bannerID, host::BannerSize::MediumRectangle,
-                                             host::AdPosition::BottomLeft);
-    bannerView->onFailedToLoad.subscribe([engine = &engine(), self](const host::AdError& error) {
-        engine->guarded(self.get(), "HandleOnAdFailedToLoad",
-                               [&] { self->HandleOnAdFailedToLoad(error); });
+    shared.bannerView =
+        engine().ads().createBanner(bannerID, host::BannerSize::MediumRectangle, host::AdPosition::BottomLeft);
+    shared.bannerView->onFailedToLoad.subscribe([engine = &engine(), self](const host::AdError& error) {
+        engine->guarded(self.get(), "HandleOnAdFailedToLoad", [&] { self->HandleOnAdFailedToLoad(error); });
     });
-    bannerView->load(host::AdRequest{});
+    shared.bannerView->load(host::AdRequest{});
     bannerBigBannerHide();
 }
 
 void BigBanner::bannerBigBannerShow() {
-    if (bannerView) {
-        bannerView->show();
+    if (auto& banner = classWide<BigBanner>().bannerView) {
+        banner->show();
     } else {
         RequestBanner();
     }
 }
 
 void BigBanner::bannerBigBannerHide() {
-    if (bannerView) {
-        bannerView->hide();
+    if (auto& banner = classWide<BigBanner>().bannerView) {
+        banner->hide();
     }
 }
 

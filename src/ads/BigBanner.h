@@ -2,7 +2,7 @@
 
 // The large banner: a medium rectangle at the bottom left of the screen, loaded hidden when its
 // scene starts and shown only while a handler object asks for it. The banner lives in a
-// class-wide slot, so it outlives scene loads; callers reach it through `BigBanner::instance`.
+// class-wide slot, so it outlives scene loads; callers reach it through its class-wide `instance`.
 //
 // Only the main thread touches the slots: the one event handler, which the SDK runs on its worker
 // thread, writes nothing but a log line.
@@ -17,10 +17,12 @@ namespace ads {
 
 class BigBanner : public host::Behaviour {
 public:
-    /// The most recent large banner script to request its advert; filled as the request begins.
-    static std::shared_ptr<BigBanner> instance;
-    /// The current large banner; empty until first requested.
-    static std::shared_ptr<host::BannerView> bannerView;
+    struct ClassWide {
+        /// The most recent large banner script to request its advert; filled as the request begins.
+        std::shared_ptr<BigBanner> instance;
+        /// The current large banner; empty until first requested.
+        std::shared_ptr<host::BannerView> bannerView;
+    };
 
     /// The ad unit identifier: the ad network's public test unit unless the scene sets another.
     std::string bannerID = "ca-app-pub-3940256099942544/6300978111";

@@ -1,20 +1,21 @@
 #include "ads/BigBannerHandler.h"
 
 #include "ads/BigBanner.h"
+#include "host/Engine.h"
 
 namespace ads {
 
 PLAYTOWN_CLASS(BigBannerHandler) {}
 
 void BigBannerHandler::onEnable() {
-    if (BigBanner::instance) {
-        BigBanner::instance->bannerBigBannerShow();
+    if (const auto& banner = classWide<BigBanner>().instance) {
+        banner->bannerBigBannerShow();
     }
 }
 
 void BigBannerHandler::onDisable() {
-    if (BigBanner::instance) {
-        BigBanner::instance->bannerBigBannerHide();
+    if (const auto& banner = classWide<BigBanner>().instance) {
+        banner->bannerBigBannerHide();
     }
 }
 

@@ -32,13 +32,13 @@ void FamiliesMode::Toggle() {
     engine().store().set(kKey, on(engine()) ? 0 : 1);
     apply(engine());
     // What was fetched under the old setting goes: each advert is requested again under the new one.
-    if (AdMob::instance) {
-        AdMob::instance->RequesRewardAd();
-        AdMob::instance->RequestBanner();
-        AdMob::instance->RequestInterstitial();
+    if (const auto& service = classWide<AdMob>().instance) {
+        service->RequesRewardAd();
+        service->RequestBanner();
+        service->RequestInterstitial();
     }
-    if (BigBanner::instance) {
-        BigBanner::instance->RequestBanner();
+    if (const auto& banner = classWide<BigBanner>().instance) {
+        banner->RequestBanner();
     }
     showMark();
 }

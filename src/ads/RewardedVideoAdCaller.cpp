@@ -6,21 +6,10 @@
 
 namespace ads {
 
-namespace {
-
-host::Ref labelled(const char* label) {
-    host::Ref r;
-    r.setLabel(label);
-    return r;
-}
-
-} // namespace
-
-host::Ref RewardedVideoAdCaller::callBackAdmob = labelled("callBackAdmob");
-
 PLAYTOWN_CLASS(RewardedVideoAdCaller) {
     c.method("WatchRewardedVideo", &RewardedVideoAdCaller::WatchRewardedVideo);
     c.method("VideoWatches", &RewardedVideoAdCaller::VideoWatches);
+    c.classWide("callBackAdmob", &RewardedVideoAdCaller::ClassWide::callBackAdmob);
 }
 
 host::Object& RewardedVideoAdCaller::lockedButton() const {
@@ -43,9 +32,9 @@ void RewardedVideoAdCaller::WatchRewardedVideo() {
     if (!engine().platform().networkReachable()) {
         return;
     }
-    AppOpenAdManager::isInterstialAdPresent = true;
-    if (AdMob::instance) {
-        AdMob::instance->ShowRewardAd();
+    classWide<AppOpenAdManager>().isInterstialAdPresent = true;
+    if (const auto& service = classWide<AdMob>().instance) {
+        service->ShowRewardAd();
     }
     VideoWatches();
 }

@@ -16,11 +16,14 @@ namespace ads {
 
 class RewardedVideoAdCaller : public host::Behaviour {
 public:
-    /// The object that the ad service sends "VideoWatches" when a reward is earned; empty unless
-    /// something fills it. Main thread only.
-    static host::Ref callBackAdmob;
+    struct ClassWide {
+        ClassWide() { callBackAdmob.setLabel("callBackAdmob"); }
+        /// The object that the ad service sends "VideoWatches" when a reward is earned; empty
+        /// unless something fills it. Main thread only.
+        host::Ref callBackAdmob;
+    };
 
-    /// With the network reachable: raises `AppOpenAdManager::isInterstialAdPresent`, asks the ad
+    /// With the network reachable: raises the app-open manager's `isInterstialAdPresent`, asks the ad
     /// service for its rewarded video and opens the lock at once, without waiting for the video.
     void WatchRewardedVideo();
     /// Opens the lock.

@@ -1,6 +1,5 @@
 #include "app/Runner.h"
 
-#include "ads/AppOpenAdManager.h"
 #include "app/Dump.h"
 #include "host/AdSdk.h"
 #include "host/Fault.h"
@@ -331,14 +330,15 @@ struct Runner::Impl {
             return j;
         };
         const auto shown = ads.screen().fullScreen;
-        // The two flags of the app-open advert's manager.
+        // The two flags of the app-open advert's manager, read through the registry.
+        const Json flags = dumpClassWide(engine, "AppOpenAdManager");
         return {{"banner", slot(host::AdFormat::Banner, true)},
                 {"interstitial", slot(host::AdFormat::Interstitial, false)},
                 {"rewarded", slot(host::AdFormat::Rewarded, false)},
                 {"bigBanner", slot(host::AdFormat::MediumRectangle, true)},
                 {"appOpen", slot(host::AdFormat::AppOpen, false)},
-                {"isInterstialAdPresent", ads::AppOpenAdManager::isInterstialAdPresent},
-                {"isShowingAd", ads::AppOpenAdManager::isShowingAd.load()},
+                {"isInterstialAdPresent", flags.value("isInterstialAdPresent", false)},
+                {"isShowingAd", flags.value("isShowingAd", false)},
                 {"onScreen", shown ? Json(host::adFormatName(shown->format)) : Json(nullptr)},
                 {"childDirected", ads.latestLoadChildDirected()}};
     }

@@ -89,11 +89,11 @@ void NextScene::OnBtnClick() {
         engine().requestScene(row.scene);
         classWide<StaticVariable>().characterName.reset();
         classWide<StaticVariable>().characterName1.reset();
-        if (row.interstitial && ads::AdMob::instance) {
+        if (const auto& service = classWide<ads::AdMob>().instance; row.interstitial && service) {
             // The interstitial sends the app to the background; coming back from it must not
             // bring up an app-open advert as well.
-            ads::AppOpenAdManager::isInterstialAdPresent = true;
-            ads::AdMob::instance->ShowInterstialAd();
+            classWide<ads::AppOpenAdManager>().isInterstialAdPresent = true;
+            service->ShowInterstialAd();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "frame/loading.h"
 
 #include "ads/AdMob.h"
+#include "host/Engine.h"
 #include "host/Object.h"
 
 namespace frame {
@@ -9,16 +10,16 @@ PLAYTOWN_CLASS(loading) { c.field("loadingPanel", &loading::loadingPanel); }
 
 void loading::start() {
     startSequence("loadScene", loadScene());
-    if (ads::AdMob::instance) {
-        ads::AdMob::instance->bannerHide();
+    if (const auto& service = classWide<ads::AdMob>().instance) {
+        service->bannerHide();
     }
 }
 
 host::Sequence loading::loadScene() {
     co_await host::wait(kPanelSeconds);
     loadingPanel->setActive(false);
-    if (ads::AdMob::instance) {
-        ads::AdMob::instance->bannerShow();
+    if (const auto& service = classWide<ads::AdMob>().instance) {
+        service->bannerShow();
     }
 }
 

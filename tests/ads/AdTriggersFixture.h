@@ -28,19 +28,6 @@ namespace adstest {
 using Lines = std::vector<std::string>;
 using Counts = std::vector<int>;
 
-inline void resetAdScripts() {
-    ads::AdMob::bannerView.reset();
-    ads::AdMob::interstitial.reset();
-    ads::AdMob::rewardedAd.reset();
-    ads::AdMob::instance.reset();
-    ads::BigBanner::bannerView.reset();
-    ads::BigBanner::instance.reset();
-    ads::AdCaller::instance.reset();
-    ads::RewardedVideoAdCaller::callBackAdmob.set(nullptr);
-    ads::AppOpenAdManager::isInterstialAdPresent = false;
-    ads::AppOpenAdManager::isShowingAd = false;
-}
-
 class AdTriggersFixture : public ::testing::Test {
 protected:
     AdTriggersFixture() {
@@ -51,7 +38,6 @@ protected:
         start();
     }
     ~AdTriggersFixture() override {
-        resetAdScripts();
         engine_.reset();
         std::error_code ec;
         std::filesystem::remove_all(data_, ec);
@@ -59,7 +45,6 @@ protected:
 
     /// The app ends and starts again over the same settings store: everything else is new.
     void restart() {
-        resetAdScripts();
         engine_.reset();
         start();
     }

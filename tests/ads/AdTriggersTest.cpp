@@ -35,11 +35,11 @@ TEST_F(AdTriggersTest, AnActivatedCallerShowsTheInterstitialOneSecondLaterAndRai
     object("Popup").setActive(true);
     step(1 - 1.0 / 60);
     EXPECT_EQ(onScreen(), std::nullopt);
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     frame();
     EXPECT_EQ(onScreen(), AdFormat::Interstitial);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
-    EXPECT_EQ(ads::AdCaller::instance.get(), object("Popup").findScript("AdCaller"));
+    EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
+    EXPECT_EQ(engine().classWide<ads::AdCaller>().instance.get(), object("Popup").findScript("AdCaller"));
     sdk().closeShown();
 
     // Each activation once more; one cut short by a deactivation does nothing.
@@ -64,7 +64,7 @@ TEST_F(AdTriggersTest, ACallerActivatedOfflineShowsNothingEvenIfTheNetworkComesB
     platform().network = true;
     step(1);
     EXPECT_EQ(onScreen(), std::nullopt);
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     EXPECT_EQ(counts(AdFormat::Interstitial), (Counts{1, 0, 1, 0}));
 }
 
@@ -75,17 +75,17 @@ TEST_F(AdTriggersTest, ShowAdAsksAtOnceOnlineAndStillRaisesTheFlagWithNoAdServic
     auto& caller = script<ads::AdCaller>("Popup");
     platform().network = false;
     caller.ShowAd();
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     platform().network = true;
     caller.ShowAd();
     EXPECT_EQ(onScreen(), AdFormat::Interstitial);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     sdk().closeShown();
 
-    ads::AdMob::instance.reset();
-    AppOpenAdManager::isInterstialAdPresent = false;
+    engine().classWide<ads::AdMob>().instance.reset();
+    engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent = false;
     caller.ShowAd();
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     EXPECT_EQ(counts(AdFormat::Interstitial)[3], 1);
     EXPECT_EQ(log(), Lines{"HandleInterstitialClosed event received"});
 }
@@ -124,7 +124,7 @@ TEST_F(AdTriggersTest, ALockKeepsItsButtonOffUntilTheVideoIsAskedForThenOpensFor
     step(0.5);
     engine().input().press(object("Canvas/Shop/lock"));
     EXPECT_EQ(onScreen(), AdFormat::Rewarded);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     EXPECT_EQ(log(), Lines{"Video watched"}); // at once, not waiting for the video
     EXPECT_TRUE(buttonOn("Canvas/Shop"));
     EXPECT_FALSE(object("Canvas/Shop/lock").activeSelf());
@@ -170,7 +170,7 @@ TEST_F(AdTriggersTest, OfflineThePressDoesNothingAndWithNoVideoLoadedTheLockOpen
     platform().network = false;
     lock.WatchRewardedVideo();
     EXPECT_FALSE(buttonOn("Canvas/Shop"));
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     EXPECT_EQ(engine().store().all().size(), 0U);
     EXPECT_EQ(log(), Lines{});
 
@@ -185,8 +185,8 @@ TEST_F(AdTriggersTest, OfflineThePressDoesNothingAndWithNoVideoLoadedTheLockOpen
 TEST_F(AdTriggersTest, AnEarnedRewardTellsTheCallbackObjectOnTheMainThread) {
     load("ads2_triggers");
     step(0.5);
-    ads::RewardedVideoAdCaller::callBackAdmob.set(&object("Canvas/Shop3/lock3"));
-    ads::AdMob::instance->ShowRewardAd();
+    engine().classWide<ads::RewardedVideoAdCaller>().callBackAdmob.set(&object("Canvas/Shop3/lock3"));
+    engine().classWide<ads::AdMob>().instance->ShowRewardAd();
     sdk().rewardShown();
     EXPECT_EQ(log(), (Lines{"Reward Granted", "HandleRewardedAdClosed event received"}));
     EXPECT_FALSE(buttonOn("Canvas/Shop3"));
@@ -197,8 +197,8 @@ TEST_F(AdTriggersTest, AnEarnedRewardTellsTheCallbackObjectOnTheMainThread) {
 
     // An object that cannot take the message is a fault of that handler only.
     step(0.5);
-    ads::RewardedVideoAdCaller::callBackAdmob.set(&object("Canvas/Sign"));
-    ads::AdMob::instance->ShowRewardAd();
+    engine().classWide<ads::RewardedVideoAdCaller>().callBackAdmob.set(&object("Canvas/Sign"));
+    engine().classWide<ads::AdMob>().instance->ShowRewardAd();
     sdk().rewardShown();
     frame();
     EXPECT_EQ(log(), (Lines{"Reward Granted", "HandleRewardedAdClosed event received",

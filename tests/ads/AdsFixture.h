@@ -17,15 +17,6 @@ namespace adstest {
 
 class AdsFixture : public ::testing::Test {
 protected:
-    void TearDown() override {
-        ads::AdMob::bannerView.reset();
-        ads::AdMob::interstitial.reset();
-        ads::AdMob::rewardedAd.reset();
-        ads::AdMob::instance.reset();
-        ads::BigBanner::bannerView.reset();
-        ads::BigBanner::instance.reset();
-    }
-
     /// A new script of class T on an object of its own in the live scene, not started.
     template <class T> std::shared_ptr<T> placed(const char* className) {
         auto o = std::make_shared<host::Object>(std::string(className) + " object");

@@ -31,7 +31,7 @@ protected:
         frame();
         step(0.5);
         ASSERT_TRUE(manager().ready());
-        ASSERT_FALSE(AppOpenAdManager::isShowingAd);
+        ASSERT_FALSE(engine().classWide<ads::AppOpenAdManager>().isShowingAd);
         log();
     }
 };
@@ -53,13 +53,13 @@ TEST_F(AppOpenAdManagerTest, StartLoadsKeepsItsObjectAndShowsTheAdvertTwoAndAHal
     EXPECT_TRUE(engine().paused());
     frame();
     EXPECT_EQ(log(), (Lines{"AppOpenAd presented.", "AppOpenAd recorded an impression."}));
-    EXPECT_TRUE(AppOpenAdManager::isShowingAd);
+    EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isShowingAd);
     EXPECT_EQ(counts(AdFormat::AppOpen), (Counts{1, 0, 2, 1})); // the impression started the next load
 
     // Closing resumes the app first, while the advert still counts as showing; then the dismissal.
     sdk().closeShown();
     EXPECT_EQ(log(), Lines{"ISShowingAd"});
-    EXPECT_FALSE(AppOpenAdManager::isShowingAd);
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isShowingAd);
     frame();
     EXPECT_EQ(log(), Lines{"AppOpenAd dismissed."});
     EXPECT_FALSE(manager().ready());
@@ -115,9 +115,9 @@ TEST_F(AppOpenAdManagerTest, AReturnShowsOnlyWithTheNetworkAndNeitherFlagRaised)
     EXPECT_EQ(counts(AdFormat::AppOpen), idle) << "no show and no load without the network";
     platform().network = true;
 
-    AppOpenAdManager::isInterstialAdPresent = true;
+    engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent = true;
     backAndForth();
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent) << "lowered by the return";
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent) << "lowered by the return";
     EXPECT_EQ(onScreen(), std::nullopt);
     backAndForth();
     EXPECT_EQ(onScreen(), AdFormat::AppOpen) << "the next return shows one again";
@@ -140,15 +140,15 @@ TEST_F(AppOpenAdManagerTest, TheGamesOwnInterstitialBringsNoAppOpenAdvertOnItsRe
     object("Popup").setActive(true);
     step(1);
     ASSERT_EQ(onScreen(), AdFormat::Interstitial);
-    EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     sdk().closeShown();
     EXPECT_EQ(onScreen(), std::nullopt);
-    EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     EXPECT_EQ(log(), Lines{"HandleInterstitialClosed event received"});
 
     // An interstitial asked for without the flag (as between locations) is followed by one.
     step(0.5);
-    ads::AdMob::instance->ShowInterstialAd();
+    engine().classWide<ads::AdMob>().instance->ShowInterstialAd();
     ASSERT_EQ(onScreen(), AdFormat::Interstitial);
     sdk().closeShown();
     EXPECT_EQ(onScreen(), AdFormat::AppOpen);
@@ -179,11 +179,11 @@ TEST_F(AppOpenAdManagerTest, AFailureToPresentClearsTheAdvertSilentlyAndTheNextA
     load("ads2_appopen");
     step(1);
     log();
-    ads::AdMob::instance->ShowInterstialAd(); // on screen, without the flag
+    engine().classWide<ads::AdMob>().instance->ShowInterstialAd(); // on screen, without the flag
     ASSERT_EQ(onScreen(), AdFormat::Interstitial);
     engine().setPaused(false); // the user comes back while it is still up
     frame();
-    EXPECT_FALSE(AppOpenAdManager::isShowingAd);
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isShowingAd);
     frame();
     EXPECT_EQ(log(), Lines{});
     EXPECT_FALSE(manager().ready());

@@ -27,10 +27,7 @@ protected:
         frames(30); // the adverts load
         engine().log().takeUnread();
     }
-    void TearDown() override {
-        frontEnd.reset();
-        adstest::resetAdScripts();
-    }
+    void TearDown() override { frontEnd.reset(); }
     host::Engine& engine() { return frontEnd->engine(); }
     host::AdSdk& sdk() { return engine().ads(); }
     void frames(int n) {
@@ -66,8 +63,8 @@ protected:
     /// The game's own advert, as its callers ask for it: the flag keeps the app-open advert away
     /// when the advert is closed.
     void showOwn(void (ads::AdMob::*show)()) {
-        ads::AppOpenAdManager::isInterstialAdPresent = true;
-        (ads::AdMob::instance.get()->*show)();
+        engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent = true;
+        (engine().classWide<ads::AdMob>().instance.get()->*show)();
         frames(1);
     }
     static host::Vec2 centreOf(const SDL_FRect& r) { return {r.x + r.w / 2.0, r.y + r.h / 2.0}; }

@@ -32,12 +32,6 @@ std::string buttons(const std::vector<std::string>& names, bool ads) {
 
 class NextSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        ads::AdMob::instance.reset();
-        ads::AppOpenAdManager::isInterstialAdPresent = false;
-    }
     void load(const std::string& text) {
         engine.installScene("menu", engine.loader().loadText(text, "menu.json").roots);
     }
@@ -105,11 +99,11 @@ TEST_F(NextSceneTest, InterstitialRowsAskTheAdServiceAndRaiseTheAppOpenFlagAndOt
     const int before = engine.ads().counts(host::AdFormat::Interstitial).shows;
     engine.input().press(*engine.find("cave"));
     EXPECT_EQ(engine.ads().counts(host::AdFormat::Interstitial).shows, before);
-    EXPECT_FALSE(ads::AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_FALSE(engine.classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     engine.input().press(*engine.find("Ski"));
     EXPECT_EQ(engine.ads().counts(host::AdFormat::Interstitial).shows, before + 1);
     // Raised before the show, so the resume that closing the interstitial brings finds it up.
-    EXPECT_TRUE(ads::AppOpenAdManager::isInterstialAdPresent);
+    EXPECT_TRUE(engine.classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
 }
 
 TEST_F(NextSceneTest, WithoutAnAdServiceALocationStillLoadsAndEmptiesTheSlots) {
