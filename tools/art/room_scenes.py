@@ -148,8 +148,11 @@ def menu(skates=False):
                     looks = json.load(f)["children"]
                 n = KIDSLOT[kid["name"]]
                 hand_y = -40 if kid["name"].startswith("baby") else -52
-                kid["children"] = looks + [{"name": f"handcol{n}", "position": [88, hand_y, 0],
-                                            "components": {"box": {"size": [40, 24]}}}]
+                # the hand slot catches a prop let go near the hand: about 80 px wide on a seated kid,
+                # reaching up past the shoulder (above the seats beside it) but inside the kid's own
+                # height; tagged "col", so other kids pass through it
+                kid["children"] = looks + [{"name": f"handcol{n}", "tag": "col", "position": [88, hand_y, 0],
+                                            "components": {"box": {"size": [220, 260], "offset": [20, 65]}}}]
                 if skates:
                     # beside the left foot, clear of the kid's own box (a slot or skates inside it would
                     # push the kid away); the skates' worn picture is shifted onto the feet
