@@ -1107,9 +1107,9 @@ def shop():
                   "components": {"image": image(f"shop/shirt{n}_sit.svg", 200, 260)}} for n in range(1, 19)]}]},
             {"name": "Panel", "position": [480, -40, 0], "components": {"image": image("shop/panel.svg", 1100, 760)},
              "children": categories},
-            {"name": "Tabs", "position": [480, 420, 0], "children": [
-                {"name": name, "position": [-375 + 150 * n, 0, 0],
-                 "components": {"image": image(f"shop/{pic}.svg", 130, 110), "button": press_dress}}
+            {"name": "Tabs", "position": [440, 420, 0], "children": [
+                {"name": name, "position": [-450 + 180 * n, 0, 0],
+                 "components": {"image": image(f"shop/{pic}.svg", 176, 170), "button": press_dress}}
                 for n, (name, pic) in enumerate(tabs)]},
             {"name": "Selection", "position": [1105, 440, 0],
              "components": {"image": image("ui/map.svg", 176, 176), "button": flow}}]}]}
