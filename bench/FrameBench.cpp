@@ -1,6 +1,7 @@
 // How long a frame of the engine takes: a scene of N falling, colliding bodies over a floor, and
 // the same scene with every object carrying a script that updates each frame.
 
+#include "app/Scripts.h"
 #include "host/Engine.h"
 #include "host/Registry.h"
 
@@ -16,7 +17,7 @@ private:
     void update() override { ++count; }
 };
 
-PLAYTOWN_CLASS(Ticker) { c.field("count", &Ticker::count); }
+PLAYTOWN_LOCAL_CLASS(Ticker) { PLAYTOWN_FIELD(count); }
 
 std::vector<std::shared_ptr<host::Object>> scene(int bodies, bool scripts) {
     std::vector<std::shared_ptr<host::Object>> roots;
@@ -49,4 +50,14 @@ BENCHMARK(BM_Frame)->ArgsProduct({{10, 100, 400}, {0, 1}})->ArgNames({"bodies", 
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The game's script classes are registered once, as the game does at start.
+int main(int argc, char** argv) {
+    app::registerGameScripts(host::Registry::instance());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,8 @@
 // line with `FILE:LINE: message`. A `step` is kept to a few seconds so that every input ends soon.
 
 #include "app/Runner.h"
+#include "app/Scripts.h"
+#include "host/Registry.h"
 #include "host/Engine.h"
 
 #include <cstdint>
@@ -9,6 +11,12 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+
+/// The game's script classes, registered once as the game does at start.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    app::registerGameScripts(host::Registry::instance());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));

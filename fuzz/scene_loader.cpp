@@ -1,6 +1,8 @@
 // Any bytes as a scene file: it loads, or the loader answers with one `FILE: PATH: message` line.
 // Templates it names come from the game's own templates folder.
 
+#include "app/Scripts.h"
+#include "host/Registry.h"
 #include "host/Fault.h"
 #include "host/Loader.h"
 #include "host/Object.h"
@@ -9,6 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+/// The game's script classes, registered once as the game does at start.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    app::registerGameScripts(host::Registry::instance());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const host::Loader loader(PLAYTOWN_SOURCE_DIR "/scenes", PLAYTOWN_SOURCE_DIR "/assets");

@@ -7,8 +7,8 @@
 namespace ads {
 
 PLAYTOWN_CLASS(AdCaller) {
-    c.method("ShowAd", &AdCaller::ShowAd);
-    c.classWide("instance", &AdCaller::ClassWide::instance);
+    PLAYTOWN_METHOD(ShowAd);
+    PLAYTOWN_CLASS_WIDE(instance);
 }
 
 void AdCaller::start() {

@@ -13,6 +13,8 @@ namespace ads {
 
 class AdCaller : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<AdCaller>& c);
     /// The most recently started caller.
     struct ClassWide {
         std::shared_ptr<AdCaller> instance; ///< the most recently started caller; nothing reads it

@@ -9,25 +9,25 @@
 namespace ads {
 
 PLAYTOWN_CLASS(AdMob) {
-    c.field("bannerID", &AdMob::bannerID);
-    c.field("interstitialID", &AdMob::interstitialID);
-    c.field("rewardID", &AdMob::rewardID);
-    c.field("adPosition", &AdMob::adPosition);
-    c.method("bannerShow", &AdMob::bannerShow);
-    c.method("bannerHide", &AdMob::bannerHide);
-    c.method("ShowInterstialAd", &AdMob::ShowInterstialAd);
+    PLAYTOWN_FIELD(bannerID);
+    PLAYTOWN_FIELD(interstitialID);
+    PLAYTOWN_FIELD(rewardID);
+    PLAYTOWN_FIELD(adPosition);
+    PLAYTOWN_METHOD(bannerShow);
+    PLAYTOWN_METHOD(bannerHide);
+    PLAYTOWN_METHOD(ShowInterstialAd);
     c.method("HasAdmobInterstialAvaible",
              std::function<void(AdMob&)>([](AdMob& a) { a.HasAdmobInterstialAvaible(); }));
-    c.method("ShowRewardAd", &AdMob::ShowRewardAd);
-    c.method("RequestBanner", &AdMob::RequestBanner);
-    c.method("RequestInterstitial", &AdMob::RequestInterstitial);
-    c.method("RequesRewardAd", &AdMob::RequesRewardAd);
-    c.classWide("bannerView", &AdMob::ClassWide::bannerView);
-    c.classWide("interstitial", &AdMob::ClassWide::interstitial);
-    c.classWide("rewardedAd", &AdMob::ClassWide::rewardedAd);
-    c.classWide("instance", &AdMob::ClassWide::instance);
-    c.classWide("requestReward", &AdMob::ClassWide::requestReward);
-    c.classWide("mutex", &AdMob::ClassWide::mutex);
+    PLAYTOWN_METHOD(ShowRewardAd);
+    PLAYTOWN_METHOD(RequestBanner);
+    PLAYTOWN_METHOD(RequestInterstitial);
+    PLAYTOWN_METHOD(RequesRewardAd);
+    PLAYTOWN_CLASS_WIDE(bannerView);
+    PLAYTOWN_CLASS_WIDE(interstitial);
+    PLAYTOWN_CLASS_WIDE(rewardedAd);
+    PLAYTOWN_CLASS_WIDE(instance);
+    PLAYTOWN_CLASS_WIDE(requestReward);
+    PLAYTOWN_CLASS_WIDE(mutex);
 }
 
 namespace {

@@ -22,6 +22,8 @@ namespace ads {
 
 class AdMob : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<AdMob>& c);
     struct ClassWide {
         /// The current banner strip, interstitial and rewarded video; empty until first requested.
         std::shared_ptr<host::BannerView> bannerView;

@@ -10,12 +10,12 @@ namespace ads {
 
 
 PLAYTOWN_CLASS(AppOpenAdManager) {
-    c.field("adOpenId", &AppOpenAdManager::adOpenId);
-    c.field("screenMode", &AppOpenAdManager::screenMode);
-    c.method("LoadAd", &AppOpenAdManager::LoadAd);
-    c.method("ShowAppOpenAd", &AppOpenAdManager::ShowAppOpenAd);
-    c.classWide("isInterstialAdPresent", &AppOpenAdManager::ClassWide::isInterstialAdPresent);
-    c.classWide("isShowingAd", &AppOpenAdManager::ClassWide::isShowingAd);
+    PLAYTOWN_FIELD(adOpenId);
+    PLAYTOWN_FIELD(screenMode);
+    PLAYTOWN_METHOD(LoadAd);
+    PLAYTOWN_METHOD(ShowAppOpenAd);
+    PLAYTOWN_CLASS_WIDE(isInterstialAdPresent);
+    PLAYTOWN_CLASS_WIDE(isShowingAd);
 }
 
 namespace {

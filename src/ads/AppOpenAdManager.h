@@ -30,6 +30,8 @@ namespace ads {
 
 class AppOpenAdManager : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<AppOpenAdManager>& c);
     struct ClassWide {
         /// Raised on the main thread just before the game shows an interstitial or a rewarded
         /// video; the next return to the foreground lowers it instead of showing an app-open advert.

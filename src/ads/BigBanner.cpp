@@ -6,12 +6,12 @@
 namespace ads {
 
 PLAYTOWN_CLASS(BigBanner) {
-    c.field("bannerID", &BigBanner::bannerID);
-    c.method("bannerBigBannerShow", &BigBanner::bannerBigBannerShow);
-    c.method("bannerBigBannerHide", &BigBanner::bannerBigBannerHide);
-    c.method("RequestBanner", &BigBanner::RequestBanner);
-    c.classWide("instance", &BigBanner::ClassWide::instance);
-    c.classWide("bannerView", &BigBanner::ClassWide::bannerView);
+    PLAYTOWN_FIELD(bannerID);
+    PLAYTOWN_METHOD(bannerBigBannerShow);
+    PLAYTOWN_METHOD(bannerBigBannerHide);
+    PLAYTOWN_METHOD(RequestBanner);
+    PLAYTOWN_CLASS_WIDE(instance);
+    PLAYTOWN_CLASS_WIDE(bannerView);
 }
 
 void BigBanner::start() {

@@ -17,6 +17,8 @@ namespace ads {
 
 class BigBanner : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<BigBanner>& c);
     struct ClassWide {
         /// The most recent large banner script to request its advert; filled as the request begins.
         std::shared_ptr<BigBanner> instance;

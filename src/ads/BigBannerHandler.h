@@ -8,6 +8,9 @@
 namespace ads {
 
 class BigBannerHandler : public host::Behaviour {
+public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<BigBannerHandler>& c);
 private:
     void onEnable() override;
     void onDisable() override;

@@ -7,8 +7,8 @@
 namespace ads {
 
 PLAYTOWN_CLASS(FamiliesMode) {
-    c.field("mark", &FamiliesMode::mark);
-    c.method("Toggle", &FamiliesMode::Toggle);
+    PLAYTOWN_FIELD(mark);
+    PLAYTOWN_METHOD(Toggle);
 }
 
 bool FamiliesMode::on(host::Engine& engine) {

@@ -17,6 +17,8 @@ namespace ads {
 
 class FamiliesMode : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<FamiliesMode>& c);
     /// The settings store key.
     static constexpr const char* kKey = "families";
 

@@ -7,9 +7,9 @@
 namespace ads {
 
 PLAYTOWN_CLASS(RewardedVideoAdCaller) {
-    c.method("WatchRewardedVideo", &RewardedVideoAdCaller::WatchRewardedVideo);
-    c.method("VideoWatches", &RewardedVideoAdCaller::VideoWatches);
-    c.classWide("callBackAdmob", &RewardedVideoAdCaller::ClassWide::callBackAdmob);
+    PLAYTOWN_METHOD(WatchRewardedVideo);
+    PLAYTOWN_METHOD(VideoWatches);
+    PLAYTOWN_CLASS_WIDE(callBackAdmob);
 }
 
 host::Object& RewardedVideoAdCaller::lockedButton() const {

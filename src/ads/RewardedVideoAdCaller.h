@@ -16,6 +16,8 @@ namespace ads {
 
 class RewardedVideoAdCaller : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<RewardedVideoAdCaller>& c);
     struct ClassWide {
         ClassWide() { callBackAdmob.setLabel("callBackAdmob"); }
         /// The object that the ad service sends "VideoWatches" when a reward is earned; empty

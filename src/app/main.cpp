@@ -1,3 +1,5 @@
+#include "app/Scripts.h"
+#include "host/Registry.h"
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/Window.h"
@@ -5,6 +7,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    app::registerGameScripts(host::Registry::instance());
     std::string error;
     auto options = app::parseOptions(argc, argv, error);
     if (!options) {

@@ -21,6 +21,8 @@ namespace characters {
 
 class Character : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<Character>& c);
     // Drag-follow bounds of the character's world position, in world units.
     static constexpr double kMinX = -9;
     static constexpr double kMaxX = 9;

@@ -88,18 +88,18 @@ void CharacterSelection::OnBtnCLick() {
 }
 
 PLAYTOWN_CLASS(CharacterSelection) {
-    c.field("ExpressionIcon", &CharacterSelection::ExpressionIcon);
-    c.field("ShirtIcon", &CharacterSelection::ShirtIcon);
-    c.field("PantIcon", &CharacterSelection::PantIcon);
-    c.field("ShoesIcon", &CharacterSelection::ShoesIcon);
-    c.field("GlassesIcon", &CharacterSelection::GlassesIcon);
-    c.field("HatIcon", &CharacterSelection::HatIcon);
-    c.field("shirt", &CharacterSelection::shirt);
-    c.field("expression", &CharacterSelection::expression);
-    c.field("glasses", &CharacterSelection::glasses);
-    c.field("hat", &CharacterSelection::hat);
-    c.field("shirtsitting", &CharacterSelection::shirtsitting);
-    c.method("OnBtnCLick", &CharacterSelection::OnBtnCLick);
+    PLAYTOWN_FIELD(ExpressionIcon);
+    PLAYTOWN_FIELD(ShirtIcon);
+    PLAYTOWN_FIELD(PantIcon);
+    PLAYTOWN_FIELD(ShoesIcon);
+    PLAYTOWN_FIELD(GlassesIcon);
+    PLAYTOWN_FIELD(HatIcon);
+    PLAYTOWN_FIELD(shirt);
+    PLAYTOWN_FIELD(expression);
+    PLAYTOWN_FIELD(glasses);
+    PLAYTOWN_FIELD(hat);
+    PLAYTOWN_FIELD(shirtsitting);
+    PLAYTOWN_METHOD(OnBtnCLick);
 }
 
 } // namespace characters

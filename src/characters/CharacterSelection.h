@@ -15,6 +15,8 @@ namespace characters {
 
 class CharacterSelection : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<CharacterSelection>& c);
     // Members of each group that the item buttons switch.
     static constexpr int kShirts = 18;
     static constexpr int kExpressions = 5;

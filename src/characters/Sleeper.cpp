@@ -44,7 +44,7 @@ void Sleeper::onCollisionEnter(host::Object& other) {
 }
 
 PLAYTOWN_CLASS(Sleeper) {
-    c.field("asleep", &Sleeper::asleep);
+    PLAYTOWN_FIELD(asleep);
 }
 
 } // namespace characters

@@ -14,6 +14,8 @@ namespace characters {
 
 class Sleeper : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<Sleeper>& c);
     /// Where the head lies on a blanket, as shares of the blanket picture's width and height from
     /// its centre (the pillow at its left end).
     static constexpr double kPillowX = -0.32;

@@ -86,10 +86,10 @@ void Test::GEtTrue() {
 }
 
 PLAYTOWN_CLASS(Test) {
-    c.field("character", &Test::character);
-    c.field("parent", &Test::parent);
-    c.field("lift", &Test::lift);
-    c.field("parent1", &Test::parent1);
+    PLAYTOWN_FIELD(character);
+    PLAYTOWN_FIELD(parent);
+    PLAYTOWN_FIELD(lift);
+    PLAYTOWN_FIELD(parent1);
     // The 36 ride steps: one per row of the ride table and seat, each reachable by its own name.
     for (int member = 0; member < Test::kCharacters; ++member) {
         const RideRow& row = kRide[static_cast<std::size_t>(member)];
@@ -97,7 +97,7 @@ PLAYTOWN_CLASS(Test) {
         c.method(row.secondSeat,
                  std::function<void(Test&)>([member](Test& t) { t.seat(member, t.parent1); }));
     }
-    c.method("GEtTrue", &Test::GEtTrue);
+    PLAYTOWN_METHOD(GEtTrue);
 }
 
 } // namespace characters

@@ -15,6 +15,8 @@ namespace characters {
 
 class Test : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<Test>& c);
     /// Seconds from the scene start to the riders taking their seats.
     static constexpr double kBoarding = 5;
     /// Seconds from a rider taking its seat to every character being draggable again.

@@ -51,16 +51,16 @@ void ActionSound::play(const host::Clip& clip) {
 }
 
 PLAYTOWN_CLASS(ActionSound) {
-    c.field("pickUp", &ActionSound::pickUp);
-    c.field("letGo", &ActionSound::letGo);
-    c.field("land", &ActionSound::land);
-    c.field("opened", &ActionSound::opened);
-    c.field("closed", &ActionSound::closed);
-    c.field("chosen", &ActionSound::chosen);
-    c.field("volume", &ActionSound::volume);
-    c.method("ListOpened", &ActionSound::ListOpened);
-    c.method("ListClosed", &ActionSound::ListClosed);
-    c.method("Chosen", &ActionSound::Chosen);
+    PLAYTOWN_FIELD(pickUp);
+    PLAYTOWN_FIELD(letGo);
+    PLAYTOWN_FIELD(land);
+    PLAYTOWN_FIELD(opened);
+    PLAYTOWN_FIELD(closed);
+    PLAYTOWN_FIELD(chosen);
+    PLAYTOWN_FIELD(volume);
+    PLAYTOWN_METHOD(ListOpened);
+    PLAYTOWN_METHOD(ListClosed);
+    PLAYTOWN_METHOD(Chosen);
     c.draggable();
 }
 

@@ -20,6 +20,8 @@ namespace frame {
 
 class ActionSound : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<ActionSound>& c);
     host::Clip pickUp;
     host::Clip letGo;
     host::Clip land;

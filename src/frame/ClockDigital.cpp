@@ -4,7 +4,7 @@
 
 namespace frame {
 
-PLAYTOWN_CLASS(ClockDigital) { c.field("textClock", &ClockDigital::textClock); }
+PLAYTOWN_CLASS(ClockDigital) { PLAYTOWN_FIELD(textClock); }
 
 std::string ClockDigital::LeadingZero(int n) {
     std::string digits = std::to_string(n);

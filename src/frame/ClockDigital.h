@@ -10,6 +10,8 @@ namespace frame {
 
 class ClockDigital : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<ClockDigital>& c);
     host::TextRef textClock; ///< the text on the clock's own object, looked up at scene start
 
     /// The decimal digits of N padded on the left with "0" to at least 2 characters.

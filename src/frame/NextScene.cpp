@@ -55,10 +55,10 @@ std::string queryEncode(const std::string& text) {
 } // namespace
 
 PLAYTOWN_CLASS(NextScene) {
-    c.field("storeAddress", &NextScene::storeAddress);
-    c.field("packageId", &NextScene::packageId);
-    c.field("developerId", &NextScene::developerId);
-    c.method("OnBtnClick", &NextScene::OnBtnClick);
+    PLAYTOWN_FIELD(storeAddress);
+    PLAYTOWN_FIELD(packageId);
+    PLAYTOWN_FIELD(developerId);
+    PLAYTOWN_METHOD(OnBtnClick);
 }
 
 void NextScene::start() { engine().platform().setResolution(kWidth, kHeight, true); }

@@ -12,6 +12,8 @@ namespace frame {
 
 class NextScene : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<NextScene>& c);
     // Settings: the store's address and the two identifiers its pages are opened with.
     std::string storeAddress = "https://play.google.com";
     std::string packageId = "org.playtown.game";

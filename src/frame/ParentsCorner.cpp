@@ -5,9 +5,9 @@
 namespace frame {
 
 PLAYTOWN_CLASS(ParentsCorner) {
-    c.field("panel", &ParentsCorner::panel);
-    c.method("Open", &ParentsCorner::Open);
-    c.method("Close", &ParentsCorner::Close);
+    PLAYTOWN_FIELD(panel);
+    PLAYTOWN_METHOD(Open);
+    PLAYTOWN_METHOD(Close);
 }
 
 void ParentsCorner::Open() {

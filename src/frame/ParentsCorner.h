@@ -10,6 +10,8 @@ namespace frame {
 
 class ParentsCorner : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<ParentsCorner>& c);
     /// The grown-ups' panel: hidden until the gate is passed.
     host::Ref panel;
 

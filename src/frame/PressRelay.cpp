@@ -20,9 +20,9 @@ void PressRelay::Press() {
 }
 
 PLAYTOWN_CLASS(PressRelay) {
-    c.field("targets", &PressRelay::targets);
-    c.field("when", &PressRelay::when);
-    c.method("Press", &PressRelay::Press);
+    PLAYTOWN_FIELD(targets);
+    PLAYTOWN_FIELD(when);
+    PLAYTOWN_METHOD(Press);
 }
 
 } // namespace frame

@@ -15,6 +15,8 @@ namespace frame {
 
 class PressRelay : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<PressRelay>& c);
     /// The buttons pressed, in order.
     host::RefList targets;
     /// For each target, what must be shown for it to be pressed (may be shorter, or hold nulls).

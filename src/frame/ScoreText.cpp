@@ -8,8 +8,8 @@
 namespace frame {
 
 PLAYTOWN_CLASS(ScoreText) {
-    c.field("Goal", &ScoreText::Goal);
-    c.classWide("scorevalue", &ScoreText::ClassWide::scorevalue);
+    PLAYTOWN_FIELD(Goal);
+    PLAYTOWN_CLASS_WIDE(scorevalue);
 }
 
 void ScoreText::start() { Goal.set(&object()); }

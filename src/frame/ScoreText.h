@@ -11,6 +11,8 @@ namespace frame {
 
 class ScoreText : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<ScoreText>& c);
     struct ClassWide {
         /// The run's score; starts at 0 when the app starts, kept across scene loads.
         std::int32_t scorevalue = 0;

@@ -6,24 +6,24 @@ namespace frame {
 
 
 PLAYTOWN_CLASS(SoundManager) {
-    c.field("eating", &SoundManager::eating);
-    c.field("itemclick", &SoundManager::itemclick);
-    c.field("swipe", &SoundManager::swipe);
-    c.field("peel", &SoundManager::peel);
-    c.field("chop", &SoundManager::chop);
-    c.field("play", &SoundManager::play);
-    c.field("amazing", &SoundManager::amazing);
-    c.field("levelup", &SoundManager::levelup);
-    c.field("Background", &SoundManager::Background);
-    c.method("PlayEatSound", &SoundManager::PlayEatSound);
-    c.method("PlayItemClickSound", &SoundManager::PlayItemClickSound);
-    c.method("PlaySwipeSound", &SoundManager::PlaySwipeSound);
-    c.method("PlayPeelingSound", &SoundManager::PlayPeelingSound);
-    c.method("PlayChopingSound", &SoundManager::PlayChopingSound);
-    c.method("PlayClickSound", &SoundManager::PlayClickSound);
-    c.method("PlayAmazingSound", &SoundManager::PlayAmazingSound);
-    c.method("PlaylevelCompleteSound", &SoundManager::PlaylevelCompleteSound);
-    c.classWide("_instance", &SoundManager::ClassWide::_instance);
+    PLAYTOWN_FIELD(eating);
+    PLAYTOWN_FIELD(itemclick);
+    PLAYTOWN_FIELD(swipe);
+    PLAYTOWN_FIELD(peel);
+    PLAYTOWN_FIELD(chop);
+    PLAYTOWN_FIELD(play);
+    PLAYTOWN_FIELD(amazing);
+    PLAYTOWN_FIELD(levelup);
+    PLAYTOWN_FIELD(Background);
+    PLAYTOWN_METHOD(PlayEatSound);
+    PLAYTOWN_METHOD(PlayItemClickSound);
+    PLAYTOWN_METHOD(PlaySwipeSound);
+    PLAYTOWN_METHOD(PlayPeelingSound);
+    PLAYTOWN_METHOD(PlayChopingSound);
+    PLAYTOWN_METHOD(PlayClickSound);
+    PLAYTOWN_METHOD(PlayAmazingSound);
+    PLAYTOWN_METHOD(PlaylevelCompleteSound);
+    PLAYTOWN_CLASS_WIDE(_instance);
 }
 
 SoundManager* SoundManager::instance(host::Engine& e) {

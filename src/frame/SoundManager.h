@@ -12,6 +12,8 @@ namespace frame {
 
 class SoundManager : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<SoundManager>& c);
     host::Clip eating;
     host::Clip itemclick;
     host::Clip swipe;

@@ -3,8 +3,8 @@
 namespace frame {
 
 PLAYTOWN_CLASS(StaticVariable) {
-    c.classWide("characterName", &StaticVariable::ClassWide::characterName);
-    c.classWide("characterName1", &StaticVariable::ClassWide::characterName1);
+    PLAYTOWN_CLASS_WIDE(characterName);
+    PLAYTOWN_CLASS_WIDE(characterName1);
 }
 
 } // namespace frame

@@ -13,6 +13,8 @@ namespace frame {
 
 class StaticVariable : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<StaticVariable>& c);
     struct ClassWide {
         /// The character on the first lift chair; empty at launch.
         std::optional<std::string> characterName;

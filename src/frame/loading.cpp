@@ -6,7 +6,7 @@
 
 namespace frame {
 
-PLAYTOWN_CLASS(loading) { c.field("loadingPanel", &loading::loadingPanel); }
+PLAYTOWN_CLASS(loading) { PLAYTOWN_FIELD(loadingPanel); }
 
 void loading::start() {
     startSequence("loadScene", loadScene());

@@ -9,6 +9,8 @@ namespace frame {
 
 class loading : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<loading>& c);
     static constexpr double kPanelSeconds = 5;
 
     host::Ref loadingPanel; ///< the panel shown during the first 5 seconds of its scene

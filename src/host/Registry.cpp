@@ -157,7 +157,7 @@ Registry& Registry::instance() {
     return registry;
 }
 
-ClassInfo& Registry::add(std::string name) {
+ClassInfo& Registry::addInfo(std::string name) {
     assert(!classes_.contains(name) && "a script class is declared twice");
     auto& slot = classes_[name];
     slot = std::make_unique<ClassInfo>();

@@ -4,15 +4,18 @@
 // That one declaration serves scene wiring, timed calls, button bindings, named messages,
 // state dumps and the scene check.
 //
-//     PLAYTOWN_CLASS(Character) {
-//         c.field("rb", &Character::rb);
-//         c.field("count1", &Character::count1);
-//         c.method("OnbtnClick", &Character::OnbtnClick);
+//     PLAYTOWN_CLASS(Character) {   // defines Character::describe, declared in its header
+//         PLAYTOWN_FIELD(rb);
+//         PLAYTOWN_FIELD(count1);
+//         PLAYTOWN_METHOD(OnbtnClick);
 //         c.draggable();
 //     }
 //
+// Each layer lists its classes in one file (`src/frame/Scripts.cpp`: `registry.add<NextScene>(...)`),
+// and the program registers the layers once at start (`app::registerGameScripts`).
+//
 // Class-wide slots (one value for the whole run, whatever the scene) live in the class's nested
-// `ClassWide` struct and are declared beside the fields with `c.classWide("name", &T::ClassWide::m)`.
+// `ClassWide` struct and are declared beside the fields with `PLAYTOWN_CLASS_WIDE(name)`.
 // Each engine run holds one `ClassWide` per class, empty when the run begins; a script reaches it
 // with `classWide<T>()`.
 
@@ -98,10 +101,17 @@ struct ClassInfo {
     std::shared_ptr<Behaviour> create() const;
 };
 
+template <class T> class ClassBuilder;
+
 class Registry {
 public:
     static Registry& instance();
-    ClassInfo& add(std::string name);
+    /// Registers script class T under NAME, described by T::describe.
+    template <class T> ClassInfo& add(std::string name) { return add<T>(std::move(name), &T::describe); }
+    /// Registers script class T under NAME, described by DESCRIBE.
+    template <class T> ClassInfo& add(std::string name, void (*describe)(ClassBuilder<T>&));
+    /// A bare entry, for the registry's own use and its tests.
+    ClassInfo& addInfo(std::string name);
     const ClassInfo* find(std::string_view name) const;
     std::vector<const ClassInfo*> all() const;
 
@@ -111,6 +121,7 @@ private:
 
 template <class T> class ClassBuilder {
 public:
+    using Script = T;
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class M> ClassBuilder& field(std::string name, M T::*member) {
@@ -192,23 +203,32 @@ template <class T> struct ClassOf {
     static inline const ClassInfo* info = nullptr;
 };
 
-template <class T> struct Registration {
-    Registration(const char* name, void (*describe)(ClassBuilder<T>&)) {
-        ClassInfo& info = Registry::instance().add(name);
-        info.make = [] { return std::make_shared<T>(); };
-        if constexpr (requires { typename T::ClassWide; }) {
-            info.makeClassWide = [] { return std::make_shared<typename T::ClassWide>(); };
-        }
-        ClassOf<T>::info = &info;
-        ClassBuilder<T> builder(info);
-        describe(builder);
+template <class T> ClassInfo& Registry::add(std::string name, void (*describe)(ClassBuilder<T>&)) {
+    ClassInfo& info = addInfo(std::move(name));
+    info.make = [] { return std::make_shared<T>(); };
+    if constexpr (requires { typename T::ClassWide; }) {
+        info.makeClassWide = [] { return std::make_shared<typename T::ClassWide>(); };
     }
-};
+    ClassOf<T>::info = &info;
+    ClassBuilder<T> builder(info);
+    describe(builder);
+    return info;
+}
 
 } // namespace host
 
-/// Declares the script class T with the registry; the braces that follow fill in `c`.
-#define PLAYTOWN_CLASS(T)                                                                                    \
+/// Defines T::describe (declared in T's header); the braces that follow fill in `c`.
+#define PLAYTOWN_CLASS(T) void T::describe([[maybe_unused]] ::host::ClassBuilder<T>& c)
+
+/// A field, a method and a class-wide slot of the class being described, each named once.
+#define PLAYTOWN_FIELD(name) c.field(#name, &std::remove_cvref_t<decltype(c)>::Script::name)
+#define PLAYTOWN_METHOD(name) c.method(#name, &std::remove_cvref_t<decltype(c)>::Script::name)
+#define PLAYTOWN_CLASS_WIDE(name) c.classWide(#name, &std::remove_cvref_t<decltype(c)>::Script::ClassWide::name)
+
+/// A class of a test or a benchmark, which registers itself when its program starts (the game's
+/// own classes are listed by their layers instead); the braces that follow fill in `c`.
+#define PLAYTOWN_LOCAL_CLASS(T)                                                                              \
     static void playtownDescribe_##T(::host::ClassBuilder<T>& c);                                           \
-    static const ::host::Registration<T> playtownRegistration_##T{#T, &playtownDescribe_##T};              \
+    static const bool playtownRegistered_##T =                                                              \
+        (::host::Registry::instance().add<T>(#T, &playtownDescribe_##T), true);                             \
     static void playtownDescribe_##T([[maybe_unused]] ::host::ClassBuilder<T>& c)

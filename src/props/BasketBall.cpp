@@ -56,12 +56,12 @@ void BasketBall::OnBtnCLick() {
 }
 
 PLAYTOWN_CLASS(BasketBall) {
-    c.field("ball", &BasketBall::ball);
-    c.field("sound1", &BasketBall::sound1);
-    c.field("sound2", &BasketBall::sound2);
-    c.field("sound1fx", &BasketBall::sound1fx);
-    c.field("sound2fx", &BasketBall::sound2fx);
-    c.method("OnBtnCLick", &BasketBall::OnBtnCLick);
+    PLAYTOWN_FIELD(ball);
+    PLAYTOWN_FIELD(sound1);
+    PLAYTOWN_FIELD(sound2);
+    PLAYTOWN_FIELD(sound1fx);
+    PLAYTOWN_FIELD(sound2fx);
+    PLAYTOWN_METHOD(OnBtnCLick);
     for (int i = 0; i < BasketBall::kBalls; ++i) {
         c.method(kRows[static_cast<std::size_t>(i)].back, [i](BasketBall& b) { ballBack(b, i); });
     }

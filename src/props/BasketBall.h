@@ -14,6 +14,8 @@ namespace props {
 
 class BasketBall : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<BasketBall>& c);
     /// Seconds from a press to the ball's return and its point.
     static constexpr double kReturnDelay = 1.2;
     /// Balls the buttons address.

@@ -344,30 +344,30 @@ void Buttons::popcornStepDone(int step) {
 }
 
 PLAYTOWN_CLASS(Buttons) {
-    c.field("count", &Buttons::count);
-    c.field("count1", &Buttons::count1);
-    c.field("close", &Buttons::close);
-    c.field("open", &Buttons::open);
-    c.field("open1", &Buttons::open1);
-    c.field("item", &Buttons::item);
-    c.field("pre", &Buttons::pre);
-    c.field("btn1", &Buttons::btn1);
-    c.field("btn2", &Buttons::btn2);
-    c.field("van", &Buttons::van);
-    c.field("fish", &Buttons::fish);
-    c.field("boyhair", &Buttons::boyhair);
-    c.field("click", &Buttons::click);
-    c.field("particle", &Buttons::particle);
-    c.method("OnBtnClick", &Buttons::OnBtnClick);
-    c.method("SceneGetChange", &Buttons::SceneGetChange);
-    c.method("SceneGetChange1", &Buttons::SceneGetChange1);
-    c.method("FishGetTrue", &Buttons::FishGetTrue);
-    c.method("FishGetTrue1", &Buttons::FishGetTrue1);
-    c.method("BoxGetTransfer", &Buttons::BoxGetTransfer);
-    c.method("FishGetTransfer", &Buttons::FishGetTransfer);
-    c.method("GETGDgt", &Buttons::GETGDgt);
-    c.method("PLaneGetTrue", &Buttons::PLaneGetTrue);
-    c.method("BtnGEtTRue1", &Buttons::BtnGEtTRue1);
+    PLAYTOWN_FIELD(count);
+    PLAYTOWN_FIELD(count1);
+    PLAYTOWN_FIELD(close);
+    PLAYTOWN_FIELD(open);
+    PLAYTOWN_FIELD(open1);
+    PLAYTOWN_FIELD(item);
+    PLAYTOWN_FIELD(pre);
+    PLAYTOWN_FIELD(btn1);
+    PLAYTOWN_FIELD(btn2);
+    PLAYTOWN_FIELD(van);
+    PLAYTOWN_FIELD(fish);
+    PLAYTOWN_FIELD(boyhair);
+    PLAYTOWN_FIELD(click);
+    PLAYTOWN_FIELD(particle);
+    PLAYTOWN_METHOD(OnBtnClick);
+    PLAYTOWN_METHOD(SceneGetChange);
+    PLAYTOWN_METHOD(SceneGetChange1);
+    PLAYTOWN_METHOD(FishGetTrue);
+    PLAYTOWN_METHOD(FishGetTrue1);
+    PLAYTOWN_METHOD(BoxGetTransfer);
+    PLAYTOWN_METHOD(FishGetTransfer);
+    PLAYTOWN_METHOD(GETGDgt);
+    PLAYTOWN_METHOD(PLaneGetTrue);
+    PLAYTOWN_METHOD(BtnGEtTRue1);
     for (int step = 0; step < Buttons::kPopcornSteps; ++step) {
         c.method(kPopcornStepEnds[step],
                  std::function<void(Buttons&)>([step](Buttons& b) { b.popcornStepDone(step); }));

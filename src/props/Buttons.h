@@ -21,6 +21,8 @@ namespace props {
 
 class Buttons : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<Buttons>& c);
     /// Seconds from a lift press to the scene change.
     static constexpr double kLiftRide = 5;
     /// Seconds a fish fries in the pan, and a cylinder runs its fish's animation.

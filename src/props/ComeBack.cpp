@@ -92,9 +92,9 @@ void ComeBack::BackOnShelf() {
 }
 
 PLAYTOWN_CLASS(ComeBack) {
-    c.field("delay", &ComeBack::delay);
-    c.field("sound", &ComeBack::sound);
-    c.method("BackOnShelf", &ComeBack::BackOnShelf);
+    PLAYTOWN_FIELD(delay);
+    PLAYTOWN_FIELD(sound);
+    PLAYTOWN_METHOD(BackOnShelf);
 }
 
 } // namespace props

@@ -20,6 +20,8 @@ namespace props {
 
 class ComeBack : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<ComeBack>& c);
     static constexpr double kDefaultDelay = 4;
 
     /// Seconds from being eaten to being back on the shelf.

@@ -71,16 +71,16 @@ void Eating::GetTrue() {
 }
 
 PLAYTOWN_CLASS(Eating) {
-    c.field("sound", &Eating::sound);
-    c.field("juicer", &Eating::juicer);
-    c.field("apple", &Eating::apple);
-    c.field("grapes", &Eating::grapes);
-    c.field("mango", &Eating::mango);
-    c.field("particle1", &Eating::particle1);
-    c.field("particle2", &Eating::particle2);
-    c.field("particle3", &Eating::particle3);
-    c.method("AnimationFalse", &Eating::AnimationFalse);
-    c.method("GetTrue", &Eating::GetTrue);
+    PLAYTOWN_FIELD(sound);
+    PLAYTOWN_FIELD(juicer);
+    PLAYTOWN_FIELD(apple);
+    PLAYTOWN_FIELD(grapes);
+    PLAYTOWN_FIELD(mango);
+    PLAYTOWN_FIELD(particle1);
+    PLAYTOWN_FIELD(particle2);
+    PLAYTOWN_FIELD(particle3);
+    PLAYTOWN_METHOD(AnimationFalse);
+    PLAYTOWN_METHOD(GetTrue);
     c.draggable();
 }
 

@@ -15,6 +15,8 @@ namespace props {
 
 class Eating : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<Eating>& c);
     /// How long the food's animation plays after it touched the cake wrap, in seconds.
     static constexpr double kCakeAnimation = 2;
 

@@ -262,26 +262,26 @@ void ItemInHand1::Rock2GEtTrue2() {
 }
 
 PLAYTOWN_CLASS(ItemInHand1) {
-    c.field("hand", &ItemInHand1::hand);
-    c.field("parent", &ItemInHand1::parent);
-    c.field("parent1", &ItemInHand1::parent1);
-    c.field("fish", &ItemInHand1::fish);
-    c.field("painting1", &ItemInHand1::painting1);
-    c.field("painting2", &ItemInHand1::painting2);
-    c.field("painting3", &ItemInHand1::painting3);
-    c.field("rb", &ItemInHand1::rb);
-    c.field("sound", &ItemInHand1::sound);
-    c.field("spray", &ItemInHand1::spray);
-    c.field("take", &ItemInHand1::take);
-    c.field("count", &ItemInHand1::count);
-    c.field("particle", &ItemInHand1::particle);
-    c.field("particle1", &ItemInHand1::particle1);
-    c.method("Rock1GEtTrue", &ItemInHand1::Rock1GEtTrue);
-    c.method("Rock1GEtTrue1", &ItemInHand1::Rock1GEtTrue1);
-    c.method("Rock1GEtTrue2", &ItemInHand1::Rock1GEtTrue2);
-    c.method("Rock2GEtTrue", &ItemInHand1::Rock2GEtTrue);
-    c.method("Rock2GEtTrue1", &ItemInHand1::Rock2GEtTrue1);
-    c.method("Rock2GEtTrue2", &ItemInHand1::Rock2GEtTrue2);
+    PLAYTOWN_FIELD(hand);
+    PLAYTOWN_FIELD(parent);
+    PLAYTOWN_FIELD(parent1);
+    PLAYTOWN_FIELD(fish);
+    PLAYTOWN_FIELD(painting1);
+    PLAYTOWN_FIELD(painting2);
+    PLAYTOWN_FIELD(painting3);
+    PLAYTOWN_FIELD(rb);
+    PLAYTOWN_FIELD(sound);
+    PLAYTOWN_FIELD(spray);
+    PLAYTOWN_FIELD(take);
+    PLAYTOWN_FIELD(count);
+    PLAYTOWN_FIELD(particle);
+    PLAYTOWN_FIELD(particle1);
+    PLAYTOWN_METHOD(Rock1GEtTrue);
+    PLAYTOWN_METHOD(Rock1GEtTrue1);
+    PLAYTOWN_METHOD(Rock1GEtTrue2);
+    PLAYTOWN_METHOD(Rock2GEtTrue);
+    PLAYTOWN_METHOD(Rock2GEtTrue1);
+    PLAYTOWN_METHOD(Rock2GEtTrue2);
     c.draggable();
 }
 

@@ -21,6 +21,8 @@ namespace props {
 
 class ItemInHand1 : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<ItemInHand1>& c);
     /// Slots every drag move frees when empty; the book's further slots follow where the
     /// instance's array has them.
     static constexpr int kPassSlots = 28;

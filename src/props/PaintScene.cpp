@@ -66,11 +66,11 @@ void PaintScene::onCollisionEnter(host::Object& other) {
 }
 
 PLAYTOWN_CLASS(PaintScene) {
-    c.field("paint", &PaintScene::paint);
-    c.field("sound", &PaintScene::sound);
-    c.field("count", &PaintScene::count);
-    c.field("rb", &PaintScene::rb);
-    c.field("Spray", &PaintScene::Spray);
+    PLAYTOWN_FIELD(paint);
+    PLAYTOWN_FIELD(sound);
+    PLAYTOWN_FIELD(count);
+    PLAYTOWN_FIELD(rb);
+    PLAYTOWN_FIELD(Spray);
     c.draggable();
 }
 

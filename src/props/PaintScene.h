@@ -13,6 +13,8 @@ namespace props {
 
 class PaintScene : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<PaintScene>& c);
     /// Cans and pictures of the location.
     static constexpr int kCans = 8;
 

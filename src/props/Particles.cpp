@@ -43,16 +43,16 @@ void Particles::OnBtnCLick() {
 }
 
 PLAYTOWN_CLASS(Particles) {
-    c.field("particle", &Particles::particle);
-    c.field("sound", &Particles::sound);
-    c.field("water", &Particles::water);
-    c.field("statue", &Particles::statue);
-    c.field("lihgts", &Particles::lihgts);
-    c.field("count", &Particles::count);
-    c.method("OnBtnPlant", &Particles::OnBtnPlant);
-    c.method("OnBtnballoon", &Particles::OnBtnballoon);
-    c.method("GETTRUE", &Particles::GETTRUE);
-    c.method("OnBtnCLick", &Particles::OnBtnCLick);
+    PLAYTOWN_FIELD(particle);
+    PLAYTOWN_FIELD(sound);
+    PLAYTOWN_FIELD(water);
+    PLAYTOWN_FIELD(statue);
+    PLAYTOWN_FIELD(lihgts);
+    PLAYTOWN_FIELD(count);
+    PLAYTOWN_METHOD(OnBtnPlant);
+    PLAYTOWN_METHOD(OnBtnballoon);
+    PLAYTOWN_METHOD(GETTRUE);
+    PLAYTOWN_METHOD(OnBtnCLick);
 }
 
 } // namespace props

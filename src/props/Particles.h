@@ -13,6 +13,8 @@ namespace props {
 
 class Particles : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<Particles>& c);
     /// Seconds a popped balloon stays hidden.
     static constexpr double kBalloonBack = 5;
     /// Variants of the statue and its water.

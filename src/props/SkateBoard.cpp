@@ -89,12 +89,12 @@ void SkateBoard::onCollisionEnter(host::Object& other) {
 }
 
 PLAYTOWN_CLASS(SkateBoard) {
-    c.field("board1", &SkateBoard::board1);
-    c.field("board2", &SkateBoard::board2);
-    c.field("skate1", &SkateBoard::skate1);
-    c.field("skate2", &SkateBoard::skate2);
-    c.field("ball", &SkateBoard::ball);
-    c.field("rb", &SkateBoard::rb);
+    PLAYTOWN_FIELD(board1);
+    PLAYTOWN_FIELD(board2);
+    PLAYTOWN_FIELD(skate1);
+    PLAYTOWN_FIELD(skate2);
+    PLAYTOWN_FIELD(ball);
+    PLAYTOWN_FIELD(rb);
     for (const Rest& rest : kRests) {
         c.method(rest.back, [rest](SkateBoard& s) {
             host::Object& mover = *(s.*rest.mover);

@@ -15,6 +15,8 @@ namespace props {
 
 class SkateBoard : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<SkateBoard>& c);
 
     /// The animated part of board 1.
     host::Ref board1;

@@ -38,8 +38,8 @@ void football::onCollisionEnter(host::Object& other) {
 }
 
 PLAYTOWN_CLASS(football) {
-    c.field("bounce", &football::bounce);
-    c.field("bouncefx", &football::bouncefx);
+    PLAYTOWN_FIELD(bounce);
+    PLAYTOWN_FIELD(bouncefx);
     c.draggable();
 }
 

@@ -12,6 +12,8 @@ namespace props {
 
 class football : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<football>& c);
 
     /// Plays the bounce sound.
     host::AudioRef bounce;

@@ -90,12 +90,12 @@ void juicer::pour(const host::RefList& glass) {
 }
 
 PLAYTOWN_CLASS(juicer) {
-    c.field("JugJuice", &juicer::JugJuice);
-    c.field("GlassJuice1", &juicer::GlassJuice1);
-    c.field("GlassJuice2", &juicer::GlassJuice2);
-    c.field("GlassJuice3", &juicer::GlassJuice3);
-    c.field("GlassJuice4", &juicer::GlassJuice4);
-    c.field("sound", &juicer::sound);
+    PLAYTOWN_FIELD(JugJuice);
+    PLAYTOWN_FIELD(GlassJuice1);
+    PLAYTOWN_FIELD(GlassJuice2);
+    PLAYTOWN_FIELD(GlassJuice3);
+    PLAYTOWN_FIELD(GlassJuice4);
+    PLAYTOWN_FIELD(sound);
     c.draggable();
 }
 

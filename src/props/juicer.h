@@ -15,6 +15,8 @@ namespace props {
 
 class juicer : public host::Behaviour {
 public:
+    /// Its fields and methods, for the class registry.
+    static void describe(host::ClassBuilder<juicer>& c);
     /// Tilt of a carried fruit or jug, degrees.
     static constexpr double kCarriedTilt = -45;
     /// Members of the content arrays that the rules address.

@@ -8,9 +8,9 @@
 #include "host/Registry.h"
 
 namespace windowtest {
-PLAYTOWN_CLASS(WindowFollower) {
-    c.field("presses", &WindowFollower::presses);
-    c.method("Pressed", &WindowFollower::Pressed);
+PLAYTOWN_LOCAL_CLASS(WindowFollower) {
+    PLAYTOWN_FIELD(presses);
+    PLAYTOWN_METHOD(Pressed);
     c.draggable();
 }
 } // namespace windowtest

@@ -21,7 +21,7 @@ std::vector<std::string> trail;
 class AdPauseProbe : public host::Behaviour {
     void onApplicationPause(bool paused) override { trail.emplace_back(paused ? "pause" : "resume"); }
 };
-PLAYTOWN_CLASS(AdPauseProbe) {}
+PLAYTOWN_LOCAL_CLASS(AdPauseProbe) {}
 
 class AdSdkTest : public ::testing::Test {
 protected:

@@ -63,16 +63,16 @@ public:
     bool logUpdates = false;
 };
 
-PLAYTOWN_CLASS(Probe) {
-    c.field("target", &Probe::target);
-    c.field("count", &Probe::count);
-    c.method("Ping", &Probe::Ping);
-    c.method("Pong", &Probe::Pong);
-    c.method("Boom", &Probe::Boom);
-    c.method("Keep", &Probe::Keep);
-    c.method("Sequence", &Probe::Sequence);
-    c.classWide("instance", &Probe::ClassWide::instance);
-    c.classWide("keeps", &Probe::ClassWide::keeps);
+PLAYTOWN_LOCAL_CLASS(Probe) {
+    PLAYTOWN_FIELD(target);
+    PLAYTOWN_FIELD(count);
+    PLAYTOWN_METHOD(Ping);
+    PLAYTOWN_METHOD(Pong);
+    PLAYTOWN_METHOD(Boom);
+    PLAYTOWN_METHOD(Keep);
+    PLAYTOWN_METHOD(Sequence);
+    PLAYTOWN_CLASS_WIDE(instance);
+    PLAYTOWN_CLASS_WIDE(keeps);
 }
 
 struct Built {

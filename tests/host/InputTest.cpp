@@ -24,8 +24,8 @@ private:
     void onEndDrag() override { seen.push_back(object().name() + ".end"); }
 };
 
-PLAYTOWN_CLASS(Dragged) {
-    c.method("Clicked", &Dragged::Clicked);
+PLAYTOWN_LOCAL_CLASS(Dragged) {
+    PLAYTOWN_METHOD(Clicked);
     c.draggable();
 }
 

@@ -50,26 +50,26 @@ struct LoaderHelper : host::Behaviour {
 
 } // namespace
 
-PLAYTOWN_CLASS(LoaderProbe) {
-    c.field("count", &LoaderProbe::count);
-    c.field("speed", &LoaderProbe::speed);
-    c.field("flag", &LoaderProbe::flag);
-    c.field("word", &LoaderProbe::word);
-    c.field("target", &LoaderProbe::target);
-    c.field("targets", &LoaderProbe::targets);
-    c.field("rb", &LoaderProbe::rb);
-    c.field("sound", &LoaderProbe::sound);
-    c.field("sparks", &LoaderProbe::sparks);
-    c.field("label", &LoaderProbe::label);
-    c.field("clip", &LoaderProbe::clip);
-    c.field("clips", &LoaderProbe::clips);
-    c.method("Ping", &LoaderProbe::Ping);
+PLAYTOWN_LOCAL_CLASS(LoaderProbe) {
+    PLAYTOWN_FIELD(count);
+    PLAYTOWN_FIELD(speed);
+    PLAYTOWN_FIELD(flag);
+    PLAYTOWN_FIELD(word);
+    PLAYTOWN_FIELD(target);
+    PLAYTOWN_FIELD(targets);
+    PLAYTOWN_FIELD(rb);
+    PLAYTOWN_FIELD(sound);
+    PLAYTOWN_FIELD(sparks);
+    PLAYTOWN_FIELD(label);
+    PLAYTOWN_FIELD(clip);
+    PLAYTOWN_FIELD(clips);
+    PLAYTOWN_METHOD(Ping);
 }
 
-PLAYTOWN_CLASS(LoaderHelper) {
-    c.field("note", &LoaderHelper::note);
-    c.field("loud", &LoaderHelper::loud);
-    c.method("Pong", &LoaderHelper::Pong);
+PLAYTOWN_LOCAL_CLASS(LoaderHelper) {
+    PLAYTOWN_FIELD(note);
+    PLAYTOWN_FIELD(loud);
+    PLAYTOWN_METHOD(Pong);
 }
 
 namespace {

@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-PLAYTOWN_CLASS(ContactRecorder) {}
+PLAYTOWN_LOCAL_CLASS(ContactRecorder) {}
 
 namespace {
 

@@ -7,6 +7,8 @@
 // runs, and copies the store back whenever it has been written. A few functions are exported for
 // the page and its test: what `print` of the scenario runner prints, and loading a scene by name.
 
+#include "app/Scripts.h"
+#include "host/Registry.h"
 #include "app/Dump.h"
 #include "app/WindowFrontEnd.h"
 #include "app/web/WebPlatform.h"
@@ -136,6 +138,7 @@ EMSCRIPTEN_KEEPALIVE void playtown_load(const char* name) {
 }
 
 int main() {
+    app::registerGameScripts(host::Registry::instance());
     app::WindowSetup setup;
     setup.options.scenesDir = "/scenes";
     setup.options.assetsDir = "/assets";

@@ -1,0 +1,24 @@
+#include "ads/Scripts.h"
+
+#include "ads/AdCaller.h"
+#include "ads/AdMob.h"
+#include "ads/AppOpenAdManager.h"
+#include "ads/BigBanner.h"
+#include "ads/BigBannerHandler.h"
+#include "ads/FamiliesMode.h"
+#include "ads/RewardedVideoAdCaller.h"
+
+namespace ads {
+
+/// The list of what exists in this layer: one line per script class.
+void registerScripts(host::Registry& registry) {
+    registry.add<AdCaller>("AdCaller");
+    registry.add<AdMob>("AdMob");
+    registry.add<AppOpenAdManager>("AppOpenAdManager");
+    registry.add<BigBanner>("BigBanner");
+    registry.add<BigBannerHandler>("BigBannerHandler");
+    registry.add<FamiliesMode>("FamiliesMode");
+    registry.add<RewardedVideoAdCaller>("RewardedVideoAdCaller");
+}
+
+} // namespace ads

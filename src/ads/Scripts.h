@@ -1,0 +1,13 @@
+#pragma once
+
+// Every script class of this layer, registered with the class registry by the program at start.
+
+namespace host {
+class Registry;
+}
+
+namespace ads {
+
+void registerScripts(host::Registry& registry);
+
+} // namespace ads

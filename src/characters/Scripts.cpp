@@ -1,0 +1,18 @@
+#include "characters/Scripts.h"
+
+#include "characters/Character.h"
+#include "characters/CharacterSelection.h"
+#include "characters/Sleeper.h"
+#include "characters/Test.h"
+
+namespace characters {
+
+/// The list of what exists in this layer: one line per script class.
+void registerScripts(host::Registry& registry) {
+    registry.add<Character>("Character");
+    registry.add<CharacterSelection>("CharacterSelection");
+    registry.add<Sleeper>("Sleeper");
+    registry.add<Test>("Test");
+}
+
+} // namespace characters
