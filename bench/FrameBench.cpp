@@ -1,11 +1,13 @@
 // How long a frame of the engine takes: a scene of N falling, colliding bodies over a floor, and
-// the same scene with every object carrying a script that updates each frame.
+// the same scene with every object carrying a script that updates each frame; beside it the floor
+// under the host, a bare Box2D world stepping the same bodies with the host's settings.
 
 #include "app/Scripts.h"
 #include "host/Engine.h"
 #include "host/Registry.h"
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 namespace {
 
@@ -19,6 +21,11 @@ private:
 
 PLAYTOWN_LOCAL_CLASS(Ticker) { PLAYTOWN_FIELD(count); }
 
+/// Where body I of the scene starts (world units): rows of twenty over the floor.
+host::Vec3 kidPosition(int i) {
+    return {-8 + 16.0 * (i % 20) / 20, 1 + 0.6 * (i / 20), 0};
+}
+
 std::vector<std::shared_ptr<host::Object>> scene(int bodies, bool scripts) {
     std::vector<std::shared_ptr<host::Object>> roots;
     auto floor = std::make_shared<host::Object>("floor");
@@ -27,7 +34,7 @@ std::vector<std::shared_ptr<host::Object>> scene(int bodies, bool scripts) {
     roots.push_back(floor);
     for (int i = 0; i < bodies; ++i) {
         auto o = std::make_shared<host::Object>("kid" + std::to_string(i));
-        o->setLocalPosition({-8 + 16.0 * (i % 20) / 20, 1 + 0.6 * (i / 20), 0});
+        o->setLocalPosition(kidPosition(i));
         o->addBox().size = {0.5, 0.5};
         o->addBody().constraints = host::Body::kFreezeRotation;
         if (scripts) {
@@ -47,6 +54,36 @@ void BM_Frame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Frame)->ArgsProduct({{10, 100, 400}, {0, 1}})->ArgNames({"bodies", "scripts"});
+
+/// The same bodies in a bare b2World, stepped as the host steps it (1/60 s, 8 velocity and 3
+/// position iterations, density 1, friction 0.4): what a frame costs below the host.
+void BM_Box2dFloor(benchmark::State& state) {
+    b2World world({0, -9.81F});
+    b2BodyDef floorDef;
+    floorDef.position = {0, -4};
+    b2PolygonShape floorShape;
+    floorShape.SetAsBox(20, 0.5F);
+    world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
+    for (int i = 0; i < state.range(0); ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = true;
+        const host::Vec3 p = kidPosition(i);
+        def.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+        b2PolygonShape box;
+        box.SetAsBox(0.25F, 0.25F);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.density = 1;
+        fixture.friction = 0.4F;
+        world.CreateBody(&def)->CreateFixture(&fixture);
+    }
+    for (auto _ : state) {
+        world.Step(1.0F / 60, 8, 3);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Box2dFloor)->Arg(10)->Arg(100)->Arg(400)->ArgNames({"bodies"});
 
 } // namespace
 
