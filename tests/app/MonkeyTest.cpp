@@ -7,6 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
 namespace {
 
 host::EngineOptions scenes(const std::string& dir) {
@@ -41,6 +46,39 @@ TEST(MonkeyTest, FaultsAreCountedByTheirEntryAndTheFirstLineIsKept) {
     EXPECT_EQ(report.faultCount(), report.faults.at("Buttons.OnBtnClick"));
     ASSERT_EQ(report.firstLines.size(), 1U);
     EXPECT_EQ(report.firstLines[0], "in broken button: Fault in Buttons.OnBtnClick: open is empty");
+}
+
+} // namespace
+
+namespace {
+
+/// Runs the program with ARGS; returns its exit status and standard output.
+std::pair<int, std::string> program(const std::string& args) {
+    std::string out;
+    FILE* pipe = ::popen((std::string(PLAYTOWN_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(MonkeyTest, TheProgramEndsWithOneJsonLineAndFailsOnlyForTheGamesOwnScenes) {
+    const std::string data = "--data-dir " + (std::filesystem::temp_directory_path() / "playtown-monkey").string();
+    // Faults in scenes that are not the game's are reported, not failed on.
+    const auto [status, out] =
+        program("--headless --monkey 200 --seed 5 --scenes " PLAYTOWN_TEST_DIR "/fixtures/monkey " + data);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    const auto line = nlohmann::json::parse(out);
+    EXPECT_EQ(line["events"], 200);
+    EXPECT_GT(line["faults"]["Buttons.OnBtnClick"].get<int>(), 0);
+
+    for (const char* bad : {"--headless --monkey 0", "--headless --monkey -3", "--headless --monkey 10 --seed x",
+                            "--monkey 10", "--headless --monkey 10 --script -"}) {
+        EXPECT_EQ(program(bad).first, 2) << bad;
+    }
 }
 
 } // namespace
