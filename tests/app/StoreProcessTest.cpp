@@ -103,7 +103,7 @@ TEST_F(StoreProcessTest, KilledAtAnyMomentTheStoreReadsBackWholeWithEveryFinishe
         const std::string prefix = "r" + std::to_string(run) + "lock";
         const auto [pid, out] = start(scenario(prefix));
         const int target = std::uniform_int_distribution<int>(1, kLocks)(random);
-        const int done = readLines(out, target);
+        int done = readLines(out, target);
         // A moment inside the next write: right away, or a little later.
         if (const int wait = std::uniform_int_distribution<int>(-300, 300)(random); wait > 0) {
             ::usleep(static_cast<useconds_t>(wait));
@@ -111,6 +111,7 @@ TEST_F(StoreProcessTest, KilledAtAnyMomentTheStoreReadsBackWholeWithEveryFinishe
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        done += readLines(out, kLocks); // what it printed before it died: those writes finished too
         ::close(out);
         for (int k = 0; k < done; ++k) {
             finished.insert(prefix + std::to_string(k));
