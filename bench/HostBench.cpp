@@ -14,9 +14,9 @@ public:
     void Ring() { ++rang; }
 };
 
-PLAYTOWN_CLASS(Alarm) {
-    c.field("rang", &Alarm::rang);
-    c.method("Ring", &Alarm::Ring);
+PLAYTOWN_LOCAL_CLASS(Alarm) {
+    PLAYTOWN_FIELD(rang);
+    PLAYTOWN_METHOD(Ring);
 }
 
 host::EngineOptions gameScenes() {
