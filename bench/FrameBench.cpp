@@ -45,43 +45,62 @@ std::vector<std::shared_ptr<host::Object>> scene(int bodies, bool scripts) {
     return roots;
 }
 
+/// Frames of one drop: the bodies fall onto the floor, pile up and come to rest within it. Each
+/// iteration times a fresh drop, so the host and the bare world below are measured over the same
+/// motion (a world left running would soon be asleep and cost next to nothing).
+constexpr int kDropFrames = 120;
+
 void BM_Frame(benchmark::State& state) {
-    host::Engine engine({});
-    engine.installScene("bench", scene(static_cast<int>(state.range(0)), state.range(1) != 0));
     for (auto _ : state) {
-        engine.runFrame();
+        state.PauseTiming();
+        auto engine = std::make_unique<host::Engine>(host::EngineOptions{});
+        engine->installScene("bench", scene(static_cast<int>(state.range(0)), state.range(1) != 0));
+        state.ResumeTiming();
+        for (int f = 0; f < kDropFrames; ++f) {
+            engine->runFrame();
+        }
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kDropFrames);
 }
 BENCHMARK(BM_Frame)->ArgsProduct({{10, 100, 400}, {0, 1}})->ArgNames({"bodies", "scripts"});
 
 /// The same bodies in a bare b2World, stepped as the host steps it (1/60 s, 8 velocity and 3
 /// position iterations, density 1, friction 0.4): what a frame costs below the host.
 void BM_Box2dFloor(benchmark::State& state) {
-    b2World world({0, -9.81F});
-    b2BodyDef floorDef;
-    floorDef.position = {0, -4};
-    b2PolygonShape floorShape;
-    floorShape.SetAsBox(20, 0.5F);
-    world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
-    for (int i = 0; i < state.range(0); ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.fixedRotation = true;
-        const host::Vec3 p = kidPosition(i);
-        def.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
-        b2PolygonShape box;
-        box.SetAsBox(0.25F, 0.25F);
-        b2FixtureDef fixture;
-        fixture.shape = &box;
-        fixture.density = 1;
-        fixture.friction = 0.4F;
-        world.CreateBody(&def)->CreateFixture(&fixture);
-    }
     for (auto _ : state) {
-        world.Step(1.0F / 60, 8, 3);
+        state.PauseTiming();
+        auto world = std::make_unique<b2World>(b2Vec2{0, -9.81F});
+        b2BodyDef floorDef;
+        floorDef.position = {0, -4};
+        b2PolygonShape floorShape;
+        floorShape.SetAsBox(20, 0.5F);
+        world->CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
+        for (int i = 0; i < state.range(0); ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.fixedRotation = true;
+            const host::Vec3 p = kidPosition(i);
+            def.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+            b2PolygonShape box;
+            box.SetAsBox(0.25F, 0.25F);
+            b2FixtureDef fixture;
+            fixture.shape = &box;
+            fixture.density = 1;
+            fixture.friction = 0.4F;
+            world->CreateBody(&def)->CreateFixture(&fixture);
+        }
+        state.ResumeTiming();
+        for (int f = 0; f < kDropFrames; ++f) {
+            world->Step(1.0F / 60, 8, 3);
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kDropFrames);
 }
 BENCHMARK(BM_Box2dFloor)->Arg(10)->Arg(100)->Arg(400)->ArgNames({"bodies"});
 
