@@ -64,7 +64,7 @@ private:
 
     void loaded(const std::shared_ptr<host::AppOpenAd>& ad, const std::optional<host::AdError>& error);
     /// The main-thread half of a dismissal or a failure to present of AD.
-    void retire(const std::shared_ptr<host::AppOpenAd>& ad);
+    void retire(const std::shared_ptr<host::AppOpenAd>& shown);
     void subscribe(const std::shared_ptr<host::AppOpenAd>& ad);
     std::shared_ptr<AppOpenAdManager> self();
 

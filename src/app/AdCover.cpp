@@ -67,7 +67,10 @@ host::ViewRect pictureRect(const host::Object& o) {
     const host::Image& img = *o.findImage();
     const host::Affine m = o.worldMatrix();
     const host::Camera camera;
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    double x0 = 1e9;
+    double y0 = 1e9;
+    double x1 = -1e9;
+    double y1 = -1e9;
     for (const double sx : {-0.5, 0.5}) {
         for (const double sy : {-0.5, 0.5}) {
             const host::Vec3 w = m.apply({img.size.x * sx, img.size.y * sy, 0});

@@ -25,9 +25,9 @@ public:
     explicit AdBanners(host::AdSdk& sdk) : sdk_(sdk) {}
 
     /// Never: banners take no input.
-    bool showing() const override { return false; }
+    [[nodiscard]] bool showing() const override { return false; }
     /// A banner is on screen.
-    bool visible() const override;
+    [[nodiscard]] bool visible() const override;
     void draw(Renderer& renderer) override;
     void press(host::Vec2 screen) override { (void)screen; }
 
@@ -50,7 +50,7 @@ public:
     explicit AdOverlay(host::AdSdk& sdk) : sdk_(sdk) {}
 
     /// A full-screen advert is on screen.
-    bool showing() const override;
+    [[nodiscard]] bool showing() const override;
     void draw(Renderer& renderer) override;
     void press(host::Vec2 screen) override;
     bool key(SDL_Keycode key) override;

@@ -38,10 +38,10 @@ public:
     /// Only http and https links are opened.
     void openUrl(const std::string& url) override;
     /// A network interface other than loopback is up and has an address.
-    bool networkReachable() const override;
-    host::TimeOfDay localTime() const override;
+    [[nodiscard]] bool networkReachable() const override;
+    [[nodiscard]] host::TimeOfDay localTime() const override;
 
-    std::optional<Resolution> requested() const { return requested_; }
+    [[nodiscard]] std::optional<Resolution> requested() const { return requested_; }
 
 private:
     LogFn log_;

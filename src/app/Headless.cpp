@@ -102,6 +102,7 @@ int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     std::vector<const host::SceneFile*> all;
+    all.reserve(scenes.size());
     for (const auto& scene : scenes) {
         all.push_back(&scene);
     }

@@ -89,7 +89,7 @@ struct Monkey::Impl {
     struct Seen {
         Sight pictures, buttons, draggables;
     };
-    Seen look() const {
+    [[nodiscard]] Seen look() const {
         Seen seen;
         engine.forEachObject([&](host::Object& o) {
             const host::Image* img = o.findImage();

@@ -24,8 +24,8 @@ struct MonkeyReport {
     std::map<std::string, std::int64_t> faults; ///< by `CLASS.ENTRY`; `load` for rejected scene files
     std::vector<std::string> firstLines;        ///< the first log line of each kind of fault
     /// `{"events", "eventsPerSecond", "scenesVisited", "scenes", "simulatedSeconds", "faults"}`.
-    std::string json() const;
-    std::int64_t faultCount() const;
+    [[nodiscard]] std::string json() const;
+    [[nodiscard]] std::int64_t faultCount() const;
 };
 
 class Monkey {

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace app {
 
@@ -34,7 +37,7 @@ std::filesystem::path programDir() {
 
 std::filesystem::path gameDataDir() {
     const std::filesystem::path bin = programDir();
-    const std::filesystem::path installed = (bin / ".." / "share" / "playtown").lexically_normal();
+    std::filesystem::path installed = (bin / ".." / "share" / "playtown").lexically_normal();
     for (const auto& candidate : {installed, bin / "share" / "playtown"}) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(candidate / "scenes" / "game.json", ec)) {
@@ -44,87 +47,125 @@ std::filesystem::path gameDataDir() {
     return installed;
 }
 
+namespace {
+
+/// Sets what option NAME gives from its VALUES; false with ERROR set when they are no good.
+using Apply = bool (*)(Options& o, std::string_view name, const std::vector<const char*>& values,
+                       std::string& error);
+
+/// One option of the command line: its name, what its values are (none for a switch), what it sets.
+struct OptionRow {
+    std::string_view name;
+    std::vector<const char*> needs;
+    Apply apply;
+};
+
+/// A whole number of V for option NAME, at most MAX; nothing, with ERROR set, for anything else.
+std::optional<unsigned long long> wholeNumber(std::string_view name, const char* v, unsigned long long min,
+                                              unsigned long long max, std::string& error) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long n = std::strtoull(v, &end, 10);
+    if (end == v || *end != '\0' || errno == ERANGE || *v == '-' || n < min || n > max) {
+        error = std::string(name) + " needs a whole number" + (min > 0 ? " above 0" : "") + ", not '" + v + "'";
+        return std::nullopt;
+    }
+    return n;
+}
+
+const std::vector<OptionRow>& optionTable() {
+    static const std::vector<OptionRow> rows = {
+        {"--headless", {}, [](Options& o, auto, const auto&, std::string&) { return o.headless = true; }},
+        {"--check-scenes", {}, [](Options& o, auto, const auto&, std::string&) { return o.checkScenes = true; }},
+        {"--ads-free-running", {},
+         [](Options& o, auto, const auto&, std::string&) { return o.adsFreeRunning = true; }},
+        {"--script", {"a scenario file (or - for standard input)"},
+         [](Options& o, auto, const auto& v, std::string&) {
+             o.script = v[0];
+             return true;
+         }},
+        {"--scenes", {"a path"},
+         [](Options& o, auto, const auto& v, std::string&) {
+             o.scenesDir = v[0];
+             return true;
+         }},
+        {"--assets", {"a path"},
+         [](Options& o, auto, const auto& v, std::string&) {
+             o.assetsDir = v[0];
+             return true;
+         }},
+        {"--data-dir", {"a path"},
+         [](Options& o, auto, const auto& v, std::string&) {
+             o.dataDir = v[0];
+             return true;
+         }},
+        {"--screenshot", {"a path"},
+         [](Options& o, auto, const auto& v, std::string&) {
+             o.screenshot = v[0];
+             return true;
+         }},
+        {"--screenshot-every", {"SECONDS and a folder", "a folder"},
+         [](Options& o, auto, const auto& v, std::string& error) {
+             char* end = nullptr;
+             const double s = std::strtod(v[0], &end);
+             if (end == v[0] || *end != '\0' || !(s > 0)) {
+                 error = "--screenshot-every needs a positive number of seconds, not '" + std::string(v[0]) + "'";
+                 return false;
+             }
+             o.screenshotEvery = s;
+             o.screenshotDir = v[1];
+             return true;
+         }},
+        {"--monkey", {"a number of events"},
+         [](Options& o, auto name, const auto& v, std::string& error) {
+             const auto n = wholeNumber(name, v[0], 1, 1'000'000'000'000ULL, error);
+             o.monkeyEvents = n ? static_cast<long long>(*n) : 0;
+             return n.has_value();
+         }},
+        {"--seed", {"a number"},
+         [](Options& o, auto name, const auto& v, std::string& error) {
+             const auto n = wholeNumber(name, v[0], 0, std::numeric_limits<unsigned long long>::max(), error);
+             o.seed = n.value_or(0);
+             return n.has_value();
+         }},
+    };
+    return rows;
+}
+
+constexpr const char* kUsage =
+    "usage: playtown [--headless] [--script FILE|-] [--scenes DIR] [--assets DIR] [--data-dir DIR]\n"
+    "                [--screenshot OUT.png] [--screenshot-every SECONDS DIR] [--check-scenes]\n"
+    "       playtown --headless --monkey EVENTS [--seed N] [--ads-free-running] [--scenes DIR]";
+
+} // namespace
+
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     const std::filesystem::path data = gameDataDir();
     o.scenesDir = data / "scenes";
     o.assetsDir = data / "assets";
     o.dataDir = defaultDataDir();
+    const auto& table = optionTable();
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        auto value = [&](std::string_view what) -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(a) + " needs " + std::string(what);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--check-scenes") {
-            o.checkScenes = true;
-        } else if (a == "--script") {
-            const char* v = value("a scenario file (or - for standard input)");
-            if (!v) {
-                return std::nullopt;
-            }
-            o.script = v;
-        } else if (a == "--scenes" || a == "--assets" || a == "--data-dir" || a == "--screenshot") {
-            const char* v = value("a path");
-            if (!v) {
-                return std::nullopt;
-            }
-            if (a == "--scenes") {
-                o.scenesDir = v;
-            } else if (a == "--assets") {
-                o.assetsDir = v;
-            } else if (a == "--data-dir") {
-                o.dataDir = v;
-            } else {
-                o.screenshot = v;
-            }
-        } else if (a == "--screenshot-every") {
-            const char* secs = value("SECONDS and a folder");
-            const char* dir = secs ? value("a folder") : nullptr;
-            if (!dir) {
-                return std::nullopt;
-            }
-            char* end = nullptr;
-            const double s = std::strtod(secs, &end);
-            if (end == secs || *end != '\0' || !(s > 0)) {
-                error = "--screenshot-every needs a positive number of seconds, not '" + std::string(secs) + "'";
-                return std::nullopt;
-            }
-            o.screenshotEvery = s;
-            o.screenshotDir = dir;
-        } else if (a == "--monkey" || a == "--seed") {
-            const char* v = value(a == "--monkey" ? "a number of events" : "a number");
-            if (!v) {
-                return std::nullopt;
-            }
-            char* end = nullptr;
-            errno = 0;
-            const unsigned long long n = std::strtoull(v, &end, 10);
-            if (end == v || *end != '\0' || errno == ERANGE || *v == '-' ||
-                (a == "--monkey" && (n == 0 || n > 1'000'000'000'000ULL))) {
-                error = std::string(a) + " needs a whole number" + (a == "--monkey" ? " above 0" : "") +
-                        ", not '" + v + "'";
-                return std::nullopt;
-            }
-            if (a == "--monkey") {
-                o.monkeyEvents = static_cast<long long>(n);
-            } else {
-                o.seed = n;
-            }
-        } else if (a == "--ads-free-running") {
-            o.adsFreeRunning = true;
-        } else if (a == "--help" || a == "-h") {
-            error = "usage: playtown [--headless] [--script FILE|-] [--scenes DIR] [--assets DIR] [--data-dir DIR]\n"
-                    "                [--screenshot OUT.png] [--screenshot-every SECONDS DIR] [--check-scenes]\n"
-                    "       playtown --headless --monkey EVENTS [--seed N] [--ads-free-running] [--scenes DIR]";
+        if (a == "--help" || a == "-h") {
+            error = kUsage;
             return std::nullopt;
-        } else {
+        }
+        const auto row = std::find_if(table.begin(), table.end(), [&](const OptionRow& r) { return r.name == a; });
+        if (row == table.end()) {
             error = "unknown option '" + std::string(a) + "' (try --help)";
+            return std::nullopt;
+        }
+        std::vector<const char*> values;
+        for (const char* what : row->needs) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs " + (values.empty() ? what : row->needs.back());
+                return std::nullopt;
+            }
+            values.push_back(argv[++i]);
+        }
+        if (!row->apply(o, a, values, error)) {
             return std::nullopt;
         }
     }

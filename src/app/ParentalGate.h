@@ -18,7 +18,7 @@ class GateOverlay : public Overlay {
 public:
     explicit GateOverlay(host::ParentalGate& gate) : gate_(gate) {}
 
-    bool showing() const override { return gate_.showing(); }
+    [[nodiscard]] bool showing() const override { return gate_.showing(); }
     void draw(Renderer& renderer) override;
     void press(host::Vec2 screen) override { gate_.press(screen); }
     bool key(SDL_Keycode key) override;

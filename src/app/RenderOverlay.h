@@ -26,9 +26,9 @@ class Overlay {
 public:
     virtual ~Overlay() = default;
     /// True while it is on screen (and so takes the input).
-    virtual bool showing() const = 0;
+    [[nodiscard]] virtual bool showing() const = 0;
     /// True while it has something to draw; a layer may draw without taking the input (banners).
-    virtual bool visible() const { return showing(); }
+    [[nodiscard]] virtual bool visible() const { return showing(); }
     /// Draws it over the scene, in view pixels of the 1280 x 720 view.
     virtual void draw(Renderer& renderer) = 0;
     /// A press (pointer down and up without moving past the drag threshold) at SCREEN.
@@ -46,15 +46,11 @@ public:
     void add(Overlay& overlay) { layers_.push_back(&overlay); }
     void remove(Overlay& overlay) { std::erase(layers_, &overlay); }
     /// The topmost overlay on screen, or null when the scene has the input.
-    Overlay* top() const {
-        for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
-            if ((*it)->showing()) {
-                return *it;
-            }
-        }
-        return nullptr;
+    [[nodiscard]] Overlay* top() const {
+        const auto it = std::find_if(layers_.rbegin(), layers_.rend(), [](Overlay* o) { return o->showing(); });
+        return it == layers_.rend() ? nullptr : *it;
     }
-    const std::vector<Overlay*>& layers() const { return layers_; }
+    [[nodiscard]] const std::vector<Overlay*>& layers() const { return layers_; }
 
 private:
     std::vector<Overlay*> layers_;

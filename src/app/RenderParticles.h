@@ -42,7 +42,7 @@ public:
     /// Draws the particles of OBJECT's effect, if it has any.
     void draw(SDL_Renderer* renderer, const host::Object& object, const ParticleTextures& textures) const;
     /// Live particles of OBJECT's effect.
-    std::size_t count(const host::Object& object) const;
+    [[nodiscard]] std::size_t count(const host::Object& object) const;
     void clear() { effects_.clear(); }
 
 private:

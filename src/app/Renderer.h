@@ -54,8 +54,8 @@ public:
     SurfacePtr capture();
 
     OverlayStack& overlays() { return overlays_; }
-    const ParticleField& particles() const { return particles_; }
-    SDL_Renderer* sdl() const { return sdl_; }
+    [[nodiscard]] const ParticleField& particles() const { return particles_; }
+    [[nodiscard]] SDL_Renderer* sdl() const { return sdl_; }
 
     // Drawing helpers for overlays, in view pixels.
     void fillRect(const SDL_FRect& rect, SDL_Color color);
@@ -88,7 +88,7 @@ private:
     void rasterise(Picture& p, int width, int height);
     void logOnce(const std::string& key, std::string line);
     void evictUnused();
-    double outputScale() const;
+    [[nodiscard]] double outputScale() const;
 
     SDL_Renderer* sdl_;
     host::Engine& engine_;

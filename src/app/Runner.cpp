@@ -246,7 +246,9 @@ struct Runner::Impl {
                  platform().network = w[1] == "on";
              }}},
             {"clock", {true, 2, 2, "clock HH:MM:SS", [platform](const auto& w) {
-                 int h = -1, m = -1, s = -1;
+                 int h = -1;
+                 int m = -1;
+                 int s = -1;
                  char tail = 0;
                  if (std::sscanf(w[1].c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3 || h < 0 || h > 23 || m < 0 ||
                      m > 59 || s < 0 || s > 59) {
@@ -317,7 +319,7 @@ struct Runner::Impl {
                 {"lockedFor", std::round(gate.lockedFor() * 1000) / 1000}};
     }
 
-    Json dumpAds() const {
+    [[nodiscard]] Json dumpAds() const {
         const host::AdSdk& ads = engine.ads();
         auto slot = [&](host::AdFormat format, bool banner) {
             const host::AdCounts c = ads.counts(format);

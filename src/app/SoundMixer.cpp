@@ -132,7 +132,8 @@ std::optional<double> SoundMixer::clipLength(const std::string& clip) const {
     if (c == nullptr || frequency_ <= 0) {
         return std::nullopt;
     }
-    const double frames = static_cast<double>(c->alen) / (sizeof(Sint16) * std::max(1, deviceChannels_));
+    const double frames =
+        static_cast<double>(c->alen) / static_cast<double>(sizeof(Sint16) * std::max(1, deviceChannels_));
     return frames / frequency_;
 }
 

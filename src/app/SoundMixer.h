@@ -38,12 +38,12 @@ public:
     SoundMixer& operator=(const SoundMixer&) = delete;
 
     /// True when an audio device is open.
-    bool open() const { return open_; }
+    [[nodiscard]] bool open() const { return open_; }
 
     void start(const host::AudioSource& source) override;
     void stop(const host::AudioSource& source) override;
     void oneShot(const host::AudioSource& source, const std::string& clip, double volume) override;
-    std::optional<double> clipLength(const std::string& clip) const override;
+    [[nodiscard]] std::optional<double> clipLength(const std::string& clip) const override;
 
     /// Once a frame: silences sources whose object is gone, inactive or whose source is off,
     /// follows volume changes, and forgets channels that finished.
@@ -52,10 +52,10 @@ public:
     void setPaused(bool paused);
 
     /// Channels playing now, and how many of them are one-shots.
-    int playingChannels() const;
-    int playingOneShots() const;
+    [[nodiscard]] int playingChannels() const;
+    [[nodiscard]] int playingOneShots() const;
     /// True while SOURCE's own (non one-shot) channel plays.
-    bool sourcePlaying(const host::AudioSource& source) const;
+    [[nodiscard]] bool sourcePlaying(const host::AudioSource& source) const;
 
 private:
     struct ChunkDeleter {

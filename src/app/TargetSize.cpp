@@ -17,8 +17,10 @@ bool dragsItself(const host::Object& o) {
 }
 
 host::ViewRect unite(const host::ViewRect& a, const host::ViewRect& b) {
-    const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const double x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    const double x0 = std::min(a.x, b.x);
+    const double y0 = std::min(a.y, b.y);
+    const double x1 = std::max(a.x + a.w, b.x + b.w);
+    const double y1 = std::max(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -40,7 +40,7 @@ public:
     void cancelAll();
 
     /// Pointers down now.
-    std::size_t pointersDown() const { return pointers_.size(); }
+    [[nodiscard]] std::size_t pointersDown() const { return pointers_.size(); }
 
 private:
     struct Pointer {

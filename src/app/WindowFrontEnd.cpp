@@ -302,7 +302,7 @@ int WindowFrontEnd::play() {
         std::cerr << "playtown: cannot start scene " << first << (why ? ": " + *why : std::string()) << '\n';
         return 1;
     }
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0; // real seconds not yet run as frames
     while (true) {

@@ -61,7 +61,7 @@ public:
     AdOverlay& adOverlay() { return *adOverlay_; }
     DesktopPlatform* platform() { return platform_.get(); }
     SoundMixer* mixer() { return mixer_.get(); }
-    SDL_Window* window() const { return window_.get(); }
+    [[nodiscard]] SDL_Window* window() const { return window_.get(); }
 
     /// One event: pointers, keys, focus and app background/foreground. False when it asks to quit.
     bool handle(const SDL_Event& event);
@@ -80,7 +80,7 @@ public:
 
     /// The app goes to the background (true) or comes back (false), once per change.
     void setAppPaused(bool paused);
-    bool appPaused() const { return appPaused_; }
+    [[nodiscard]] bool appPaused() const { return appPaused_; }
 
     /// Plays the game from its first scene in real time until the window is closed.
     int play();

@@ -3,6 +3,8 @@
 #include "frame/SoundManager.h"
 #include "host/Engine.h"
 
+#include <algorithm>
+
 namespace frame {
 
 namespace {
@@ -11,12 +13,10 @@ constexpr std::string_view kLayerName = "layer";
 } // namespace
 
 bool ActionSound::dragTaken() const {
-    for (const auto& script : object().scripts()) {
-        if (script.get() != this && script->info().draggable && script->enabled()) {
-            return true;
-        }
-    }
-    return false;
+    const auto& scripts = object().scripts();
+    return std::any_of(scripts.begin(), scripts.end(), [this](const auto& script) {
+        return script.get() != this && script->info().draggable && script->enabled();
+    });
 }
 
 void ActionSound::onBeginDrag() {

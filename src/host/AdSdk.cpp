@@ -519,16 +519,18 @@ public:
             }
             return std::nullopt;
         }
-        for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
-            auto b = it->lock();
-            if (b && !b->destroyed_ && b->visible_ && b->state_ == Advert::State::Loaded &&
-                AdSdk::bannerRect(b->size(), b->position()).contains(x, y)) {
-                taken = true;
-                ++counts_[index(b->format())].clicks;
-                return settings_.advertiserUrl;
-            }
+        // The topmost banner is the one created last.
+        const auto hit = std::find_if(banners_.rbegin(), banners_.rend(), [&](const std::weak_ptr<BannerView>& w) {
+            const auto b = w.lock();
+            return b && !b->destroyed_ && b->visible_ && b->state_ == Advert::State::Loaded &&
+                   AdSdk::bannerRect(b->size(), b->position()).contains(x, y);
+        });
+        if (hit == banners_.rend()) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        taken = true;
+        ++counts_[index(hit->lock()->format())].clicks;
+        return settings_.advertiserUrl;
     }
 
     bool close(bool rewarded) {
@@ -713,8 +715,11 @@ bool AdSdk::latestLoadChildDirected() const {
 }
 
 ViewRect AdSdk::bannerRect(BannerSize size, AdPosition position) {
-    constexpr double kViewW = 1280, kViewH = 720;
-    constexpr double kStripHeightDp = 50, kRectangleWidthDp = 300, kRectangleHeightDp = 250;
+    constexpr double kViewW = 1280;
+    constexpr double kViewH = 720;
+    constexpr double kStripHeightDp = 50;
+    constexpr double kRectangleWidthDp = 300;
+    constexpr double kRectangleHeightDp = 250;
     const bool rectangle = size == BannerSize::MediumRectangle;
     // A full-width banner spans the view whatever its corner; only its top or bottom counts.
     const double w = rectangle ? kRectangleWidthDp * kPixelsPerDp : kViewW;

@@ -61,9 +61,9 @@ enum class BannerSize { FullWidth, MediumRectangle };
 struct ViewRect {
     double x = 0, y = 0, w = 0, h = 0;
     /// P lies inside (left and top edges included, right and bottom excluded).
-    bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    [[nodiscard]] bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     /// The two rectangles share some area (touching edges do not count).
-    bool meets(const ViewRect& o) const {
+    [[nodiscard]] bool meets(const ViewRect& o) const {
         return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
     }
 };
@@ -284,14 +284,14 @@ public:
 
     /// Tags the loads that start from now on (a real SDK's global request configuration).
     void setRequestConfiguration(RequestConfiguration configuration);
-    RequestConfiguration requestConfiguration() const;
+    [[nodiscard]] RequestConfiguration requestConfiguration() const;
 
     // The simulated network.
     void setNetwork(AdNetworkSettings settings);
-    AdNetworkSettings network() const;
+    [[nodiscard]] AdNetworkSettings network() const;
     /// The latest load started so far was tagged child-directed and non-personalised (false
     /// before any load).
-    bool latestLoadChildDirected() const;
+    [[nodiscard]] bool latestLoadChildDirected() const;
 
     /// View pixels per density-independent pixel: the 1280 x 720 view is a screen of 853 x 480 dp.
     static constexpr double kPixelsPerDp = 1.5;
@@ -308,7 +308,7 @@ public:
     /// a child's second tap of a double tap lands on the advert, not on its buttons.
     static constexpr double kSettleSeconds = 1;
     /// A full-screen advert is on screen and has been there for `kSettleSeconds`.
-    bool fullScreenSettled() const;
+    [[nodiscard]] bool fullScreenSettled() const;
 
     // The host: step 5 of the frame.
     /// Hands every report due by now to the worker thread and returns once all are delivered.
@@ -320,7 +320,7 @@ public:
     void setFreeRunning(bool on);
 
     // The user, through the window front end or the runner's `ads close` and `ads reward`.
-    AdScreen screen() const;
+    [[nodiscard]] AdScreen screen() const;
     /// The user closes the full-screen advert on screen: the app resumes, then the SDK reports the
     /// closing. False when nothing is on screen.
     bool closeShown();
@@ -335,7 +335,7 @@ public:
     /// watches it to its end. False: the press is the game's.
     bool pressAt(double x, double y);
 
-    AdCounts counts(AdFormat format) const;
+    [[nodiscard]] AdCounts counts(AdFormat format) const;
 
 private:
     std::shared_ptr<AdNetwork> network_;

@@ -584,13 +584,13 @@ bool Engine::loadScene(const std::string& name) {
         log_.write(e.what());
         return false;
     }
-    installScene(name, std::move(built.roots));
+    installScene(name, built.roots);
     return true;
 }
 
 void Engine::requestScene(std::string name) { pendingScene_ = std::move(name); }
 
-void Engine::installScene(std::string name, std::vector<std::shared_ptr<Object>> roots) {
+void Engine::installScene(std::string name, const std::vector<std::shared_ptr<Object>>& roots) {
     auto old = roots_;
     for (auto& r : old) {
         destroy(*r);
@@ -599,12 +599,12 @@ void Engine::installScene(std::string name, std::vector<std::shared_ptr<Object>>
     input_.forgetGone();
     pendingScene_.reset();
     sceneName_ = std::move(name);
-    for (auto& r : roots) {
+    for (const auto& r : roots) {
         r->setEngine(this);
         roots_.push_back(r);
     }
     // Every awake and onEnable of the new scene runs before any start.
-    for (auto& r : roots) {
+    for (const auto& r : roots) {
         if (!r->destroyed() && r->activeInScene()) {
             objectActivated(*r);
         }
@@ -612,7 +612,7 @@ void Engine::installScene(std::string name, std::vector<std::shared_ptr<Object>>
     runPendingStarts();
 }
 
-Object& Engine::addRoot(std::shared_ptr<Object> root) {
+Object& Engine::addRoot(const std::shared_ptr<Object>& root) {
     root->setEngine(this);
     roots_.push_back(root);
     if (root->activeInScene()) {

@@ -106,9 +106,9 @@ public:
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
     /// Puts a built scene in place of the current one and starts it. A load asked for by the old
     /// scene and not carried out yet is dropped with it.
-    void installScene(std::string name, std::vector<std::shared_ptr<Object>> roots);
+    void installScene(std::string name, const std::vector<std::shared_ptr<Object>>& roots);
     /// Adds ROOT to the live scene as a root object, running its hooks (tests and tools).
-    Object& addRoot(std::shared_ptr<Object> root);
+    Object& addRoot(const std::shared_ptr<Object>& root);
     const std::string& sceneName() const { return sceneName_; }
     std::optional<std::string> takeLoadError() { return std::exchange(loadError_, std::nullopt); }
     const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
@@ -173,8 +173,8 @@ public:
     void askGrownUp(std::function<void()> pass);
 
     // Host internals: the lifecycle of objects entering and leaving the scene.
-    void objectActivated(Object& object);
-    void objectDeactivated(Object& object);
+    void objectActivated(Object& root);
+    void objectDeactivated(Object& root);
     void scriptEnabled(Behaviour& script);
     void scriptDisabled(Behaviour& script);
     /// First contact: every script of SELF (on or off) gets OTHER, unless either is gone or
@@ -209,7 +209,7 @@ private:
     void runMainThreadActions();
     void awaken(Behaviour& script);
     void enableHooks(Behaviour& script);
-    void dropScriptsWork(Object& object);
+    void dropScriptsWork(Object& root);
     void teardown(std::vector<std::shared_ptr<Object>>& roots);
     void markDestroyedTree(Object& object);
     /// The scripts that are on, on active objects of the scene and the kept set, in drawing order.

@@ -22,10 +22,10 @@ class ValueReader {
 public:
     virtual ~ValueReader() = default;
     [[noreturn]] virtual void fail(const std::string& path, const std::string& what) const = 0;
-    virtual std::int32_t int32(const nlohmann::json& v, const std::string& path) const = 0;
-    virtual double number(const nlohmann::json& v, const std::string& path) const = 0;
-    virtual bool boolean(const nlohmann::json& v, const std::string& path) const = 0;
-    virtual std::string text(const nlohmann::json& v, const std::string& path) const = 0;
+    [[nodiscard]] virtual std::int32_t int32(const nlohmann::json& v, const std::string& path) const = 0;
+    [[nodiscard]] virtual double number(const nlohmann::json& v, const std::string& path) const = 0;
+    [[nodiscard]] virtual bool boolean(const nlohmann::json& v, const std::string& path) const = 0;
+    [[nodiscard]] virtual std::string text(const nlohmann::json& v, const std::string& path) const = 0;
     /// Notes an asset path the scene uses, for the scene check.
     virtual void noteAsset(const std::string& asset) const = 0;
 };
@@ -38,8 +38,8 @@ struct FieldKindInfo {
         None,       ///< class-wide slots, which no scene sets
     };
     FieldKind kind;
-    const char* expected; ///< the scene value, as messages name it
     Wiring wiring;
+    const char* expected; ///< the scene value, as messages name it
     /// Value fields: reads V at PATH into MEMBER.
     void (*read)(const ValueReader& r, const nlohmann::json& v, void* member, const std::string& path);
     /// References: what the wired object must carry (`kName` of its component), or null for any.
@@ -48,11 +48,11 @@ struct FieldKindInfo {
     /// References: gives MEMBER its field name for messages, and wires it to OBJECTS.
     void (*label)(void* member, const std::string& name);
     void (*wire)(void* member, const std::vector<Object*>& objects);
-    /// `print PATH` shows the field among the script's integers.
-    bool dumped;
     /// The value as a dump shows it (class-wide slots: `print slots`, `print score`, `print ads`);
     /// null for a kind no dump shows.
     nlohmann::ordered_json (*dump)(const void* member);
+    /// `print PATH` shows the field among the script's integers.
+    bool dumped;
 };
 
 /// The row of KIND.

@@ -23,12 +23,9 @@ bool pictureContains(const Object& object, Vec2 screen) {
 
 namespace {
 bool hasDragBehaviour(const Object& o) {
-    for (const auto& s : o.scripts()) {
-        if (s->info().draggable && s->enabled()) {
-            return true;
-        }
-    }
-    return false;
+    const auto& scripts = o.scripts();
+    return std::any_of(scripts.begin(), scripts.end(),
+                       [](const auto& s) { return s->info().draggable && s->enabled(); });
 }
 } // namespace
 

@@ -29,7 +29,7 @@ public:
     /// where an advert is visible (a banner's rectangle, or anywhere under a full-screen advert)
     /// is the advert's (`AdSdk::pressAt`) and reaches no object.
     Object* tap(Vec2 screen);
-    Object* selected() const;
+    [[nodiscard]] Object* selected() const;
     void clearSelected() { selected_.reset(); }
 
     /// Drag begin on TARGET for POINTER, without hit test. False when TARGET has no enabled
@@ -43,22 +43,22 @@ public:
     /// Drag end of POINTER's drag, if it drives one.
     void pointerUp(int pointer);
     /// The pointer holding OBJECT, or -1.
-    int pointerHolding(const Object& object) const;
-    Object* dragged(int pointer) const;
+    [[nodiscard]] int pointerHolding(const Object& object) const;
+    [[nodiscard]] Object* dragged(int pointer) const;
 
     /// The position of the pointer driving the drag event being delivered (else the last
     /// pointer that moved).
-    Vec2 pointerPosition() const { return current_; }
+    [[nodiscard]] Vec2 pointerPosition() const { return current_; }
 
     /// Topmost active object under SCREEN with an enabled image / with an enabled button.
-    Object* hitPicture(Vec2 screen) const;
-    Object* hitButton(Vec2 screen) const;
+    [[nodiscard]] Object* hitPicture(Vec2 screen) const;
+    [[nodiscard]] Object* hitButton(Vec2 screen) const;
     /// Drops drags and selection of objects that are gone.
     void forgetGone();
 
 private:
     /// A visible advert covers SCREEN.
-    bool advertAt(Vec2 screen) const;
+    [[nodiscard]] bool advertAt(Vec2 screen) const;
     enum class DragEvent { Begin, Move, End };
     void deliver(Object& target, DragEvent event);
     Engine& engine_;

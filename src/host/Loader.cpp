@@ -637,7 +637,7 @@ private:
 
     // Each component kind's own keys.
 
-    void read(Object&, BoxCollider& c, const json& v, const std::string& p) {
+    void read(Object& /*unused*/, BoxCollider& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"size", "offset", "enabled"});
         with(v, "size", p, [&](const json& x, const std::string& q) {
             c.size = vec2(x, q);
@@ -649,14 +649,14 @@ private:
         with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
     }
 
-    void read(Object&, CircleCollider& c, const json& v, const std::string& p) {
+    void read(Object& /*unused*/, CircleCollider& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"radius", "offset", "enabled"});
         with(v, "radius", p, [&](const json& x, const std::string& q) { c.radius = positive(x, q); });
         with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
         with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
     }
 
-    void read(Object&, Body& c, const json& v, const std::string& p) {
+    void read(Object& /*unused*/, Body& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"type", "gravityScale", "constraints", "bounce"});
         with(v, "type", p, [&](const json& x, const std::string& q) { c.type = intBetween(x, q, 0, 1); });
         with(v, "gravityScale", p, [&](const json& x, const std::string& q) { c.gravityScale = number(x, q); });
@@ -670,7 +670,7 @@ private:
         });
     }
 
-    void read(Object&, Image& c, const json& v, const std::string& p) {
+    void read(Object& /*unused*/, Image& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"picture", "size", "color", "enabled"});
         with(v, "picture", p, [&](const json& x, const std::string& q) {
             c.picture = text(x, q);
@@ -687,14 +687,14 @@ private:
         with(v, "onClick", p, [&](const json& x, const std::string& q) { readBindings(o, c, x, q); });
     }
 
-    void read(Object&, Text& c, const json& v, const std::string& p) {
+    void read(Object& /*unused*/, Text& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"text", "size", "color"});
         with(v, "text", p, [&](const json& x, const std::string& q) { c.text = text(x, q); });
         with(v, "size", p, [&](const json& x, const std::string& q) { c.size = positive(x, q); });
         with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
     }
 
-    void read(Object&, Animator& c, const json& v, const std::string& p) {
+    void read(Object& /*unused*/, Animator& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"enabled", "states", "default"});
         with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
         with(v, "states", p, [&](const json& x, const std::string& q) { readStates(c, x, q); });
@@ -706,7 +706,7 @@ private:
         });
     }
 
-    void read(Object&, AudioSource& c, const json& v, const std::string& p) {
+    void read(Object& /*unused*/, AudioSource& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"clip", "loop", "playOnAwake", "volume", "pitch"});
         with(v, "clip", p, [&](const json& x, const std::string& q) {
             c.clip = text(x, q);
@@ -718,7 +718,7 @@ private:
         with(v, "pitch", p, [&](const json& x, const std::string& q) { c.pitch = number(x, q); });
     }
 
-    void read(Object&, Particles& c, const json& v, const std::string& p) {
+    void read(Object& /*unused*/, Particles& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"playOnAwake", "rate", "color", "style", "duration"});
         with(v, "style", p, [&](const json& x, const std::string& q) {
             c.style = text(x, q);
@@ -846,10 +846,10 @@ private:
     public:
         explicit Reader(SceneBuilder& b) : b_(b) {}
         [[noreturn]] void fail(const std::string& path, const std::string& what) const override { b_.fail(path, what); }
-        std::int32_t int32(const json& v, const std::string& path) const override { return b_.int32(v, path); }
-        double number(const json& v, const std::string& path) const override { return b_.number(v, path); }
-        bool boolean(const json& v, const std::string& path) const override { return b_.boolean(v, path); }
-        std::string text(const json& v, const std::string& path) const override { return b_.text(v, path); }
+        [[nodiscard]] std::int32_t int32(const json& v, const std::string& path) const override { return b_.int32(v, path); }
+        [[nodiscard]] double number(const json& v, const std::string& path) const override { return b_.number(v, path); }
+        [[nodiscard]] bool boolean(const json& v, const std::string& path) const override { return b_.boolean(v, path); }
+        [[nodiscard]] std::string text(const json& v, const std::string& path) const override { return b_.text(v, path); }
         void noteAsset(const std::string& asset) const override { b_.noteAsset(asset); }
 
     private:

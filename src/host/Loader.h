@@ -23,13 +23,13 @@ class Loader {
 public:
     Loader(std::filesystem::path scenesDir, std::filesystem::path assetsDir);
     /// Builds scene NAME from `scenesDir/NAME.json`; throws LoadError.
-    SceneFile load(const std::string& name) const;
+    [[nodiscard]] SceneFile load(const std::string& name) const;
     /// Builds a scene from JSON text; FILE names it in messages.
-    SceneFile loadText(const std::string& text, const std::string& file) const;
+    [[nodiscard]] SceneFile loadText(const std::string& text, const std::string& file) const;
     /// The first scene of the game, from `scenesDir/game.json`.
-    std::string firstScene() const;
-    const std::filesystem::path& scenesDir() const { return scenesDir_; }
-    const std::filesystem::path& assetsDir() const { return assetsDir_; }
+    [[nodiscard]] std::string firstScene() const;
+    [[nodiscard]] const std::filesystem::path& scenesDir() const { return scenesDir_; }
+    [[nodiscard]] const std::filesystem::path& assetsDir() const { return assetsDir_; }
 
 private:
     std::filesystem::path scenesDir_;

@@ -149,7 +149,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
 std::string Object::path() const {
     std::string p = name_;
     for (const Object* o = parent_; o != nullptr; o = o->parent_) {
-        p = o->name_ + "/" + p;
+        p.insert(0, o->name_ + "/");
     }
     return p;
 }

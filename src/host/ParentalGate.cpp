@@ -30,9 +30,10 @@ ParentalGate::ParentalGate(const std::int64_t* nowMicros, std::uint32_t seed)
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const int action = layout[i];
         const std::string label = action >= 0 ? std::to_string(action) : action == kDelete ? "\u2190" : "OK";
-        keys_.push_back({kPadLeft + static_cast<double>(i % 6) * (kKeyW + kKeyGap),
-                         kPadTop + static_cast<double>(i / 6) * (kKeyH + kKeyGap), kKeyW, kKeyH, label,
-                         action});
+        const std::size_t column = i % 6; // six keys a row
+        const std::size_t row = i / 6;
+        keys_.push_back({kPadLeft + static_cast<double>(column) * (kKeyW + kKeyGap),
+                         kPadTop + static_cast<double>(row) * (kKeyH + kKeyGap), kKeyW, kKeyH, label, action});
     }
 }
 

@@ -37,7 +37,7 @@ public:
         double x, y, w, h;
         std::string label;
         int action = 0;
-        bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+        [[nodiscard]] bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     };
     /// The panel the gate is drawn on, in view pixels.
     struct Panel {
@@ -54,9 +54,9 @@ public:
     /// Closes the gate without running anything (the close key).
     void close();
 
-    bool showing() const { return pass_ != nullptr; }
+    [[nodiscard]] bool showing() const { return pass_ != nullptr; }
     /// Seconds until the gate may open again after a wrong answer (0: it may).
-    double lockedFor() const;
+    [[nodiscard]] double lockedFor() const;
 
     /// A press at SCREEN: the key there, if any, does what it does.
     void press(Vec2 screen);
@@ -64,14 +64,14 @@ public:
     void act(int action);
 
     /// The question as the grown-up reads it.
-    const std::string& question() const { return question_; }
-    const std::vector<Key>& keys() const { return keys_; }
+    [[nodiscard]] const std::string& question() const { return question_; }
+    [[nodiscard]] const std::vector<Key>& keys() const { return keys_; }
     static Panel panel() { return {}; }
     /// Digits typed so far.
-    const std::vector<int>& entered() const { return entered_; }
+    [[nodiscard]] const std::vector<int>& entered() const { return entered_; }
     /// The key actions that answer the question (for tests and tools: the gate stands between a
     /// child and a link, not between a program and itself).
-    std::vector<int> answer() const;
+    [[nodiscard]] std::vector<int> answer() const;
 
     /// A number from 0 to 199 in words ("forty-seven").
     static std::string inWords(int n);

@@ -33,7 +33,7 @@ public:
     void step();
     /// From now on A and B never touch (also after either is switched off and on).
     void ignore(const Collider& a, const Collider& b);
-    bool ignored(const Collider& a, const Collider& b) const;
+    [[nodiscard]] bool ignored(const Collider& a, const Collider& b) const;
     /// Drops what Box2D holds for OBJECT (it is being destroyed).
     void forget(Object& object);
 

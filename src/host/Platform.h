@@ -22,8 +22,8 @@ public:
     virtual void setResolution(int width, int height, bool fullScreen) = 0;
     /// Opens a web link in the user's browser (never through a shell).
     virtual void openUrl(const std::string& url) = 0;
-    virtual bool networkReachable() const = 0;
-    virtual TimeOfDay localTime() const = 0;
+    [[nodiscard]] virtual bool networkReachable() const = 0;
+    [[nodiscard]] virtual TimeOfDay localTime() const = 0;
 };
 
 /// The platform of the headless runner: it records what the game asked for, and the network and
@@ -33,8 +33,8 @@ public:
     explicit HeadlessPlatform(const std::int64_t* nowMicros) : now_(nowMicros) {}
     void setResolution(int width, int height, bool fullScreen) override;
     void openUrl(const std::string& url) override { opened.push_back(url); }
-    bool networkReachable() const override { return network; }
-    TimeOfDay localTime() const override;
+    [[nodiscard]] bool networkReachable() const override { return network; }
+    [[nodiscard]] TimeOfDay localTime() const override;
     void setClock(TimeOfDay t);
 
     bool network = true;
@@ -45,7 +45,7 @@ public:
 private:
     const std::int64_t* now_;
     std::int64_t clockSetAt_ = 0;
-    std::int64_t clockSeconds_ = 12 * 3600;
+    std::int64_t clockSeconds_ = std::int64_t{12} * 3600;
 };
 
 struct AudioSource;
@@ -58,15 +58,15 @@ public:
     virtual void stop(const AudioSource& source) = 0;
     virtual void oneShot(const AudioSource& source, const std::string& clip, double volume) = 0;
     /// Seconds a clip lasts, where the device can tell.
-    virtual std::optional<double> clipLength(const std::string& clip) const = 0;
+    [[nodiscard]] virtual std::optional<double> clipLength(const std::string& clip) const = 0;
 };
 
 class SilentAudio : public AudioDevice {
 public:
-    void start(const AudioSource&) override {}
-    void stop(const AudioSource&) override {}
-    void oneShot(const AudioSource&, const std::string&, double) override {}
-    std::optional<double> clipLength(const std::string&) const override { return std::nullopt; }
+    void start(const AudioSource& /*source*/) override {}
+    void stop(const AudioSource& /*source*/) override {}
+    void oneShot(const AudioSource& /*source*/, const std::string& /*clip*/, double /*volume*/) override {}
+    [[nodiscard]] std::optional<double> clipLength(const std::string& /*clip*/) const override { return std::nullopt; }
 };
 
 } // namespace host

@@ -20,10 +20,10 @@ public:
 
     void set(Object* object) { ptr_ = object ? object->weak_from_this() : std::weak_ptr<Object>{}; }
     void setLabel(std::string label) { label_ = std::move(label); }
-    const std::string& label() const { return label_; }
+    [[nodiscard]] const std::string& label() const { return label_; }
 
     /// The object, or null when empty or gone.
-    Object* get() const {
+    [[nodiscard]] Object* get() const {
         auto* o = ptr_.lock().get();
         return o && !o->destroyed() ? o : nullptr;
     }
@@ -33,7 +33,7 @@ public:
     bool operator==(const Object* other) const { return get() == other; }
 
 private:
-    Object& deref() const {
+    [[nodiscard]] Object& deref() const {
         if (auto* o = get()) {
             return *o;
         }
@@ -48,11 +48,11 @@ private:
 class RefList {
 public:
     void setLabel(std::string label);
-    const std::string& label() const { return label_; }
+    [[nodiscard]] const std::string& label() const { return label_; }
     void assign(const std::vector<Object*>& objects);
-    int size() const { return static_cast<int>(items_.size()); }
+    [[nodiscard]] int size() const { return static_cast<int>(items_.size()); }
     const Ref& operator[](int index) const;
-    const std::vector<Ref>& items() const { return items_; }
+    [[nodiscard]] const std::vector<Ref>& items() const { return items_; }
 
 private:
     std::vector<Ref> items_;
@@ -65,14 +65,14 @@ template <class C> class ComponentRef {
 public:
     void set(Object* object) { ref_.set(object); }
     void setLabel(std::string label) { ref_.setLabel(std::move(label)); }
-    const std::string& label() const { return ref_.label(); }
-    Object* object() const { return ref_.get(); }
+    [[nodiscard]] const std::string& label() const { return ref_.label(); }
+    [[nodiscard]] Object* object() const { return ref_.get(); }
     explicit operator bool() const { return ref_.get() != nullptr; }
     C& operator*() const { return get(); }
     C* operator->() const { return &get(); }
 
 private:
-    C& get() const { return ref_->template get<C>(); }
+    [[nodiscard]] C& get() const { return ref_->template get<C>(); }
     Ref ref_;
 };
 

@@ -54,7 +54,7 @@ template <class M> nlohmann::ordered_json dumpAs(const void* member) {
 }
 
 template <class M> constexpr FieldKindInfo value(FieldKind kind, const char* expected, bool dumped = false) {
-    return {kind, expected, Wiring::Value, &readAs<M>, nullptr, nullptr, nullptr, nullptr, dumped, nullptr};
+    return {kind, Wiring::Value, expected, &readAs<M>, nullptr, nullptr, nullptr, nullptr, nullptr, dumped};
 }
 template <class M> constexpr FieldKindInfo shown(FieldKindInfo info) {
     info.dump = &dumpAs<M>;
@@ -73,7 +73,7 @@ template <class C> bool carriesA(const Object& o) { return o.find<C>() != nullpt
 
 template <class R> constexpr FieldKindInfo reference(FieldKind kind, const char* expected) {
     const Wiring w = std::is_same_v<R, RefList> ? Wiring::References : Wiring::Reference;
-    return {kind, expected, w, nullptr, nullptr, nullptr, &labelAs<R>, &wireAs<R>, false, nullptr};
+    return {kind, w, expected, nullptr, nullptr, nullptr, &labelAs<R>, &wireAs<R>, nullptr, false};
 }
 template <class C> constexpr FieldKindInfo componentReference(FieldKind kind, const char* expected) {
     FieldKindInfo info = reference<ComponentRef<C>>(kind, expected);
@@ -82,7 +82,7 @@ template <class C> constexpr FieldKindInfo componentReference(FieldKind kind, co
     return info;
 }
 constexpr FieldKindInfo classWideOnly(FieldKind kind, const char* expected) {
-    return {kind, expected, Wiring::None, nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr};
+    return {kind, Wiring::None, expected, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false};
 }
 
 /// One row per field kind, in the order of `FieldKind`.

@@ -94,11 +94,11 @@ struct ClassInfo {
     std::function<std::shared_ptr<void>()> makeClassWide;
     std::vector<ClassWideFieldInfo> classWideFields; ///< in declared order
 
-    const FieldInfo* field(std::string_view n) const;
-    const ClassWideFieldInfo* classWideField(std::string_view n) const;
-    const MethodInfo* method(std::string_view n) const;
+    [[nodiscard]] const FieldInfo* field(std::string_view n) const;
+    [[nodiscard]] const ClassWideFieldInfo* classWideField(std::string_view n) const;
+    [[nodiscard]] const MethodInfo* method(std::string_view n) const;
     /// A new script with its reference fields labelled by field name, not yet on any object.
-    std::shared_ptr<Behaviour> create() const;
+    [[nodiscard]] std::shared_ptr<Behaviour> create() const;
 };
 
 template <class T> class ClassBuilder;
@@ -112,8 +112,8 @@ public:
     template <class T> ClassInfo& add(std::string name, void (*describe)(ClassBuilder<T>&));
     /// A bare entry, for the registry's own use and its tests.
     ClassInfo& addInfo(std::string name);
-    const ClassInfo* find(std::string_view name) const;
-    std::vector<const ClassInfo*> all() const;
+    [[nodiscard]] const ClassInfo* find(std::string_view name) const;
+    [[nodiscard]] std::vector<const ClassInfo*> all() const;
 
 private:
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;

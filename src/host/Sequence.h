@@ -47,14 +47,14 @@ public:
     Sequence& operator=(const Sequence&) = delete;
     ~Sequence() { reset(); }
 
-    bool done() const { return !handle_ || handle_.done(); }
+    [[nodiscard]] bool done() const { return !handle_ || handle_.done(); }
     /// The time, in simulated microseconds, that the sequence's waits count from.
     void setClock(const std::int64_t* now) {
         if (handle_) {
             handle_.promise().clock = now;
         }
     }
-    std::int64_t wakeAt() const { return handle_ ? handle_.promise().wakeAt : 0; }
+    [[nodiscard]] std::int64_t wakeAt() const { return handle_ ? handle_.promise().wakeAt : 0; }
     /// Runs to the next wait (or the end); rethrows what the step threw.
     void resume() {
         handle_.resume();
@@ -76,7 +76,7 @@ private:
 /// `co_await wait(seconds)`: resumes in the first frame whose time has reached now + SECONDS.
 struct Wait {
     double seconds = 0;
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };

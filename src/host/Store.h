@@ -24,11 +24,11 @@ class SettingsStore {
 public:
     SettingsStore(std::filesystem::path file, Log& log);
     /// A missing key reads as 0.
-    int get(const std::string& key) const;
-    bool has(const std::string& key) const;
+    [[nodiscard]] int get(const std::string& key) const;
+    [[nodiscard]] bool has(const std::string& key) const;
     void set(const std::string& key, int value);
-    const std::map<std::string, int>& all() const { return values_; }
-    const std::filesystem::path& file() const { return file_; }
+    [[nodiscard]] const std::map<std::string, int>& all() const { return values_; }
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     /// FN runs after each write that replaced the file (a web page copies the file to the
     /// browser's own storage then).
     void afterWrite(std::function<void()> fn) { afterWrite_ = std::move(fn); }

@@ -315,7 +315,7 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
         if (expected.starts_with("$T/")) {
             expected.replace(0, 3, templates);
         }
-        const std::string message = loadError([&] { loader.loadText(c.text, "t.json"); });
+        const std::string message = loadError([&] { (void)loader.loadText(c.text, "t.json"); });
         EXPECT_EQ(head(message, expected.size()), expected) << message;
         EXPECT_EQ(liveProbes, 0) << "a script of the rejected file is still alive";
     }
@@ -376,7 +376,7 @@ TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
     const auto loader = townLoader();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
-        const std::string message = loadError([&] { loader.loadText(texts[i], "t.json"); });
+        const std::string message = loadError([&] { (void)loader.loadText(texts[i], "t.json"); });
         EXPECT_EQ(head(message, cases[i].message.size()), cases[i].message) << message;
         EXPECT_NE(message.find(endings[i]), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos);
@@ -388,9 +388,9 @@ TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
 TEST(Loader, ScenesAreLoadedByNameFromTheScenesFolder) {
     const auto loader = townLoader();
     EXPECT_EQ(loader.load("town").name, "town");
-    EXPECT_EQ(loadError([&] { loader.load("nope"); }),
+    EXPECT_EQ(loadError([&] { (void)loader.load("nope"); }),
               (kTown / "nope.json").string() + ": /: no such scene file");
-    EXPECT_EQ(loadError([&] { loader.load("../town"); }),
+    EXPECT_EQ(loadError([&] { (void)loader.load("../town"); }),
               (kTown / "../town.json").string() + ": /: \"../town\" is not a scene name");
 }
 
@@ -416,12 +416,12 @@ TEST(Loader, FirstSceneComesFromGameJson) {
         if (message.empty()) {
             EXPECT_EQ(loader.firstScene(), "Menu");
         } else {
-            const std::string got = loadError([&] { loader.firstScene(); });
+            const std::string got = loadError([&] { (void)loader.firstScene(); });
             EXPECT_EQ(head(got, message.size()), message) << got;
         }
     }
     fs::remove(dir / "game.json");
-    EXPECT_EQ(loadError([&] { loader.firstScene(); }), game + ": /: cannot read the file");
+    EXPECT_EQ(loadError([&] { (void)loader.firstScene(); }), game + ": /: cannot read the file");
 }
 
 // ---- templates ----
