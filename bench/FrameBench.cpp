@@ -19,7 +19,9 @@ private:
     void update() override { ++count; }
 };
 
-PLAYTOWN_LOCAL_CLASS(Ticker) { PLAYTOWN_FIELD(count); }
+PLAYTOWN_LOCAL_CLASS(Ticker) {
+    PLAYTOWN_FIELD(count);
+}
 
 /// Where body I of the scene starts (world units): rows of twenty over the floor.
 host::Vec3 kidPosition(int i) {

@@ -3,8 +3,8 @@
 
 #include "app/Runner.h"
 #include "app/Scripts.h"
-#include "host/Registry.h"
 #include "host/Engine.h"
+#include "host/Registry.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     int status = 0;
     {
-        host::Engine engine(host::EngineOptions(PLAYTOWN_SOURCE_DIR "/scenes", PLAYTOWN_SOURCE_DIR "/assets"));
+        host::Engine engine(
+            host::EngineOptions(PLAYTOWN_SOURCE_DIR "/scenes", PLAYTOWN_SOURCE_DIR "/assets"));
         app::Runner runner(engine, out, err);
         runner.maxStepSeconds = 3;
         status = runner.run(script, "fuzz.txt");

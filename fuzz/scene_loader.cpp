@@ -2,10 +2,10 @@
 // Templates it names come from the game's own templates folder.
 
 #include "app/Scripts.h"
-#include "host/Registry.h"
 #include "host/Fault.h"
 #include "host/Loader.h"
 #include "host/Object.h"
+#include "host/Registry.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -66,7 +66,7 @@ void AdMob::RequestBanner() {
         shared().bannerView->destroy();
     }
     shared().bannerView = engine().ads().createBanner(bannerID, host::BannerSize::FullWidth,
-                                             static_cast<host::AdPosition>(adPosition));
+                                                      static_cast<host::AdPosition>(adPosition));
     shared().bannerView->onFailedToLoad.subscribe(
         entry(self(), "HandleOnAdFailedToLoad", &AdMob::HandleOnAdFailedToLoad));
     shared().bannerView->load(host::AdRequest{});
@@ -113,7 +113,8 @@ void AdMob::RequesRewardAd() {
         entry(self(), "HandleRewardedAdFailedToShow", &AdMob::HandleRewardedAdFailedToShow));
     shared().rewardedAd->onEarnedReward.subscribe(
         entry(self(), "HandleUserEarnedReward", &AdMob::HandleUserEarnedReward));
-    shared().rewardedAd->onClosed.subscribe(entry(self(), "HandleRewardedAdClosed", &AdMob::HandleRewardedAdClosed));
+    shared().rewardedAd->onClosed.subscribe(
+        entry(self(), "HandleRewardedAdClosed", &AdMob::HandleRewardedAdClosed));
     shared().requestReward = host::AdRequest{};
     shared().rewardedAd->load(shared().requestReward);
 }

@@ -8,7 +8,6 @@
 
 namespace ads {
 
-
 PLAYTOWN_CLASS(AppOpenAdManager) {
     PLAYTOWN_FIELD(adOpenId);
     PLAYTOWN_FIELD(screenMode);
@@ -80,15 +79,15 @@ void AppOpenAdManager::LoadAd() {
     }
     request = host::AdRequest{};
     std::weak_ptr<AppOpenAdManager> manager = self();
-    engine().ads().loadAppOpen(
-        adOpenId, static_cast<host::ScreenOrientation>(screenMode), request,
-        [engine = &engine(), manager](std::shared_ptr<host::AppOpenAd> ad, std::optional<host::AdError> error) {
-            if (auto m = manager.lock()) {
-                engine->guarded(m.get(), "LoadAd", [&] { m->loaded(ad, error); });
-            } else if (ad) {
-                ad->destroy(); // nobody is left to show it
-            }
-        });
+    engine().ads().loadAppOpen(adOpenId, static_cast<host::ScreenOrientation>(screenMode), request,
+                               [engine = &engine(), manager](std::shared_ptr<host::AppOpenAd> ad,
+                                                             std::optional<host::AdError> error) {
+                                   if (auto m = manager.lock()) {
+                                       engine->guarded(m.get(), "LoadAd", [&] { m->loaded(ad, error); });
+                                   } else if (ad) {
+                                       ad->destroy(); // nobody is left to show it
+                                   }
+                               });
 }
 
 void AppOpenAdManager::loaded(const std::shared_ptr<host::AppOpenAd>& ad,
@@ -148,18 +147,18 @@ void AppOpenAdManager::subscribe(const std::shared_ptr<host::AppOpenAd>& ad) {
             s.retire(shown);
             s.LoadAd();
         }));
-    ad->onFailedToShow.subscribe(
-        [h = handler(engine(), m, a, false, "HandleAdFailedToPresent", [](AppOpenAdManager& s, const auto& shown) {
-             s.retire(shown);
-         })](const host::AdError&) { h(); });
-    ad->onPresented.subscribe(handler(engine(), m, a, true, "HandleAdPresented", [](AppOpenAdManager& s, const auto&) {
-        s.engine().log().write("AppOpenAd presented.");
-    }));
-    ad->onImpression.subscribe(
-        handler(engine(), m, a, std::nullopt, "HandleImpressionRecorded", [](AppOpenAdManager& s, const auto&) {
-            s.engine().log().write("AppOpenAd recorded an impression.");
-            s.LoadAd();
-        }));
+    ad->onFailedToShow.subscribe([h = handler(engine(), m, a, false, "HandleAdFailedToPresent",
+                                              [](AppOpenAdManager& s, const auto& shown) {
+                                                  s.retire(shown);
+                                              })](const host::AdError&) { h(); });
+    ad->onPresented.subscribe(
+        handler(engine(), m, a, true, "HandleAdPresented",
+                [](AppOpenAdManager& s, const auto&) { s.engine().log().write("AppOpenAd presented."); }));
+    ad->onImpression.subscribe(handler(engine(), m, a, std::nullopt, "HandleImpressionRecorded",
+                                       [](AppOpenAdManager& s, const auto&) {
+                                           s.engine().log().write("AppOpenAd recorded an impression.");
+                                           s.LoadAd();
+                                       }));
 }
 
 void AppOpenAdManager::retire(const std::shared_ptr<host::AppOpenAd>& shown) {

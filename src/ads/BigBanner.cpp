@@ -26,8 +26,8 @@ void BigBanner::RequestBanner() {
     if (shared.bannerView) {
         shared.bannerView->destroy();
     }
-    shared.bannerView =
-        engine().ads().createBanner(bannerID, host::BannerSize::MediumRectangle, host::AdPosition::BottomLeft);
+    shared.bannerView = engine().ads().createBanner(bannerID, host::BannerSize::MediumRectangle,
+                                                    host::AdPosition::BottomLeft);
     shared.bannerView->onFailedToLoad.subscribe([engine = &engine(), self](const host::AdError& error) {
         engine->guarded(self.get(), "HandleOnAdFailedToLoad", [&] { self->HandleOnAdFailedToLoad(error); });
     });

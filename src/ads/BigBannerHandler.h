@@ -11,6 +11,7 @@ class BigBannerHandler : public host::Behaviour {
 public:
     /// Its fields and methods, for the class registry.
     static void describe(host::ClassBuilder<BigBannerHandler>& c);
+
 private:
     void onEnable() override;
     void onDisable() override;

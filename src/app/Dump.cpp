@@ -16,25 +16,43 @@ Json number(double v) {
 }
 
 namespace {
-Json vec(host::Vec3 v) { return Json::array({number(v.x), number(v.y), number(v.z)}); }
-Json color(const host::Color& c) { return Json::array({number(c.r), number(c.g), number(c.b), number(c.a)}); }
+Json vec(host::Vec3 v) {
+    return Json::array({number(v.x), number(v.y), number(v.z)});
+}
+Json color(const host::Color& c) {
+    return Json::array({number(c.r), number(c.g), number(c.b), number(c.a)});
+}
 
 // Each component kind as `print` shows it.
-Json dump(const host::BoxCollider& b) { return {{"enabled", b.enabled}}; }
-Json dump(const host::CircleCollider& c) { return {{"enabled", c.enabled}}; }
+Json dump(const host::BoxCollider& b) {
+    return {{"enabled", b.enabled}};
+}
+Json dump(const host::CircleCollider& c) {
+    return {{"enabled", c.enabled}};
+}
 Json dump(const host::Body& b) {
     return {{"type", b.type}, {"gravityScale", number(b.gravityScale)}, {"constraints", b.constraints}};
 }
-Json dump(const host::Image& i) { return {{"enabled", i.enabled}, {"color", color(i.color)}}; }
-Json dump(const host::Button& b) { return {{"enabled", b.enabled}}; }
-Json dump(const host::Text& t) { return t.text; }
+Json dump(const host::Image& i) {
+    return {{"enabled", i.enabled}, {"color", color(i.color)}};
+}
+Json dump(const host::Button& b) {
+    return {{"enabled", b.enabled}};
+}
+Json dump(const host::Text& t) {
+    return t.text;
+}
 Json dump(const host::Animator& a) {
-    return {{"enabled", a.enabled}, {"state", a.state.empty() ? Json(nullptr) : Json(a.state)}, {"plays", a.plays}};
+    return {{"enabled", a.enabled},
+            {"state", a.state.empty() ? Json(nullptr) : Json(a.state)},
+            {"plays", a.plays}};
 }
 Json dump(const host::AudioSource& a) {
     return {{"playing", a.playing}, {"plays", a.plays}, {"oneShots", a.oneShots}};
 }
-Json dump(const host::Particles& p) { return {{"playing", p.playing}, {"plays", p.plays}}; }
+Json dump(const host::Particles& p) {
+    return {{"playing", p.playing}, {"plays", p.plays}};
+}
 } // namespace
 
 Json dumpObject(const host::Object& o) {

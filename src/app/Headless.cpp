@@ -31,8 +31,7 @@ int runMonkey(const Options& options, std::ostream& out, std::ostream& err) {
         err << "playtown: first seen " << line << '\n';
     }
     std::error_code ec;
-    const bool ownScenes = std::filesystem::equivalent(
-        options.scenesDir, gameDataDir() / "scenes", ec);
+    const bool ownScenes = std::filesystem::equivalent(options.scenesDir, gameDataDir() / "scenes", ec);
     if (ownScenes && report.faultCount() > 0) {
         err << "playtown: random play found " << report.faultCount() << " faults in the game's scenes\n";
         return 1;

@@ -18,9 +18,9 @@ namespace app {
 
 struct MonkeyReport {
     std::int64_t events = 0;
-    double seconds = 0;                        ///< wall-clock time of the run
+    double seconds = 0; ///< wall-clock time of the run
     double simulatedSeconds = 0;
-    std::set<std::string> scenes;              ///< every scene that was on screen
+    std::set<std::string> scenes;               ///< every scene that was on screen
     std::map<std::string, std::int64_t> faults; ///< by `CLASS.ENTRY`; `load` for rejected scene files
     std::vector<std::string> firstLines;        ///< the first log line of each kind of fault
     /// `{"events", "eventsPerSecond", "scenesVisited", "scenes", "simulatedSeconds", "faults"}`.

@@ -67,7 +67,8 @@ std::optional<unsigned long long> wholeNumber(std::string_view name, const char*
     errno = 0;
     const unsigned long long n = std::strtoull(v, &end, 10);
     if (end == v || *end != '\0' || errno == ERANGE || *v == '-' || n < min || n > max) {
-        error = std::string(name) + " needs a whole number" + (min > 0 ? " above 0" : "") + ", not '" + v + "'";
+        error =
+            std::string(name) + " needs a whole number" + (min > 0 ? " above 0" : "") + ", not '" + v + "'";
         return std::nullopt;
     }
     return n;
@@ -76,53 +77,65 @@ std::optional<unsigned long long> wholeNumber(std::string_view name, const char*
 const std::vector<OptionRow>& optionTable() {
     static const std::vector<OptionRow> rows = {
         {"--headless", {}, [](Options& o, auto, const auto&, std::string&) { return o.headless = true; }},
-        {"--check-scenes", {}, [](Options& o, auto, const auto&, std::string&) { return o.checkScenes = true; }},
-        {"--ads-free-running", {},
+        {"--check-scenes",
+         {},
+         [](Options& o, auto, const auto&, std::string&) { return o.checkScenes = true; }},
+        {"--ads-free-running",
+         {},
          [](Options& o, auto, const auto&, std::string&) { return o.adsFreeRunning = true; }},
-        {"--script", {"a scenario file (or - for standard input)"},
+        {"--script",
+         {"a scenario file (or - for standard input)"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.script = v[0];
              return true;
          }},
-        {"--scenes", {"a path"},
+        {"--scenes",
+         {"a path"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.scenesDir = v[0];
              return true;
          }},
-        {"--assets", {"a path"},
+        {"--assets",
+         {"a path"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.assetsDir = v[0];
              return true;
          }},
-        {"--data-dir", {"a path"},
+        {"--data-dir",
+         {"a path"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.dataDir = v[0];
              return true;
          }},
-        {"--screenshot", {"a path"},
+        {"--screenshot",
+         {"a path"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.screenshot = v[0];
              return true;
          }},
-        {"--screenshot-every", {"SECONDS and a folder", "a folder"},
+        {"--screenshot-every",
+         {"SECONDS and a folder", "a folder"},
          [](Options& o, auto, const auto& v, std::string& error) {
              char* end = nullptr;
              const double s = std::strtod(v[0], &end);
              if (end == v[0] || *end != '\0' || !(s > 0)) {
-                 error = "--screenshot-every needs a positive number of seconds, not '" + std::string(v[0]) + "'";
+                 error =
+                     "--screenshot-every needs a positive number of seconds, not '" + std::string(v[0]) + "'";
                  return false;
              }
              o.screenshotEvery = s;
              o.screenshotDir = v[1];
              return true;
          }},
-        {"--monkey", {"a number of events"},
+        {"--monkey",
+         {"a number of events"},
          [](Options& o, auto name, const auto& v, std::string& error) {
              const auto n = wholeNumber(name, v[0], 1, 1'000'000'000'000ULL, error);
              o.monkeyEvents = n ? static_cast<long long>(*n) : 0;
              return n.has_value();
          }},
-        {"--seed", {"a number"},
+        {"--seed",
+         {"a number"},
          [](Options& o, auto name, const auto& v, std::string& error) {
              const auto n = wholeNumber(name, v[0], 0, std::numeric_limits<unsigned long long>::max(), error);
              o.seed = n.value_or(0);
@@ -152,7 +165,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = kUsage;
             return std::nullopt;
         }
-        const auto row = std::find_if(table.begin(), table.end(), [&](const OptionRow& r) { return r.name == a; });
+        const auto row =
+            std::find_if(table.begin(), table.end(), [&](const OptionRow& r) { return r.name == a; });
         if (row == table.end()) {
             error = "unknown option '" + std::string(a) + "' (try --help)";
             return std::nullopt;

@@ -8,15 +8,15 @@ namespace app {
 
 /// The command line of `playtown`.
 struct Options {
-    bool headless = false;             ///< --headless
-    std::optional<std::string> script; ///< --script FILE ("-" reads standard input)
-    std::filesystem::path scenesDir;   ///< --scenes DIR (default: the game's own scenes)
-    std::filesystem::path assetsDir;   ///< --assets DIR (default: the game's own assets)
-    std::filesystem::path dataDir;     ///< --data-dir DIR (default: the user's data folder)
+    bool headless = false;                           ///< --headless
+    std::optional<std::string> script;               ///< --script FILE ("-" reads standard input)
+    std::filesystem::path scenesDir;                 ///< --scenes DIR (default: the game's own scenes)
+    std::filesystem::path assetsDir;                 ///< --assets DIR (default: the game's own assets)
+    std::filesystem::path dataDir;                   ///< --data-dir DIR (default: the user's data folder)
     std::optional<std::filesystem::path> screenshot; ///< --screenshot OUT.png
     std::optional<double> screenshotEvery;           ///< --screenshot-every SECONDS DIR
     std::filesystem::path screenshotDir;
-    bool checkScenes = false; ///< --check-scenes
+    bool checkScenes = false;              ///< --check-scenes
     std::optional<long long> monkeyEvents; ///< --monkey EVENTS: a random-input soak (headless)
     unsigned long long seed = 1;           ///< --seed N: of the soak's random input
     bool adsFreeRunning = false;           ///< --ads-free-running: the SDK reports at its own pace

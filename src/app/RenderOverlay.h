@@ -20,7 +20,9 @@ inline bool inside(const SDL_FRect& r, host::Vec2 p) {
     return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
 }
 
-inline host::Vec2 centreOf(const SDL_FRect& r) { return {r.x + r.w / 2.0, r.y + r.h / 2.0}; }
+inline host::Vec2 centreOf(const SDL_FRect& r) {
+    return {r.x + r.w / 2.0, r.y + r.h / 2.0};
+}
 
 class Overlay {
 public:
@@ -47,7 +49,8 @@ public:
     void remove(Overlay& overlay) { std::erase(layers_, &overlay); }
     /// The topmost overlay on screen, or null when the scene has the input.
     [[nodiscard]] Overlay* top() const {
-        const auto it = std::find_if(layers_.rbegin(), layers_.rend(), [](Overlay* o) { return o->showing(); });
+        const auto it =
+            std::find_if(layers_.rbegin(), layers_.rend(), [](Overlay* o) { return o->showing(); });
         return it == layers_.rend() ? nullptr : *it;
     }
     [[nodiscard]] const std::vector<Overlay*>& layers() const { return layers_; }

@@ -18,15 +18,15 @@ struct StyleWord {
     ParticleStyle style;
 };
 constexpr std::array kStyleWords{
-    StyleWord{"pour", ParticleStyle::Pour},    StyleWord{"teapot", ParticleStyle::Pour},
-    StyleWord{"tap", ParticleStyle::Pour},     StyleWord{"juice", ParticleStyle::Pour},
-    StyleWord{"jug", ParticleStyle::Pour},     StyleWord{"steam", ParticleStyle::Steam},
-    StyleWord{"smoke", ParticleStyle::Steam},  StyleWord{"coffee", ParticleStyle::Steam},
-    StyleWord{"vapo", ParticleStyle::Steam},   StyleWord{"fountain", ParticleStyle::Water},
-    StyleWord{"water", ParticleStyle::Water},  StyleWord{"splash", ParticleStyle::Water},
-    StyleWord{"spray", ParticleStyle::Spray},  StyleWord{"spry", ParticleStyle::Spray},
-    StyleWord{"paint", ParticleStyle::Spray},  StyleWord{"spark", ParticleStyle::Sparkle},
-    StyleWord{"star", ParticleStyle::Sparkle}, StyleWord{"glitter", ParticleStyle::Sparkle},
+    StyleWord{"pour", ParticleStyle::Pour},       StyleWord{"teapot", ParticleStyle::Pour},
+    StyleWord{"tap", ParticleStyle::Pour},        StyleWord{"juice", ParticleStyle::Pour},
+    StyleWord{"jug", ParticleStyle::Pour},        StyleWord{"steam", ParticleStyle::Steam},
+    StyleWord{"smoke", ParticleStyle::Steam},     StyleWord{"coffee", ParticleStyle::Steam},
+    StyleWord{"vapo", ParticleStyle::Steam},      StyleWord{"fountain", ParticleStyle::Water},
+    StyleWord{"water", ParticleStyle::Water},     StyleWord{"splash", ParticleStyle::Water},
+    StyleWord{"spray", ParticleStyle::Spray},     StyleWord{"spry", ParticleStyle::Spray},
+    StyleWord{"paint", ParticleStyle::Spray},     StyleWord{"spark", ParticleStyle::Sparkle},
+    StyleWord{"star", ParticleStyle::Sparkle},    StyleWord{"glitter", ParticleStyle::Sparkle},
     StyleWord{"sparkle", ParticleStyle::Sparkle},
 };
 

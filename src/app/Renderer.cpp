@@ -39,7 +39,8 @@ TexturePtr makeTexture(SDL_Renderer* r, int width, int height, bool smooth, cons
     }
     SDL_LockSurface(s.get());
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < width; ++x) {
             const SDL_Color c = fn(x, y);
             row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);

@@ -60,8 +60,8 @@ double need(const std::string& w, const char* what) {
 }
 
 /// Splits `PATH X Y [X Y ...]`: the trailing numbers in pairs, the words before them the path.
-std::pair<std::string, std::vector<host::Vec2>> pathAndPoints(const std::vector<std::string>& w, std::size_t minPoints,
-                                                               std::size_t maxPoints) {
+std::pair<std::string, std::vector<host::Vec2>> pathAndPoints(const std::vector<std::string>& w,
+                                                              std::size_t minPoints, std::size_t maxPoints) {
     std::size_t end = w.size();
     while (end > 1 && parseNumber(w[end - 1])) {
         --end;
@@ -107,9 +107,9 @@ struct Runner::Impl {
 
     using Handler = std::function<void(const std::vector<std::string>&)>;
     struct Command {
-        bool setup;            ///< may come before the game starts, without starting it
-        std::size_t minWords;  ///< including the command itself
-        std::size_t maxWords;  ///< 0: any
+        bool setup;           ///< may come before the game starts, without starting it
+        std::size_t minWords; ///< including the command itself
+        std::size_t maxWords; ///< 0: any
         const char* usage;
         Handler run;
     };
@@ -150,7 +150,8 @@ struct Runner::Impl {
         if (seconds > runner.maxStepSeconds) {
             throw BadLine{"step is limited to " + std::to_string(runner.maxStepSeconds) + " seconds here"};
         }
-        const auto frames = static_cast<long long>(std::ceil(seconds * host::Engine::kFramesPerSecond - 1e-6));
+        const auto frames =
+            static_cast<long long>(std::ceil(seconds * host::Engine::kFramesPerSecond - 1e-6));
         for (long long i = 0; i < frames; ++i) {
             engine.runFrame();
             if (runner.onFrame) {
@@ -176,132 +177,154 @@ struct Runner::Impl {
             throw BadLine{"this run has a real platform: network and clock cannot be simulated"};
         };
         commands = {
-            {"load", {false, 2, 0, "load SCENE", [this](const auto& w) {
-                 started = true;
-                 engine.loadScene(join(w, 1, w.size()));
-                 checkLoad();
-             }}},
-            {"press", {false, 2, 0, "press PATH", [this](const auto& w) {
-                 engine.input().press(object(join(w, 1, w.size())));
-             }}},
-            {"call", {false, 4, 0, "call PATH CLASS METHOD", [this](const auto& w) {
-                 auto& o = object(join(w, 1, w.size() - 2));
-                 const std::string& cls = w[w.size() - 2];
-                 const std::string& method = w[w.size() - 1];
-                 auto* s = o.findScript(cls);
-                 if (s == nullptr) {
-                     throw BadLine{"'" + o.path() + "' has no script " + cls};
-                 }
-                 if (!engine.callMethod(*s, method)) {
-                     throw BadLine{cls + " has no method " + method};
-                 }
-             }}},
-            {"drag", {false, 4, 0, "drag PATH X Y [X Y ...]", [this](const auto& w) {
-                 auto [path, pts] = pathAndPoints(w, 1, SIZE_MAX);
-                 auto& o = object(path);
-                 const int p = nextPointer++;
-                 engine.input().beginDrag(p, o, pts.front());
-                 for (const auto& pt : pts) {
-                     engine.input().pointerMove(p, pt);
-                 }
-                 engine.input().pointerUp(p);
-             }}},
-            {"grab", {false, 4, 0, "grab PATH X Y", [this](const auto& w) {
-                 auto [path, pts] = pathAndPoints(w, 1, 1);
-                 auto& o = object(path);
-                 if (const int held = engine.input().pointerHolding(o); held >= 0) {
-                     engine.input().pointerUp(held);
-                 }
-                 const int p = nextPointer++;
-                 if (engine.input().beginDrag(p, o, pts[0])) {
-                     engine.input().pointerMove(p, pts[0]);
-                 }
-             }}},
-            {"move", {false, 4, 0, "move PATH X Y", [this](const auto& w) {
-                 auto [path, pts] = pathAndPoints(w, 1, 1);
-                 engine.input().pointerMove(heldPointer(path), pts[0]);
-             }}},
-            {"release", {false, 2, 0, "release PATH", [this](const auto& w) {
-                 engine.input().pointerUp(heldPointer(join(w, 1, w.size())));
-             }}},
-            {"tap", {false, 3, 3, "tap X Y", [this](const auto& w) {
-                 engine.input().tap(points(w, 1, 1)[0]);
-             }}},
-            {"swipe", {false, 5, 0, "swipe X Y X Y [X Y ...]", [this](const auto& w) {
-                 auto pts = points(w, 1, 2);
-                 const int p = nextPointer++;
-                 engine.input().pointerDown(p, pts.front());
-                 for (std::size_t i = 1; i < pts.size(); ++i) {
-                     engine.input().pointerMove(p, pts[i]);
-                 }
-                 engine.input().pointerUp(p);
-             }}},
+            {"load",
+             {false, 2, 0, "load SCENE",
+              [this](const auto& w) {
+                  started = true;
+                  engine.loadScene(join(w, 1, w.size()));
+                  checkLoad();
+              }}},
+            {"press",
+             {false, 2, 0, "press PATH",
+              [this](const auto& w) { engine.input().press(object(join(w, 1, w.size()))); }}},
+            {"call",
+             {false, 4, 0, "call PATH CLASS METHOD",
+              [this](const auto& w) {
+                  auto& o = object(join(w, 1, w.size() - 2));
+                  const std::string& cls = w[w.size() - 2];
+                  const std::string& method = w[w.size() - 1];
+                  auto* s = o.findScript(cls);
+                  if (s == nullptr) {
+                      throw BadLine{"'" + o.path() + "' has no script " + cls};
+                  }
+                  if (!engine.callMethod(*s, method)) {
+                      throw BadLine{cls + " has no method " + method};
+                  }
+              }}},
+            {"drag",
+             {false, 4, 0, "drag PATH X Y [X Y ...]",
+              [this](const auto& w) {
+                  auto [path, pts] = pathAndPoints(w, 1, SIZE_MAX);
+                  auto& o = object(path);
+                  const int p = nextPointer++;
+                  engine.input().beginDrag(p, o, pts.front());
+                  for (const auto& pt : pts) {
+                      engine.input().pointerMove(p, pt);
+                  }
+                  engine.input().pointerUp(p);
+              }}},
+            {"grab",
+             {false, 4, 0, "grab PATH X Y",
+              [this](const auto& w) {
+                  auto [path, pts] = pathAndPoints(w, 1, 1);
+                  auto& o = object(path);
+                  if (const int held = engine.input().pointerHolding(o); held >= 0) {
+                      engine.input().pointerUp(held);
+                  }
+                  const int p = nextPointer++;
+                  if (engine.input().beginDrag(p, o, pts[0])) {
+                      engine.input().pointerMove(p, pts[0]);
+                  }
+              }}},
+            {"move",
+             {false, 4, 0, "move PATH X Y",
+              [this](const auto& w) {
+                  auto [path, pts] = pathAndPoints(w, 1, 1);
+                  engine.input().pointerMove(heldPointer(path), pts[0]);
+              }}},
+            {"release",
+             {false, 2, 0, "release PATH",
+              [this](const auto& w) { engine.input().pointerUp(heldPointer(join(w, 1, w.size()))); }}},
+            {"tap",
+             {false, 3, 3, "tap X Y", [this](const auto& w) { engine.input().tap(points(w, 1, 1)[0]); }}},
+            {"swipe",
+             {false, 5, 0, "swipe X Y X Y [X Y ...]",
+              [this](const auto& w) {
+                  auto pts = points(w, 1, 2);
+                  const int p = nextPointer++;
+                  engine.input().pointerDown(p, pts.front());
+                  for (std::size_t i = 1; i < pts.size(); ++i) {
+                      engine.input().pointerMove(p, pts[i]);
+                  }
+                  engine.input().pointerUp(p);
+              }}},
             {"step", {false, 2, 2, "step SECONDS", [this](const auto& w) { step(need(w[1], "SECONDS")); }}},
             {"pause", {false, 1, 1, "pause", [this](const auto&) { engine.setPaused(true); }}},
             {"resume", {false, 1, 1, "resume", [this](const auto&) { engine.setPaused(false); }}},
-            {"network", {true, 2, 2, "network on|off", [platform](const auto& w) {
-                 if (w[1] != "on" && w[1] != "off") {
-                     throw BadLine{"network takes on or off"};
-                 }
-                 platform().network = w[1] == "on";
-             }}},
-            {"clock", {true, 2, 2, "clock HH:MM:SS", [platform](const auto& w) {
-                 int h = -1;
-                 int m = -1;
-                 int s = -1;
-                 char tail = 0;
-                 if (std::sscanf(w[1].c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3 || h < 0 || h > 23 || m < 0 ||
-                     m > 59 || s < 0 || s > 59) {
-                     throw BadLine{"clock takes a time of day HH:MM:SS, not '" + w[1] + "'"};
-                 }
-                 platform().setClock({h, m, s});
-             }}},
-            {"ads", {true, 2, 3, "ads ok|fail|never|delay SECONDS|close|reward", [this](const auto& w) {
-                 const std::string& what = w[1];
-                 host::AdSdk& ads = engine.ads();
-                 host::AdNetworkSettings net = ads.network();
-                 if ((what == "ok" || what == "fail" || what == "never") && w.size() == 2) {
-                     net.answer = what == "ok" ? host::AdAnswer::Ok
-                                               : (what == "fail" ? host::AdAnswer::Fail : host::AdAnswer::Never);
-                     ads.setNetwork(net);
-                 } else if (what == "delay" && w.size() == 3) {
-                     const double d = need(w[2], "SECONDS");
-                     if (d < 0) {
-                         throw BadLine{"ads delay needs 0 seconds or more"};
-                     }
-                     net.delaySeconds = d;
-                     ads.setNetwork(net);
-                 } else if (what == "close" && w.size() == 2) {
-                     ads.closeShown(); // nothing on screen: nothing happens
-                 } else if (what == "reward" && w.size() == 2) {
-                     ads.rewardShown();
-                 } else {
-                     throw BadLine{"ads takes ok, fail, never, delay SECONDS, close or reward"};
-                 }
-             }}},
-            {"print", {false, 2, 0, "print PATH|slots|score|ads|store|gate", [this](const auto& w) {
-                 const std::string what = join(w, 1, w.size());
-                 if (what == "gate") {
-                     out << jsonLine(dumpGate()) << '\n';
-                 } else if (what == "slots") {
-                     out << jsonLine(dumpClassWide(engine, "StaticVariable")) << '\n';
-                 } else if (what == "score") {
-                     out << jsonLine(dumpClassWide(engine, "ScoreText")) << '\n';
-                 } else if (what == "store") {
-                     out << jsonLine(dumpStore(engine.store())) << '\n';
-                 } else if (what == "ads") {
-                     out << jsonLine(dumpAds()) << '\n';
-                 } else if (auto* o = engine.find(what)) {
-                     out << jsonLine(dumpObject(*o)) << '\n';
-                 } else {
-                     out << jsonLine(Json{{"missing", what}}) << '\n';
-                 }
-             }}},
-            {"log", {false, 1, 1, "log", [this](const auto&) {
-                 for (const auto& line : engine.log().takeUnread()) {
-                     out << line << '\n';
-                 }
-             }}},
+            {"network",
+             {true, 2, 2, "network on|off",
+              [platform](const auto& w) {
+                  if (w[1] != "on" && w[1] != "off") {
+                      throw BadLine{"network takes on or off"};
+                  }
+                  platform().network = w[1] == "on";
+              }}},
+            {"clock",
+             {true, 2, 2, "clock HH:MM:SS",
+              [platform](const auto& w) {
+                  int h = -1;
+                  int m = -1;
+                  int s = -1;
+                  char tail = 0;
+                  if (std::sscanf(w[1].c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3 || h < 0 || h > 23 ||
+                      m < 0 || m > 59 || s < 0 || s > 59) {
+                      throw BadLine{"clock takes a time of day HH:MM:SS, not '" + w[1] + "'"};
+                  }
+                  platform().setClock({h, m, s});
+              }}},
+            {"ads",
+             {true, 2, 3, "ads ok|fail|never|delay SECONDS|close|reward",
+              [this](const auto& w) {
+                  const std::string& what = w[1];
+                  host::AdSdk& ads = engine.ads();
+                  host::AdNetworkSettings net = ads.network();
+                  if ((what == "ok" || what == "fail" || what == "never") && w.size() == 2) {
+                      net.answer = what == "ok"
+                                       ? host::AdAnswer::Ok
+                                       : (what == "fail" ? host::AdAnswer::Fail : host::AdAnswer::Never);
+                      ads.setNetwork(net);
+                  } else if (what == "delay" && w.size() == 3) {
+                      const double d = need(w[2], "SECONDS");
+                      if (d < 0) {
+                          throw BadLine{"ads delay needs 0 seconds or more"};
+                      }
+                      net.delaySeconds = d;
+                      ads.setNetwork(net);
+                  } else if (what == "close" && w.size() == 2) {
+                      ads.closeShown(); // nothing on screen: nothing happens
+                  } else if (what == "reward" && w.size() == 2) {
+                      ads.rewardShown();
+                  } else {
+                      throw BadLine{"ads takes ok, fail, never, delay SECONDS, close or reward"};
+                  }
+              }}},
+            {"print",
+             {false, 2, 0, "print PATH|slots|score|ads|store|gate",
+              [this](const auto& w) {
+                  const std::string what = join(w, 1, w.size());
+                  if (what == "gate") {
+                      out << jsonLine(dumpGate()) << '\n';
+                  } else if (what == "slots") {
+                      out << jsonLine(dumpClassWide(engine, "StaticVariable")) << '\n';
+                  } else if (what == "score") {
+                      out << jsonLine(dumpClassWide(engine, "ScoreText")) << '\n';
+                  } else if (what == "store") {
+                      out << jsonLine(dumpStore(engine.store())) << '\n';
+                  } else if (what == "ads") {
+                      out << jsonLine(dumpAds()) << '\n';
+                  } else if (auto* o = engine.find(what)) {
+                      out << jsonLine(dumpObject(*o)) << '\n';
+                  } else {
+                      out << jsonLine(Json{{"missing", what}}) << '\n';
+                  }
+              }}},
+            {"log",
+             {false, 1, 1, "log",
+              [this](const auto&) {
+                  for (const auto& line : engine.log().takeUnread()) {
+                      out << line << '\n';
+                  }
+              }}},
         };
     }
 
@@ -323,7 +346,10 @@ struct Runner::Impl {
         const host::AdSdk& ads = engine.ads();
         auto slot = [&](host::AdFormat format, bool banner) {
             const host::AdCounts c = ads.counts(format);
-            Json j = {{"created", c.created}, {"destroyed", c.destroyed}, {"loads", c.loads}, {"shows", c.shows},
+            Json j = {{"created", c.created},
+                      {"destroyed", c.destroyed},
+                      {"loads", c.loads},
+                      {"shows", c.shows},
                       {"loaded", c.loaded}};
             if (banner) {
                 j["visible"] = c.visible;
@@ -366,7 +392,8 @@ struct Runner::Impl {
     }
 };
 
-Runner::Runner(host::Engine& engine, std::ostream& out, std::ostream& err) : engine_(engine), out_(out), err_(err) {}
+Runner::Runner(host::Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {}
 
 int Runner::run(std::istream& script, const std::string& file) {
     Impl impl(*this, engine_, out_);

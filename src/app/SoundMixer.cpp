@@ -182,7 +182,8 @@ void SoundMixer::halt(int channel) {
 namespace {
 /// A source that is off, or on an inactive object, plays nothing (as in the usual engines).
 bool canPlay(const host::AudioSource& source) {
-    return source.enabled && source.owner != nullptr && !source.owner->destroyed() && source.owner->activeInScene();
+    return source.enabled && source.owner != nullptr && !source.owner->destroyed() &&
+           source.owner->activeInScene();
 }
 } // namespace
 

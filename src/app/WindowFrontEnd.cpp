@@ -65,8 +65,7 @@ WindowFrontEnd::SdlSession::~SdlSession() {
     SDL_Quit();
 }
 
-WindowFrontEnd::WindowFrontEnd(WindowSetup setup)
-    : setup_(std::move(setup)), sdl_(setup_.scripted) {
+WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sdl_(setup_.scripted) {
     if (softwareOnly()) {
         // Without a display the window's pixels stay in memory: no GL library to load for them.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -1,8 +1,8 @@
-#include "app/Scripts.h"
-#include "host/Registry.h"
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/Scripts.h"
 #include "app/Window.h"
+#include "host/Registry.h"
 
 #include <iostream>
 

@@ -62,8 +62,10 @@ const SeatReleaseRow kSeatRelease[] = {
     {chairMember<9>, kEmpty, hide<&Character::huff3>},
     {chairMember<10>, kEmpty, hide<&Character::huff4>},
     {chairMember<11>, kEmpty, nullptr},
-    {chairMember<18>, kEmpty, [](Character& c) { c.classWide<frame::StaticVariable>().characterName.reset(); }},
-    {chairMember<19>, kEmpty, [](Character& c) { c.classWide<frame::StaticVariable>().characterName1.reset(); }},
+    {chairMember<18>, kEmpty,
+     [](Character& c) { c.classWide<frame::StaticVariable>().characterName.reset(); }},
+    {chairMember<19>, kEmpty,
+     [](Character& c) { c.classWide<frame::StaticVariable>().characterName1.reset(); }},
     {placeField<&Character::bedch1>, kEmpty, hide<&Character::blanket1>},
     {placeField<&Character::bedch2>, kEmpty, hide<&Character::blanket2>},
     {placeField<&Character::jumperch>, kEmpty, [](Character& c) { c.jumper->animator().play("jumper1"); }},
@@ -121,7 +123,8 @@ template <Ref Character::*Field> void show(Character& c) {
 }
 
 /// A lift chair taken: its rider's name goes into SLOT and to the log.
-template <std::optional<std::string> frame::StaticVariable::ClassWide::*Slot> void liftChairTaken(Character& c) {
+template <std::optional<std::string> frame::StaticVariable::ClassWide::*Slot>
+void liftChairTaken(Character& c) {
     c.classWide<frame::StaticVariable>().*Slot = c.object().name();
     c.engine().log().write(c.object().name());
 }
@@ -324,7 +327,8 @@ constexpr ReturnAction kSkating1Return{Vec3{992, 60, 0}, &C::skate3, {&C::skate1
 constexpr ReturnAction kSkating2Return{Vec3{992, 60, 0}, &C::skate4, {&C::skate1, nullptr}};
 
 /// The drag bounds of a character: x from -9 to 9, y from -3.6 to 2.
-constexpr host::DragBounds kDragBounds{Character::kMinX, Character::kMaxX, Character::kMinY, Character::kMaxY};
+constexpr host::DragBounds kDragBounds{Character::kMinX, Character::kMaxX, Character::kMinY,
+                                       Character::kMaxY};
 
 } // namespace
 

@@ -61,7 +61,9 @@ PLAYTOWN_CLASS(NextScene) {
     PLAYTOWN_METHOD(OnBtnClick);
 }
 
-void NextScene::start() { engine().platform().setResolution(kWidth, kHeight, true); }
+void NextScene::start() {
+    engine().platform().setResolution(kWidth, kHeight, true);
+}
 
 std::string NextScene::storePage(const std::string& path, const std::string& id) const {
     return storeAddress + path + "?id=" + queryEncode(id);

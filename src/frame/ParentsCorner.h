@@ -1,7 +1,8 @@
 #pragma once
 
 // The grown-ups' corner of the menu: a door button that opens a panel of settings for parents,
-// behind the parental gate (a question a grown-up answers at once and a small child cannot). The panel holds the grown-ups' switches and buttons, and a button that closes it.
+// behind the parental gate (a question a grown-up answers at once and a small child cannot). The panel holds
+// the grown-ups' switches and buttons, and a button that closes it.
 
 #include "host/Ref.h"
 #include "host/Registry.h"

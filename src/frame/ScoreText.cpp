@@ -12,9 +12,13 @@ PLAYTOWN_CLASS(ScoreText) {
     PLAYTOWN_CLASS_WIDE(scorevalue);
 }
 
-void ScoreText::start() { Goal.set(&object()); }
+void ScoreText::start() {
+    Goal.set(&object());
+}
 
 // A display without a text faults here every frame, and the score is never shown.
-void ScoreText::update() { Goal->text = " " + std::to_string(classWide<ScoreText>().scorevalue); }
+void ScoreText::update() {
+    Goal->text = " " + std::to_string(classWide<ScoreText>().scorevalue);
+}
 
 } // namespace frame

@@ -4,7 +4,6 @@
 
 namespace frame {
 
-
 PLAYTOWN_CLASS(SoundManager) {
     PLAYTOWN_FIELD(eating);
     PLAYTOWN_FIELD(itemclick);
@@ -48,10 +47,16 @@ void SoundManager::awake() {
     }
 }
 
-void SoundManager::SetBackgroundMusicVolume(double volume) { Background->volume = volume; }
+void SoundManager::SetBackgroundMusicVolume(double volume) {
+    Background->volume = volume;
+}
 
-void SoundManager::SetBackgroundMusicPitch(double pitch) { Background->pitch = pitch; }
+void SoundManager::SetBackgroundMusicPitch(double pitch) {
+    Background->pitch = pitch;
+}
 
-void SoundManager::playOnce(const host::Clip& clip) { object().audio().playOneShot(clip.path); }
+void SoundManager::playOnce(const host::Clip& clip) {
+    object().audio().playOneShot(clip.path);
+}
 
 } // namespace frame

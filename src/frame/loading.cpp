@@ -6,7 +6,9 @@
 
 namespace frame {
 
-PLAYTOWN_CLASS(loading) { PLAYTOWN_FIELD(loadingPanel); }
+PLAYTOWN_CLASS(loading) {
+    PLAYTOWN_FIELD(loadingPanel);
+}
 
 void loading::start() {
     startSequence("loadScene", loadScene());

@@ -236,9 +236,9 @@ public:
     void setFreeRunning(bool on) {
         published_ = engine_.nowMicros();
         freeRunning_ = on;
-        worker_.setSource(on ? std::function<std::vector<std::function<void()>>()>(
-                                   [this] { return takeDue(nullptr); })
-                             : nullptr);
+        worker_.setSource(
+            on ? std::function<std::vector<std::function<void()>>()>([this] { return takeDue(nullptr); })
+               : nullptr);
         if (!on) {
             worker_.runAll({[] {}});
         }
@@ -520,11 +520,12 @@ public:
             return std::nullopt;
         }
         // The topmost banner is the one created last.
-        const auto hit = std::find_if(banners_.rbegin(), banners_.rend(), [&](const std::weak_ptr<BannerView>& w) {
-            const auto b = w.lock();
-            return b && !b->destroyed_ && b->visible_ && b->state_ == Advert::State::Loaded &&
-                   AdSdk::bannerRect(b->size(), b->position()).contains(x, y);
-        });
+        const auto hit =
+            std::find_if(banners_.rbegin(), banners_.rend(), [&](const std::weak_ptr<BannerView>& w) {
+                const auto b = w.lock();
+                return b && !b->destroyed_ && b->visible_ && b->state_ == Advert::State::Loaded &&
+                       AdSdk::bannerRect(b->size(), b->position()).contains(x, y);
+            });
         if (hit == banners_.rend()) {
             return std::nullopt;
         }
@@ -549,9 +550,7 @@ public:
         // What the advert had still to report (its presentation) comes before its end.
         hand(takeDue(ad.get()));
         if (rewarded) {
-            hand({guardedJob([this, video] {
-                raise(video->onEarnedReward, AdReward{"Reward", 10});
-            })});
+            hand({guardedJob([this, video] { raise(video->onEarnedReward, AdReward{"Reward", 10}); })});
         }
         {
             std::lock_guard lock(mutex_);

@@ -61,7 +61,9 @@ enum class BannerSize { FullWidth, MediumRectangle };
 struct ViewRect {
     double x = 0, y = 0, w = 0, h = 0;
     /// P lies inside (left and top edges included, right and bottom excluded).
-    [[nodiscard]] bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    [[nodiscard]] bool contains(double px, double py) const {
+        return px >= x && px < x + w && py >= y && py < y + h;
+    }
     /// The two rectangles share some area (touching edges do not count).
     [[nodiscard]] bool meets(const ViewRect& o) const {
         return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;

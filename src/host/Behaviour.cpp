@@ -45,7 +45,9 @@ void Behaviour::setEnabled(bool on) {
     }
 }
 
-void Behaviour::invoke(std::string_view method, double seconds) { engine().invoke(*this, method, seconds); }
+void Behaviour::invoke(std::string_view method, double seconds) {
+    engine().invoke(*this, method, seconds);
+}
 
 void Behaviour::startSequence(std::string_view name, Sequence sequence) {
     engine().startSequence(*this, name, std::move(sequence));

@@ -17,8 +17,8 @@ public:
 
     /// Screen (px, py, depth in front of the camera) to world.
     [[nodiscard]] Vec3 screenToWorld(Vec3 screen) const {
-        return {(screen.x - kViewWidth / 2.0) / kPixelsPerUnit, (kViewHeight / 2.0 - screen.y) / kPixelsPerUnit,
-                kZ + screen.z};
+        return {(screen.x - kViewWidth / 2.0) / kPixelsPerUnit,
+                (kViewHeight / 2.0 - screen.y) / kPixelsPerUnit, kZ + screen.z};
     }
     [[nodiscard]] Vec2 worldToScreen(Vec3 world) const {
         return {world.x * kPixelsPerUnit + kViewWidth / 2.0, kViewHeight / 2.0 - world.y * kPixelsPerUnit};

@@ -30,7 +30,9 @@ AudioDevice* deviceOf(const Component& c) {
 
 namespace {
 /// A source or effect that is off, or whose object is inactive, cannot play (a request still counts).
-bool canPlay(const Component& c) { return c.enabled && (c.owner == nullptr || c.owner->activeInScene()); }
+bool canPlay(const Component& c) {
+    return c.enabled && (c.owner == nullptr || c.owner->activeInScene());
+}
 } // namespace
 
 void AudioSource::play() {
@@ -66,6 +68,8 @@ void Particles::play() {
     playing = canPlay(*this);
 }
 
-void Particles::stop() { playing = false; }
+void Particles::stop() {
+    playing = false;
+}
 
 } // namespace host

@@ -33,13 +33,13 @@ struct Collider : Component {
 };
 
 struct BoxCollider : Collider {
-    static constexpr const char* kKey = "box";  ///< in scene files and dumps
+    static constexpr const char* kKey = "box";           ///< in scene files and dumps
     static constexpr const char* kName = "box collider"; ///< in messages
-    Vec2 size{1, 1}; ///< local units, scaled by the object's world scale
+    Vec2 size{1, 1};                                     ///< local units, scaled by the object's world scale
 };
 
 struct CircleCollider : Collider {
-    static constexpr const char* kKey = "circle";  ///< in scene files and dumps
+    static constexpr const char* kKey = "circle";           ///< in scene files and dumps
     static constexpr const char* kName = "circle collider"; ///< in messages
     double radius = 0.5; ///< local units, scaled by the larger world scale axis
 };
@@ -47,7 +47,7 @@ struct CircleCollider : Collider {
 /// A 2D physics body. Type 0 is dynamic, 1 kinematic. Constraint bits: 1 freeze x,
 /// 2 freeze y, 4 freeze rotation (7 all).
 struct Body : Component {
-    static constexpr const char* kKey = "body";  ///< in scene files and dumps
+    static constexpr const char* kKey = "body";          ///< in scene files and dumps
     static constexpr const char* kName = "physics body"; ///< in messages
     static constexpr int kDynamic = 0;
     static constexpr int kKinematic = 1;
@@ -59,8 +59,8 @@ struct Body : Component {
     int type = kDynamic;
     double gravityScale = 1;
     int constraints = 0;
-    double bounce = 0;         ///< restitution of its colliders, 0..1
-    Vec2 velocity;             ///< world units per second; written back after each step
+    double bounce = 0;          ///< restitution of its colliders, 0..1
+    Vec2 velocity;              ///< world units per second; written back after each step
     double angularVelocity = 0; ///< degrees per second
 };
 
@@ -134,16 +134,16 @@ struct Animator : Component {
 };
 
 struct AudioSource : Component {
-    static constexpr const char* kKey = "audio";  ///< in scene files and dumps
+    static constexpr const char* kKey = "audio";         ///< in scene files and dumps
     static constexpr const char* kName = "audio source"; ///< in messages
-    std::string clip; ///< asset path under assets/
+    std::string clip;                                    ///< asset path under assets/
     bool loop = false;
     bool playOnAwake = false;
     double volume = 1;
     double pitch = 1;
     bool playing = false;
-    int plays = 0;    ///< play requests since the object was created
-    int oneShots = 0; ///< one-shot plays since the object was created
+    int plays = 0;        ///< play requests since the object was created
+    int oneShots = 0;     ///< one-shot plays since the object was created
     double playedFor = 0; ///< seconds since the last play, for ending non-looping clips
 
     /// Plays the clip from its start; a source that is off or on an inactive object stays silent
@@ -158,14 +158,14 @@ struct AudioSource : Component {
 };
 
 struct Particles : Component {
-    static constexpr const char* kKey = "particles";  ///< in scene files and dumps
+    static constexpr const char* kKey = "particles";        ///< in scene files and dumps
     static constexpr const char* kName = "particle effect"; ///< in messages
     /// The look of the effect: one of kStyles, or empty to take it from the object's name.
     std::string style;
     static constexpr const char* kStyles[] = {"spray", "sparkle", "water", "pour", "steam"};
     bool playOnAwake = true;
-    double rate = 20;     ///< particles per second
-    double duration = 0;  ///< seconds an effect plays before it stops by itself; 0: until stopped
+    double rate = 20;    ///< particles per second
+    double duration = 0; ///< seconds an effect plays before it stops by itself; 0: until stopped
     Color color;
     bool playing = false;
     int plays = 0;

@@ -41,7 +41,8 @@ bool inTree(const Object* o, const Object& root) {
 std::optional<double> wavSeconds(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     char riff[12];
-    if (!in.read(riff, 12) || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE") {
+    if (!in.read(riff, 12) || std::string_view(riff, 4) != "RIFF" ||
+        std::string_view(riff + 8, 4) != "WAVE") {
         return std::nullopt;
     }
     std::uint32_t byteRate = 0;
@@ -124,7 +125,9 @@ Engine::~Engine() {
     physics_.reset();
 }
 
-std::int64_t Engine::micros(double seconds) { return std::llround(seconds * kMicrosPerSecond); }
+std::int64_t Engine::micros(double seconds) {
+    return std::llround(seconds * kMicrosPerSecond);
+}
 
 // ---- the frame ----
 
@@ -166,11 +169,13 @@ void Engine::runPendingStarts() {
 
 void Engine::runTimers() {
     std::vector<TimedCall> due;
-    auto split = std::stable_partition(timers_.begin(), timers_.end(), [&](const TimedCall& t) { return t.due > now_; });
+    auto split = std::stable_partition(timers_.begin(), timers_.end(),
+                                       [&](const TimedCall& t) { return t.due > now_; });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
     timers_.erase(split, timers_.end());
-    std::sort(due.begin(), due.end(),
-              [](const TimedCall& a, const TimedCall& b) { return std::tie(a.due, a.order) < std::tie(b.due, b.order); });
+    std::sort(due.begin(), due.end(), [](const TimedCall& a, const TimedCall& b) {
+        return std::tie(a.due, a.order) < std::tie(b.due, b.order);
+    });
     for (auto& call : due) {
         // A call dropped meanwhile (its object destroyed by an earlier call of this frame) is gone.
         if (call.script->objectOrNull() == nullptr) {
@@ -256,10 +261,15 @@ double Engine::clipLength(const std::string& clip) {
 }
 
 namespace {
-double lerp(double a, double b, double u) { return a + (b - a) * u; }
-Vec3 lerp(Vec3 a, Vec3 b, double u) { return {lerp(a.x, b.x, u), lerp(a.y, b.y, u), lerp(a.z, b.z, u)}; }
+double lerp(double a, double b, double u) {
+    return a + (b - a) * u;
+}
+Vec3 lerp(Vec3 a, Vec3 b, double u) {
+    return {lerp(a.x, b.x, u), lerp(a.y, b.y, u), lerp(a.z, b.z, u)};
+}
 
-template <class V, class Get> std::optional<V> sample(const std::vector<AnimationKey>& keys, double t, Get get) {
+template <class V, class Get>
+std::optional<V> sample(const std::vector<AnimationKey>& keys, double t, Get get) {
     const AnimationKey* before = nullptr;
     const AnimationKey* after = nullptr;
     for (const auto& k : keys) {
@@ -391,7 +401,9 @@ void Engine::runMainThreadActions() {
     }
 }
 
-AdSdk& Engine::ads() { return *ads_; }
+AdSdk& Engine::ads() {
+    return *ads_;
+}
 
 void Engine::openLink(const std::string& url) {
     askGrownUp([this, url] { platform_->openUrl(url); });
@@ -399,7 +411,8 @@ void Engine::openLink(const std::string& url) {
 
 void Engine::askGrownUp(std::function<void()> pass) {
     if (!gate_.ask(std::move(pass))) {
-        log_.write("Parental gate: shut for " + std::to_string(static_cast<int>(std::ceil(gate_.lockedFor()))) +
+        log_.write("Parental gate: shut for " +
+                   std::to_string(static_cast<int>(std::ceil(gate_.lockedFor()))) +
                    " more seconds after a wrong answer");
     }
 }
@@ -540,7 +553,9 @@ void Engine::objectDeactivated(Object& root) {
     }
 }
 
-void Engine::scriptEnabled(Behaviour& s) { enableHooks(s); }
+void Engine::scriptEnabled(Behaviour& s) {
+    enableHooks(s);
+}
 
 void Engine::scriptDisabled(Behaviour& s) {
     guarded(&s, "OnDisable", [&] { s.onDisable(); });
@@ -588,7 +603,9 @@ bool Engine::loadScene(const std::string& name) {
     return true;
 }
 
-void Engine::requestScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::requestScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
 
 void Engine::installScene(std::string name, const std::vector<std::shared_ptr<Object>>& roots) {
     auto old = roots_;
@@ -650,7 +667,9 @@ std::shared_ptr<Object> Engine::takeRoot(Object& object) {
     return object.shared_from_this();
 }
 
-void Engine::putRoot(std::shared_ptr<Object> object) { roots_.push_back(std::move(object)); }
+void Engine::putRoot(std::shared_ptr<Object> object) {
+    roots_.push_back(std::move(object));
+}
 
 void Engine::moveRoot(Object& object, bool toEnd) {
     for (auto* list : {&roots_, &kept_}) {
@@ -740,7 +759,7 @@ Object* Engine::find(std::string_view path) const {
         path = path.substr(slash + 1);
         slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
-        if (part == ".." ) {
+        if (part == "..") {
             at = at->parent();
         } else if (part != "." && !part.empty()) {
             at = at->findChild(part);

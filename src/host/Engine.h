@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,7 +50,8 @@ struct DragBounds {
 struct EngineOptions {
     /// The folders, in the order most callers give them; everything else keeps its default.
     EngineOptions(std::filesystem::path scenes = {}, std::filesystem::path assets = {},
-                  std::filesystem::path data = {}, Platform* platformIn = nullptr, AudioDevice* audioIn = nullptr)
+                  std::filesystem::path data = {}, Platform* platformIn = nullptr,
+                  AudioDevice* audioIn = nullptr)
         : scenesDir(std::move(scenes)), assetsDir(std::move(assets)), dataDir(std::move(data)),
           platform(platformIn), audio(audioIn) {}
 

@@ -116,9 +116,15 @@ void Input::deliver(Object& target, DragEvent event) {
             continue;
         }
         switch (event) {
-        case DragEvent::Begin: engine_.guarded(s.get(), "OnBeginDrag", [&] { s->onBeginDrag(); }); break;
-        case DragEvent::Move: engine_.guarded(s.get(), "OnDrag", [&] { s->onDrag(); }); break;
-        case DragEvent::End: engine_.guarded(s.get(), "OnEndDrag", [&] { s->onEndDrag(); }); break;
+        case DragEvent::Begin:
+            engine_.guarded(s.get(), "OnBeginDrag", [&] { s->onBeginDrag(); });
+            break;
+        case DragEvent::Move:
+            engine_.guarded(s.get(), "OnDrag", [&] { s->onDrag(); });
+            break;
+        case DragEvent::End:
+            engine_.guarded(s.get(), "OnEndDrag", [&] { s->onEndDrag(); });
+            break;
         }
     }
 }

@@ -80,7 +80,8 @@ std::string oneLine(const std::string& s, std::size_t max) {
 }
 
 [[noreturn]] void failIn(const std::string& file, const std::string& path, const std::string& what) {
-    constexpr std::size_t kPart = 400; // bytes of a path or of what is wrong, however long the file makes them
+    constexpr std::size_t kPart =
+        400; // bytes of a path or of what is wrong, however long the file makes them
     throw LoadError(oneLine(file, kPart) + ": " + oneLine(path, kPart) + ": " + oneLine(what, kPart));
 }
 
@@ -313,7 +314,8 @@ private:
                    std::initializer_list<std::string_view> allowed) const {
         checkKeys(v, path, std::vector<std::string_view>(allowed));
     }
-    void checkKeys(const json& v, const std::string& path, const std::vector<std::string_view>& allowed) const {
+    void checkKeys(const json& v, const std::string& path,
+                   const std::vector<std::string_view>& allowed) const {
         for (const auto& [key, value] : v.items()) {
             if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
                 std::vector<std::string> names(allowed.begin(), allowed.end());
@@ -533,7 +535,8 @@ private:
         std::size_t templatesEntered = 0;
         if (auto use = raw.find("use"); use != raw.end()) {
             const auto ownName = raw.find("name");
-            const std::string label = ownName != raw.end() && ownName->is_string() ? childPath(*ownName) : slot;
+            const std::string label =
+                ownName != raw.end() && ownName->is_string() ? childPath(*ownName) : slot;
             const std::string usePath = member(label, "use");
             std::vector<std::string> chain;
             const std::string used = text(*use, usePath);
@@ -541,9 +544,11 @@ private:
             // A template whose children use it again, at any depth, would never end.
             for (const std::string& t : usedChain(used)) {
                 if (std::find(entered_.begin(), entered_.end(), t) != entered_.end()) {
-                    std::vector<std::string> cycle(std::find(entered_.begin(), entered_.end(), t), entered_.end());
+                    std::vector<std::string> cycle(std::find(entered_.begin(), entered_.end(), t),
+                                                   entered_.end());
                     cycle.push_back(t);
-                    fail(usePath, "template cycle " + joined(cycle, " -> ") + " (through the children's \"use\")");
+                    fail(usePath,
+                         "template cycle " + joined(cycle, " -> ") + " (through the children's \"use\")");
                 }
             }
             for (const std::string& t : usedChain(used)) {
@@ -659,9 +664,11 @@ private:
     void read(Object& /*unused*/, Body& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"type", "gravityScale", "constraints", "bounce"});
         with(v, "type", p, [&](const json& x, const std::string& q) { c.type = intBetween(x, q, 0, 1); });
-        with(v, "gravityScale", p, [&](const json& x, const std::string& q) { c.gravityScale = number(x, q); });
-        with(v, "constraints", p,
-             [&](const json& x, const std::string& q) { c.constraints = intBetween(x, q, 0, Body::kFreezeAll); });
+        with(v, "gravityScale", p,
+             [&](const json& x, const std::string& q) { c.gravityScale = number(x, q); });
+        with(v, "constraints", p, [&](const json& x, const std::string& q) {
+            c.constraints = intBetween(x, q, 0, Body::kFreezeAll);
+        });
         with(v, "bounce", p, [&](const json& x, const std::string& q) {
             c.bounce = number(x, q);
             if (c.bounce < 0 || c.bounce > 1) {
@@ -713,7 +720,8 @@ private:
             noteAsset(c.clip);
         });
         with(v, "loop", p, [&](const json& x, const std::string& q) { c.loop = boolean(x, q); });
-        with(v, "playOnAwake", p, [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
+        with(v, "playOnAwake", p,
+             [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
         with(v, "volume", p, [&](const json& x, const std::string& q) { c.volume = number(x, q); });
         with(v, "pitch", p, [&](const json& x, const std::string& q) { c.pitch = number(x, q); });
     }
@@ -727,7 +735,8 @@ private:
                 fail(q, "expected one of spray, sparkle, water, pour, steam");
             }
         });
-        with(v, "playOnAwake", p, [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
+        with(v, "playOnAwake", p,
+             [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
         with(v, "rate", p, [&](const json& x, const std::string& q) {
             c.rate = number(x, q);
             if (c.rate < 0) {
@@ -845,11 +854,21 @@ private:
     class Reader : public ValueReader {
     public:
         explicit Reader(SceneBuilder& b) : b_(b) {}
-        [[noreturn]] void fail(const std::string& path, const std::string& what) const override { b_.fail(path, what); }
-        [[nodiscard]] std::int32_t int32(const json& v, const std::string& path) const override { return b_.int32(v, path); }
-        [[nodiscard]] double number(const json& v, const std::string& path) const override { return b_.number(v, path); }
-        [[nodiscard]] bool boolean(const json& v, const std::string& path) const override { return b_.boolean(v, path); }
-        [[nodiscard]] std::string text(const json& v, const std::string& path) const override { return b_.text(v, path); }
+        [[noreturn]] void fail(const std::string& path, const std::string& what) const override {
+            b_.fail(path, what);
+        }
+        [[nodiscard]] std::int32_t int32(const json& v, const std::string& path) const override {
+            return b_.int32(v, path);
+        }
+        [[nodiscard]] double number(const json& v, const std::string& path) const override {
+            return b_.number(v, path);
+        }
+        [[nodiscard]] bool boolean(const json& v, const std::string& path) const override {
+            return b_.boolean(v, path);
+        }
+        [[nodiscard]] std::string text(const json& v, const std::string& path) const override {
+            return b_.text(v, path);
+        }
         void noteAsset(const std::string& asset) const override { b_.noteAsset(asset); }
 
     private:
@@ -869,7 +888,8 @@ private:
             if (!v.is_null() && !v.is_string()) {
                 expected();
             }
-            refs_.push_back({&script, &field, &o, {v.is_null() ? std::nullopt : std::optional(v.get<std::string>())}, p});
+            refs_.push_back(
+                {&script, &field, &o, {v.is_null() ? std::nullopt : std::optional(v.get<std::string>())}, p});
             break;
         case FieldKindInfo::Wiring::References: {
             if (!v.is_array()) {
@@ -982,7 +1002,7 @@ private:
     std::vector<PendingBinding> bindings_;
     std::vector<std::string> missing_;
     std::vector<std::string> entered_; ///< the templates of the objects being built, root first
-    std::size_t built_ = 0;             ///< objects built so far
+    std::size_t built_ = 0;            ///< objects built so far
 };
 
 } // namespace

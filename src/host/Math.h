@@ -34,7 +34,9 @@ struct Affine {
     double tx = 0, ty = 0;
     double tz = 0, sz = 1;
 
-    [[nodiscard]] Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
+    [[nodiscard]] Vec3 apply(Vec3 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
+    }
     [[nodiscard]] Affine then(const Affine& inner) const; ///< this * inner
     [[nodiscard]] Affine inverse() const;
     static Affine compose(Vec3 position, double rotationDeg, Vec3 scale);

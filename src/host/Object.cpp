@@ -207,7 +207,9 @@ double Object::worldRotation() const {
     return r;
 }
 
-void Object::touchPlacement() { ++placementVersion_; }
+void Object::touchPlacement() {
+    ++placementVersion_;
+}
 
 Collider& Object::collider() const {
     if (auto* b = find<BoxCollider>()) {
@@ -252,7 +254,9 @@ Engine& Object::engine() const {
     return *engine_;
 }
 
-void Object::setPhysicsProxy(std::unique_ptr<PhysicsProxy> proxy) { proxy_ = std::move(proxy); }
+void Object::setPhysicsProxy(std::unique_ptr<PhysicsProxy> proxy) {
+    proxy_ = std::move(proxy);
+}
 
 void Object::adoptChild(std::shared_ptr<Object> child) {
     child->parent_ = this;
@@ -269,6 +273,8 @@ void Object::setEngine(Engine* engine) {
     }
 }
 
-void Object::markDestroyed() { destroyed_ = true; }
+void Object::markDestroyed() {
+    destroyed_ = true;
+}
 
 } // namespace host

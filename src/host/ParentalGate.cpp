@@ -33,7 +33,8 @@ ParentalGate::ParentalGate(const std::int64_t* nowMicros, std::uint32_t seed)
         const std::size_t column = i % 6; // six keys a row
         const std::size_t row = i / 6;
         keys_.push_back({kPadLeft + static_cast<double>(column) * (kKeyW + kKeyGap),
-                         kPadTop + static_cast<double>(row) * (kKeyH + kKeyGap), kKeyW, kKeyH, label, action});
+                         kPadTop + static_cast<double>(row) * (kKeyH + kKeyGap), kKeyW, kKeyH, label,
+                         action});
     }
 }
 

@@ -37,7 +37,9 @@ public:
         double x, y, w, h;
         std::string label;
         int action = 0;
-        [[nodiscard]] bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+        [[nodiscard]] bool contains(Vec2 p) const {
+            return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+        }
     };
     /// The panel the gate is drawn on, in view pixels.
     struct Panel {

@@ -21,7 +21,7 @@ class Object;
 
 class Physics {
 public:
-    static constexpr double kGravity = 9.81; ///< world units per second squared, downward
+    static constexpr double kGravity = 9.81;  ///< world units per second squared, downward
     static constexpr double kStep = 1.0 / 60; ///< seconds
 
     explicit Physics(Engine& engine);

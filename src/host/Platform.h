@@ -66,7 +66,9 @@ public:
     void start(const AudioSource& /*source*/) override {}
     void stop(const AudioSource& /*source*/) override {}
     void oneShot(const AudioSource& /*source*/, const std::string& /*clip*/, double /*volume*/) override {}
-    [[nodiscard]] std::optional<double> clipLength(const std::string& /*clip*/) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<double> clipLength(const std::string& /*clip*/) const override {
+        return std::nullopt;
+    }
 };
 
 } // namespace host

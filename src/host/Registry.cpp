@@ -61,7 +61,9 @@ template <class M> constexpr FieldKindInfo shown(FieldKindInfo info) {
     return info;
 }
 
-template <class R> void labelAs(void* member, const std::string& name) { static_cast<R*>(member)->setLabel(name); }
+template <class R> void labelAs(void* member, const std::string& name) {
+    static_cast<R*>(member)->setLabel(name);
+}
 template <class R> void wireAs(void* member, const std::vector<Object*>& objects) {
     if constexpr (std::is_same_v<R, RefList>) {
         static_cast<RefList*>(member)->assign(objects);
@@ -69,7 +71,9 @@ template <class R> void wireAs(void* member, const std::vector<Object*>& objects
         static_cast<R*>(member)->set(objects.front());
     }
 }
-template <class C> bool carriesA(const Object& o) { return o.find<C>() != nullptr; }
+template <class C> bool carriesA(const Object& o) {
+    return o.find<C>() != nullptr;
+}
 
 template <class R> constexpr FieldKindInfo reference(FieldKind kind, const char* expected) {
     const Wiring w = std::is_same_v<R, RefList> ? Wiring::References : Wiring::Reference;
@@ -112,7 +116,9 @@ const FieldKindInfo& fieldKindInfo(FieldKind kind) {
     return row;
 }
 
-const char* fieldKindName(FieldKind kind) { return fieldKindInfo(kind).expected; }
+const char* fieldKindName(FieldKind kind) {
+    return fieldKindInfo(kind).expected;
+}
 
 const FieldInfo* ClassInfo::field(std::string_view n) const {
     for (const auto& f : fields) {

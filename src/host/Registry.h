@@ -125,8 +125,8 @@ public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class M> ClassBuilder& field(std::string name, M T::*member) {
-        info_.fields.push_back(
-            {std::move(name), kindOf<M>(), [member](Behaviour& b) -> void* { return &(static_cast<T&>(b).*member); }});
+        info_.fields.push_back({std::move(name), kindOf<M>(),
+                                [member](Behaviour& b) -> void* { return &(static_cast<T&>(b).*member); }});
         return *this;
     }
     ClassBuilder& method(std::string name, void (T::*m)()) {
@@ -135,14 +135,16 @@ public:
     }
     /// A method reachable by name whose body the caller gives (for rows of a table).
     ClassBuilder& method(std::string name, std::function<void(T&)> body) {
-        info_.methods.push_back({std::move(name), [body = std::move(body)](Behaviour& b) { body(static_cast<T&>(b)); }});
+        info_.methods.push_back(
+            {std::move(name), [body = std::move(body)](Behaviour& b) { body(static_cast<T&>(b)); }});
         return *this;
     }
     /// A class-wide slot of the run, a member of T's nested `ClassWide` struct.
     template <class M, class S> ClassBuilder& classWide(std::string name, M S::*member) {
         static_assert(std::is_same_v<S, typename T::ClassWide>, "a class-wide slot lives in T::ClassWide");
-        info_.classWideFields.push_back({std::move(name), classWideKindOf<M>(),
-                                         [member](void* s) -> void* { return &(static_cast<S*>(s)->*member); }});
+        info_.classWideFields.push_back({std::move(name), classWideKindOf<M>(), [member](void* s) -> void* {
+                                             return &(static_cast<S*>(s)->*member);
+                                         }});
         return *this;
     }
     ClassBuilder& draggable() {
@@ -199,9 +201,7 @@ private:
 };
 
 /// The registry's entry of script class T, once T is registered.
-template <class T> struct ClassOf {
-    static inline const ClassInfo* info = nullptr;
-};
+template <class T> struct ClassOf { static inline const ClassInfo* info = nullptr; };
 
 template <class T> ClassInfo& Registry::add(std::string name, void (*describe)(ClassBuilder<T>&)) {
     ClassInfo& info = addInfo(std::move(name));
@@ -223,12 +223,13 @@ template <class T> ClassInfo& Registry::add(std::string name, void (*describe)(C
 /// A field, a method and a class-wide slot of the class being described, each named once.
 #define PLAYTOWN_FIELD(name) c.field(#name, &std::remove_cvref_t<decltype(c)>::Script::name)
 #define PLAYTOWN_METHOD(name) c.method(#name, &std::remove_cvref_t<decltype(c)>::Script::name)
-#define PLAYTOWN_CLASS_WIDE(name) c.classWide(#name, &std::remove_cvref_t<decltype(c)>::Script::ClassWide::name)
+#define PLAYTOWN_CLASS_WIDE(name)                                                                            \
+    c.classWide(#name, &std::remove_cvref_t<decltype(c)>::Script::ClassWide::name)
 
 /// A class of a test or a benchmark, which registers itself when its program starts (the game's
 /// own classes are listed by their layers instead); the braces that follow fill in `c`.
 #define PLAYTOWN_LOCAL_CLASS(T)                                                                              \
-    static void playtownDescribe_##T(::host::ClassBuilder<T>& c);                                           \
-    static const bool playtownRegistered_##T =                                                              \
-        (::host::Registry::instance().add<T>(#T, &playtownDescribe_##T), true);                             \
+    static void playtownDescribe_##T(::host::ClassBuilder<T>& c);                                            \
+    static const bool playtownRegistered_##T =                                                               \
+        (::host::Registry::instance().add<T>(#T, &playtownDescribe_##T), true);                              \
     static void playtownDescribe_##T([[maybe_unused]] ::host::ClassBuilder<T>& c)

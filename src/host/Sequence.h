@@ -21,11 +21,13 @@ namespace host {
 class Sequence {
 public:
     struct promise_type {
-        std::int64_t wakeAt = 0; ///< simulated microseconds at which to resume
+        std::int64_t wakeAt = 0;             ///< simulated microseconds at which to resume
         const std::int64_t* clock = nullptr; ///< the running engine's time, in microseconds
         std::exception_ptr error;
 
-        Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Sequence get_return_object() {
+            return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -81,6 +83,8 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-inline Wait wait(double seconds) { return Wait{seconds}; }
+inline Wait wait(double seconds) {
+    return Wait{seconds};
+}
 
 } // namespace host

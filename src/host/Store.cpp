@@ -120,7 +120,9 @@ int SettingsStore::get(const std::string& key) const {
     return it == values_.end() ? 0 : it->second;
 }
 
-bool SettingsStore::has(const std::string& key) const { return values_.contains(key); }
+bool SettingsStore::has(const std::string& key) const {
+    return values_.contains(key);
+}
 
 void SettingsStore::set(const std::string& key, int value) {
     values_[key] = value;

@@ -24,7 +24,8 @@ constexpr int kPaintSteps = static_cast<int>(std::size(kPaintAlpha));
 constexpr const char* kSprays[] = {"spray1", "spray2", "spray3"};
 
 bool isSpray(const std::string& name) {
-    return std::any_of(std::begin(kSprays), std::end(kSprays), [&](const char* spray) { return name == spray; });
+    return std::any_of(std::begin(kSprays), std::end(kSprays),
+                       [&](const char* spray) { return name == spray; });
 }
 
 /// The slot index N - 1 of a name PREFIX + N with N from 1 to COUNT, written without leading

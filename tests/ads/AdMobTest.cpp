@@ -21,10 +21,14 @@ TEST_F(AdMobTest, StartRequestsAllThreeShowsTheBannerAndThenBecomesTheInstance) 
         EXPECT_EQ(counts(f)[0], 1);
         EXPECT_EQ(counts(f)[2], 1);
     }
-    EXPECT_EQ(engine.classWide<ads::AdMob>().bannerView->adUnitId(), "ca-app-pub-3940256099942544/6300978111");
-    EXPECT_EQ(engine.classWide<ads::AdMob>().interstitial->adUnitId(), "ca-app-pub-3940256099942544/1033173712");
-    EXPECT_EQ(engine.classWide<ads::AdMob>().rewardedAd->adUnitId(), "ca-app-pub-3940256099942544/5224354917");
-    EXPECT_EQ(engine.classWide<ads::AdMob>().bannerView->position(), host::AdPosition::Bottom); // the scene's adPosition
+    EXPECT_EQ(engine.classWide<ads::AdMob>().bannerView->adUnitId(),
+              "ca-app-pub-3940256099942544/6300978111");
+    EXPECT_EQ(engine.classWide<ads::AdMob>().interstitial->adUnitId(),
+              "ca-app-pub-3940256099942544/1033173712");
+    EXPECT_EQ(engine.classWide<ads::AdMob>().rewardedAd->adUnitId(),
+              "ca-app-pub-3940256099942544/5224354917");
+    EXPECT_EQ(engine.classWide<ads::AdMob>().bannerView->position(),
+              host::AdPosition::Bottom); // the scene's adPosition
     EXPECT_TRUE(banners().empty());
     step(0.5);
     EXPECT_EQ(banners(), Lines{"ca-app-pub-3940256099942544/6300978111"});
@@ -42,7 +46,8 @@ TEST_F(AdMobTest, InterstitialShowsOnlyWhenLoadedAndIsRequestedAgainWhenClosed) 
     }
     EXPECT_EQ(counts(AdFormat::Interstitial), (Counts{4, 3, 4, 0}));
     step(0.45);
-    EXPECT_FALSE(engine.classWide<ads::AdMob>().instance->HasAdmobInterstialAvaible()); // and that restarted it once more
+    EXPECT_FALSE(engine.classWide<ads::AdMob>()
+                     .instance->HasAdmobInterstialAvaible()); // and that restarted it once more
     step(0.5);
     EXPECT_TRUE(engine.classWide<ads::AdMob>().instance->HasAdmobInterstialAvaible());
     EXPECT_EQ(counts(AdFormat::Interstitial), (Counts{5, 4, 5, 0}));

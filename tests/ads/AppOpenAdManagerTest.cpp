@@ -117,7 +117,8 @@ TEST_F(AppOpenAdManagerTest, AReturnShowsOnlyWithTheNetworkAndNeitherFlagRaised)
 
     engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent = true;
     backAndForth();
-    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent) << "lowered by the return";
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent)
+        << "lowered by the return";
     EXPECT_EQ(onScreen(), std::nullopt);
     backAndForth();
     EXPECT_EQ(onScreen(), AdFormat::AppOpen) << "the next return shows one again";

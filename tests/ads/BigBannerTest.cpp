@@ -15,7 +15,8 @@ class BigBannerTest : public adstest::AdsFixture {};
 TEST_F(BigBannerTest, LoadsHiddenAtTheBottomLeftAndShowsOnlyWhenAsked) {
     load("ads_town");
     ASSERT_TRUE(engine.classWide<ads::BigBanner>().instance);
-    EXPECT_EQ(engine.classWide<ads::BigBanner>().instance.get(), engine.find("BigBannerSpot")->findScript("BigBanner"));
+    EXPECT_EQ(engine.classWide<ads::BigBanner>().instance.get(),
+              engine.find("BigBannerSpot")->findScript("BigBanner"));
     step(0.5);
     const host::AdCounts c = sdk.counts(AdFormat::MediumRectangle);
     EXPECT_TRUE(c.loaded);
@@ -33,8 +34,7 @@ TEST_F(BigBannerTest, LoadsHiddenAtTheBottomLeftAndShowsOnlyWhenAsked) {
 }
 
 TEST_F(BigBannerTest, ShowWithNoBannerYetRequestsOneThatStaysHiddenUntilTheNextShow) {
-    auto script =
-        placed<ads::BigBanner>("BigBanner");
+    auto script = placed<ads::BigBanner>("BigBanner");
     script->bannerBigBannerHide();
     EXPECT_EQ(counts(AdFormat::MediumRectangle), (Counts{0, 0, 0, 0}));
     script->bannerBigBannerShow();
@@ -47,8 +47,7 @@ TEST_F(BigBannerTest, ShowWithNoBannerYetRequestsOneThatStaysHiddenUntilTheNextS
 
 TEST_F(BigBannerTest, ALoadFailureIsLoggedAndTheFailedBannerStaysInItsSlot) {
     network(host::AdAnswer::Fail);
-    auto script =
-        placed<ads::BigBanner>("BigBanner");
+    auto script = placed<ads::BigBanner>("BigBanner");
     script->RequestBanner();
     auto replaced = engine.classWide<ads::BigBanner>().bannerView;
     script->RequestBanner();

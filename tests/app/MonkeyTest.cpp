@@ -65,7 +65,8 @@ std::pair<int, std::string> program(const std::string& args) {
 }
 
 TEST(MonkeyTest, TheProgramEndsWithOneJsonLineAndFailsOnlyForTheGamesOwnScenes) {
-    const std::string data = "--data-dir " + (std::filesystem::temp_directory_path() / "playtown-monkey").string();
+    const std::string data =
+        "--data-dir " + (std::filesystem::temp_directory_path() / "playtown-monkey").string();
     // Faults in scenes that are not the game's are reported, not failed on.
     const auto [status, out] =
         program("--headless --monkey 200 --seed 5 --scenes " PLAYTOWN_TEST_DIR "/fixtures/monkey " + data);
@@ -75,8 +76,9 @@ TEST(MonkeyTest, TheProgramEndsWithOneJsonLineAndFailsOnlyForTheGamesOwnScenes) 
     EXPECT_EQ(line["events"], 200);
     EXPECT_GT(line["faults"]["Buttons.OnBtnClick"].get<int>(), 0);
 
-    for (const char* bad : {"--headless --monkey 0", "--headless --monkey -3", "--headless --monkey 10 --seed x",
-                            "--monkey 10", "--headless --monkey 10 --script -"}) {
+    for (const char* bad :
+         {"--headless --monkey 0", "--headless --monkey -3", "--headless --monkey 10 --seed x", "--monkey 10",
+          "--headless --monkey 10 --script -"}) {
         EXPECT_EQ(program(bad).first, 2) << bad;
     }
 }

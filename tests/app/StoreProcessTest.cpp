@@ -40,8 +40,9 @@ protected:
         script << "load " << prefix << "\n";
         for (int k = 0; k < kLocks; ++k) {
             const std::string lock = prefix + std::to_string(k);
-            doors.push_back({{"name", "door " + lock},
-                             {"children", {{{"name", lock}, {"scripts", {{{"class", "RewardedVideoAdCaller"}}}}}}}});
+            doors.push_back(
+                {{"name", "door " + lock},
+                 {"children", {{{"name", lock}, {"scripts", {{{"class", "RewardedVideoAdCaller"}}}}}}}});
             script << "call " << lock << " RewardedVideoAdCaller VideoWatches\nprint score\n";
         }
         std::ofstream(root / "scenes" / (prefix + ".json")) << nlohmann::json{{"objects", doors}}.dump();
@@ -57,8 +58,10 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args{PLAYTOWN_BINARY, "--headless", "--script", script.string(),
-                                      "--scenes", (root / "scenes").string(), "--data-dir", (root / "data").string()};
+        std::vector<std::string> args{PLAYTOWN_BINARY, "--headless",
+                                      "--script",      script.string(),
+                                      "--scenes",      (root / "scenes").string(),
+                                      "--data-dir",    (root / "data").string()};
         std::vector<char*> argv;
         for (auto& a : args) {
             argv.push_back(a.data());

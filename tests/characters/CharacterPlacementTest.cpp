@@ -239,9 +239,9 @@ TEST_F(CharacterPlacementTest, ASecondRiderOnAnOccupiedPlaceStartsNoShowAgain) {
         EXPECT_EQ(at("girl1").localScale().x, std::string(c.touched) == "chair19" ? 0.5 : 0.7);
         EXPECT_EQ(at(c.touched).childCount(), 2);
         EXPECT_EQ(c.showCount(), shows);
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::string(c.touched) == "chair19"
-                                                     ? std::optional<std::string>("Boy1")
-                                                     : std::nullopt); // the first rider keeps the slot
+        EXPECT_EQ(engine.classWide<StaticVariable>().characterName,
+                  std::string(c.touched) == "chair19" ? std::optional<std::string>("Boy1")
+                                                      : std::nullopt); // the first rider keeps the slot
     }
 }
 

@@ -1,8 +1,8 @@
 // The menu and location buttons, and the loading panel.
 
+#include "frame/NextScene.h"
 #include "ads/AdMob.h"
 #include "ads/AppOpenAdManager.h"
-#include "frame/NextScene.h"
 #include "frame/StaticVariable.h"
 #include "frame/loading.h"
 #include "host/AdSdk.h"
@@ -19,7 +19,8 @@ using frame::StaticVariable;
 std::string buttons(const std::vector<std::string>& names, bool ads) {
     std::string objects = R"({"name": "Menu", "scripts": [{"class": "NextScene"}]})";
     for (const auto& n : names) {
-        objects += R"(, {"name": ")" + n + R"(", "components": {"image": {"size": [1, 1]}, "button": {"onClick": [
+        objects +=
+            R"(, {"name": ")" + n + R"(", "components": {"image": {"size": [1, 1]}, "button": {"onClick": [
             {"object": "Menu", "script": "NextScene", "method": "OnBtnClick"}]}}})";
     }
     if (ads) {
@@ -50,12 +51,15 @@ TEST_F(NextSceneTest, EachButtonAsksForItsSceneAndLocationsEmptyTheSlots) {
         bool empties;
     };
     const Row rows[] = {
-        {"Play", "Selection", false}, {"Selection", "Selection", true}, {"cave", "cave", true},
-        {"house", "house", true},     {"iglo", "iglo", true},           {"hospital", "hospital", true},
-        {"PlayArea", "PlayArea", true}, {"Sauna", "Sauna", true},       {"Shop", "Shop", true},
-        {"Skating", "Skating", true}, {"Ski", "Ski", true},             {"Cafe", "Cafe", true},
-        {"Camp", "Camp", true},       {"Selection 1", "Selection 1", true},
-        {"ski", nullptr, false},      {"Selection1", nullptr, false},   {"rate", nullptr, false},
+        {"Play", "Selection", false},   {"Selection", "Selection", true},
+        {"cave", "cave", true},         {"house", "house", true},
+        {"iglo", "iglo", true},         {"hospital", "hospital", true},
+        {"PlayArea", "PlayArea", true}, {"Sauna", "Sauna", true},
+        {"Shop", "Shop", true},         {"Skating", "Skating", true},
+        {"Ski", "Ski", true},           {"Cafe", "Cafe", true},
+        {"Camp", "Camp", true},         {"Selection 1", "Selection 1", true},
+        {"ski", nullptr, false},        {"Selection1", nullptr, false},
+        {"rate", nullptr, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
@@ -90,7 +94,8 @@ TEST_F(NextSceneTest, StorePagesOpenWithTheirIdentifiers) {
               (std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.playtown.game",
                                         "https://play.google.com/store/apps/dev?id=playtown"}));
     auto* script = engine.find("Menu")->findScript<frame::NextScene>();
-    EXPECT_EQ(script->storePage("/store/apps/dev", "a b&c=d"), "https://play.google.com/store/apps/dev?id=a%20b%26c%3Dd");
+    EXPECT_EQ(script->storePage("/store/apps/dev", "a b&c=d"),
+              "https://play.google.com/store/apps/dev?id=a%20b%26c%3Dd");
 }
 
 TEST_F(NextSceneTest, InterstitialRowsAskTheAdServiceAndRaiseTheAppOpenFlagAndOthersDoNot) {

@@ -11,7 +11,9 @@ namespace {
 // A scene with a sound manager object; SOUND is its name, so the two copies can be told apart.
 std::string scene(const std::string& sound) {
     return R"({"objects": [
-      {"name": ")" + sound + R"(", "components": {"audio": {"clip": "sounds/tune.wav", "loop": true, "playOnAwake": true}},
+      {"name": ")" +
+           sound +
+           R"(", "components": {"audio": {"clip": "sounds/tune.wav", "loop": true, "playOnAwake": true}},
        "scripts": [{"class": "SoundManager", "fields": {"Background": ".", "eating": "sounds/pop.wav"}}]},
       {"name": "Room"}
     ]})";

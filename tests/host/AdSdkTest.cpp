@@ -353,7 +353,8 @@ TEST_F(AdSdkTest, AdvertsKeptAfterTheirEngineIsGoneDoNothing) {
 // A page that cannot start threads: the same reports at the same moments, from the main loop.
 TEST(AdSdkWithoutThreadTest, ReportsComeFromTheMainLoopAtTheSamePointsOfTheFrame) {
     trail.clear();
-    host::EngineOptions options{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}};
+    host::EngineOptions options{
+        PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}};
     options.adWorkerThread = false;
     host::Engine engine(options);
     auto probe = std::make_shared<host::Object>("Probe");
@@ -370,7 +371,8 @@ TEST(AdSdkWithoutThreadTest, ReportsComeFromTheMainLoopAtTheSamePointsOfTheFrame
     auto ad = sdk.createInterstitial("eager");
     std::shared_ptr<host::RewardedAd> next;
     ad->onLoaded.subscribe([&] {
-        trail.emplace_back(std::this_thread::get_id() == main ? "loaded on the main thread" : "loaded elsewhere");
+        trail.emplace_back(std::this_thread::get_id() == main ? "loaded on the main thread"
+                                                              : "loaded elsewhere");
         ad->show(); // as from the worker: carried out at the next frame
     });
     ad->onPresented.subscribe([&] {
@@ -417,7 +419,8 @@ TEST(AdSdkRectTest, TheSdkPlacesTheStripAndTheMediumRectangleOnTheView) {
     };
     for (const Row& row : rows) {
         const host::ViewRect r = host::AdSdk::bannerRect(row.size, row.position);
-        EXPECT_EQ((std::vector{r.x, r.y, r.w, r.h}), (std::vector{row.rect.x, row.rect.y, row.rect.w, row.rect.h}))
+        EXPECT_EQ((std::vector{r.x, r.y, r.w, r.h}),
+                  (std::vector{row.rect.x, row.rect.y, row.rect.w, row.rect.h}))
             << static_cast<int>(row.position);
     }
 }

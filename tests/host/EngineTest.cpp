@@ -33,9 +33,7 @@ public:
         classWide<Probe>().instance = std::static_pointer_cast<Probe>(shared_from_this());
         ++classWide<Probe>().keeps;
     }
-    void Sequence() {
-        startSequence("Waits", waits());
-    }
+    void Sequence() { startSequence("Waits", waits()); }
     void record(const std::string& what) {
         auto* o = objectOrNull();
         events.push_back((o ? o->name() : std::string("?")) + "." + what);
@@ -221,7 +219,8 @@ TEST_F(EngineTest, SceneLoadDropsPendingCallsButKeepsKeptObjectsAndClassWideRefe
     scene.object.reset();
     auto next = make("Next");
     engine.installScene("two", {next.object});
-    EXPECT_EQ(events, (std::vector<std::string>{"Scene.OnDisable", "Next.Awake", "Next.OnEnable", "Next.Start"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Scene.OnDisable", "Next.Awake", "Next.OnEnable", "Next.Start"}));
     EXPECT_TRUE(gone.expired());
     EXPECT_EQ(engine.find("Kept"), kept.object.get());
     EXPECT_EQ(engine.find("Scene"), nullptr);

@@ -19,7 +19,8 @@ private:
     void onBeginDrag() override { seen.push_back(object().name() + ".begin"); }
     void onDrag() override {
         const host::Vec2 p = engine().input().pointerPosition();
-        seen.push_back(object().name() + ".move " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+        seen.push_back(object().name() + ".move " + std::to_string(int(p.x)) + "," +
+                       std::to_string(int(p.y)));
     }
     void onEndDrag() override { seen.push_back(object().name() + ".end"); }
 };
@@ -37,9 +38,13 @@ std::shared_ptr<host::Object> picture(const std::string& name, double x, double 
     return o;
 }
 
-std::shared_ptr<host::Behaviour> dragScript() { return host::Registry::instance().find("Dragged")->create(); }
+std::shared_ptr<host::Behaviour> dragScript() {
+    return host::Registry::instance().find("Dragged")->create();
+}
 
-host::Vec2 screenOf(double x, double y) { return host::Camera{}.worldToScreen({x, y, 0}); }
+host::Vec2 screenOf(double x, double y) {
+    return host::Camera{}.worldToScreen({x, y, 0});
+}
 
 class InputTest : public ::testing::Test {
 protected:

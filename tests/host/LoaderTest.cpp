@@ -304,7 +304,8 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
         {"default state the animator lacks",
          R"({"objects": [{"name": "A", "components": {"animator": {"states": {"up": {}}, "default": "down"}}}]})",
          "t.json: A.components.animator.default: no state \"down\" to play by default"},
-        {"unknown particle style", R"({"objects": [{"name": "A", "components": {"particles": {"style": "fog"}}}]})",
+        {"unknown particle style",
+         R"({"objects": [{"name": "A", "components": {"particles": {"style": "fog"}}}]})",
          "t.json: A.components.particles.style: expected one of spray, sparkle, water, pour, steam"},
     };
     const auto loader = townLoader();
@@ -352,7 +353,8 @@ TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
     const std::vector<BadScene> cases = {
         {"objects nested ten thousand deep", "", "t.json: objects[0].children[0]"},
         {"a value nested a hundred thousand deep", "", "t.json: objects[0].scripts[0].fields.note[0][0]"},
-        {"a template whose child uses it", R"({"templates": {"t": {"name": "x", "children": [{"name": "y", "use": "t"}]}},
+        {"a template whose child uses it",
+         R"({"templates": {"t": {"name": "x", "children": [{"name": "y", "use": "t"}]}},
            "objects": [{"name": "r", "use": "t"}]})",
          R"(t.json: r/y.use: template cycle t -> t (through the children's "use"))"},
         {"two templates reaching each other through children",
@@ -366,13 +368,18 @@ TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
         {"control characters and a huge key", "", "t.json: A.\\x0a\\x1bkkkk"},
     };
     std::vector<std::string> texts = {
-        nestedObjects(10'000), R"({"objects": [{"name": "A", "scripts": [{"class": "LoaderHelper", "fields": {"note": )" +
-                                   std::string(100'000, '[') + std::string(100'000, ']') + "}}]}]}",
-        cases[2].text, cases[3].text, templateTower(60, 1), templateTower(12, 10),
-        R"({"objects": [{"name": "A", ")" + std::string("\\n\\u001b") + std::string(100'000, 'k') + R"(": 1}]})"};
-    const std::vector<const char*> endings = {"nested deeper than 100 levels", "nested deeper than 100 levels",
-                                              "", "", "objects nested deeper than 40 levels",
-                                              "more than 50000 objects in one scene", "unknown key"};
+        nestedObjects(10'000),
+        R"({"objects": [{"name": "A", "scripts": [{"class": "LoaderHelper", "fields": {"note": )" +
+            std::string(100'000, '[') + std::string(100'000, ']') + "}}]}]}",
+        cases[2].text,
+        cases[3].text,
+        templateTower(60, 1),
+        templateTower(12, 10),
+        R"({"objects": [{"name": "A", ")" + std::string("\\n\\u001b") + std::string(100'000, 'k') +
+            R"(": 1}]})"};
+    const std::vector<const char*> endings = {
+        "nested deeper than 100 levels",        "nested deeper than 100 levels",        "",           "",
+        "objects nested deeper than 40 levels", "more than 50000 objects in one scene", "unknown key"};
     const auto loader = townLoader();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);

@@ -44,7 +44,8 @@ TEST(LogTest, AlternatingLinesKeepTheLogBoundedAndTheDroppedOnesAreTold) {
     EXPECT_EQ(log.lines().size(), host::Log::kMaxEntries);
     const Lines unread = log.takeUnread();
     ASSERT_EQ(unread.size(), host::Log::kMaxEntries + 1);
-    EXPECT_EQ(unread.front(), "(" + std::to_string(written - host::Log::kMaxEntries) + " earlier lines dropped)");
+    EXPECT_EQ(unread.front(),
+              "(" + std::to_string(written - host::Log::kMaxEntries) + " earlier lines dropped)");
     EXPECT_EQ(unread.back(), "Fault in B.Update: y");
 }
 

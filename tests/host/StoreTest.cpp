@@ -1,7 +1,7 @@
 // The settings store on real files in a scratch folder.
 
-#include "host/Log.h"
 #include "host/Store.h"
+#include "host/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +43,19 @@ TEST_F(StoreTest, ValuesSurviveARestartAndMissingKeysReadZero) {
 
 TEST_F(StoreTest, ADamagedFileIsMovedAsideNeverOverwritten) {
     // Anything but whole numbers a 32-bit integer holds is damage, however the JSON writes it.
-    const std::string cases[] = {"{\"lock1\": 1", "[1, 2]", "{\"lock1\": \"yes\"}", "{\"big\": 99999999999}",
-                                 "{\"wraps\": 18446744073709551615}", "{\"above\": 2147483648}",
-                                 "{\"below\": -2147483649}", "{\"half\": 1.5}", "{\"whole\": 1.0}",
-                                 "{\"none\": null}", "{\"yes\": true}", "{\"deep\": {\"a\": 1}}", ""};
+    const std::string cases[] = {"{\"lock1\": 1",
+                                 "[1, 2]",
+                                 "{\"lock1\": \"yes\"}",
+                                 "{\"big\": 99999999999}",
+                                 "{\"wraps\": 18446744073709551615}",
+                                 "{\"above\": 2147483648}",
+                                 "{\"below\": -2147483649}",
+                                 "{\"half\": 1.5}",
+                                 "{\"whole\": 1.0}",
+                                 "{\"none\": null}",
+                                 "{\"yes\": true}",
+                                 "{\"deep\": {\"a\": 1}}",
+                                 ""};
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
         fs::remove_all(dir);
@@ -78,8 +87,8 @@ TEST_F(StoreTest, TheEdgesOfA32BitIntegerAreKept) {
 TEST_F(StoreTest, TwoStoresOnOneFileLoseNothingAndALeftTemporaryFileGoes) {
     host::SettingsStore a(file, log);
     host::SettingsStore b(file, log);
-    write(R"({"from elsewhere": 3})"); // a third writer, after both read the file
-    std::ofstream(dir / "settings.json.tmp-dead12") << "{\"half";  // a writer killed half-way
+    write(R"({"from elsewhere": 3})");                            // a third writer, after both read the file
+    std::ofstream(dir / "settings.json.tmp-dead12") << "{\"half"; // a writer killed half-way
     for (int i = 0; i < 20; ++i) {
         a.set("a" + std::to_string(i), i);
         b.set("b" + std::to_string(i), -i);

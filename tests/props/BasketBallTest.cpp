@@ -30,7 +30,6 @@ protected:
     int points() { return at("sound1").audio().oneShots; }
     bool thrown(int n) { return ball(n).animator().enabled && !ball(n).circle().enabled; }
     bool atRest(int n) { return !ball(n).animator().enabled && ball(n).circle().enabled; }
-
 };
 
 TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {

@@ -42,7 +42,6 @@ public:
         }
         return out;
     }
-
 };
 
 TEST_F(ButtonsTest, StateRowsPlayTheirStatesOnCloseWithTheButtonsSound) {

@@ -51,7 +51,6 @@ protected:
             at(holder + "/" + kContents[i]).setActive(shown[i]);
         }
     }
-
 };
 
 TEST_F(FoodAndDrinkTest, EachContactRuleOfTheFoodAppliesWhereItsNamesMatch) {

@@ -51,7 +51,6 @@ protected:
         o->addBox();
         return engine.addRoot(o);
     }
-
 };
 
 TEST_F(ItemInHand1Test, CarriedPropFollowsThePointerOnTheDragLayerAndFallsWhenReleased) {

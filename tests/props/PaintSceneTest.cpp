@@ -39,7 +39,6 @@ protected:
             engine.runFrame();
         }
     }
-
 };
 
 TEST_F(PaintSceneTest, ACarriedCanSpraysFollowsThePointerAndFallsWhenReleased) {

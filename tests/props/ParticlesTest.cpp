@@ -37,7 +37,6 @@ protected:
         }
         return s + '/' + (at("Canvas/Lights").activeSelf() ? '1' : '0');
     }
-
 };
 
 TEST_F(ParticlesTest, APlantPlaysItsEffectAndSound) {

@@ -35,7 +35,6 @@ protected:
         const Vec3 w = at(path).worldPosition();
         return engine.camera().worldToScreen({w.x, w.y + up, 0});
     }
-
 };
 
 TEST_F(SkateBoardTest, ACarriedBoardIsFrozenAndRidesNoStepItPassesOver) {

@@ -6,7 +6,8 @@ namespace testkit {
 
 SceneTest::SceneTest(std::string scene, const std::string& folder)
     : scene_(std::move(scene)),
-      engine({std::string(PLAYTOWN_TEST_DIR "/fixtures/") + folder, PLAYTOWN_TEST_DIR "/fixtures/assets", {}}) {}
+      engine(
+          {std::string(PLAYTOWN_TEST_DIR "/fixtures/") + folder, PLAYTOWN_TEST_DIR "/fixtures/assets", {}}) {}
 
 void SceneTest::SetUp() {
     ASSERT_TRUE(engine.loadScene(scene_)) << engine.takeLoadError().value_or("");
@@ -22,7 +23,9 @@ host::Object& SceneTest::at(const std::string& path) {
     return *o;
 }
 
-void SceneTest::step(double seconds) { frames(static_cast<int>(seconds * host::Engine::kFramesPerSecond + 0.5)); }
+void SceneTest::step(double seconds) {
+    frames(static_cast<int>(seconds * host::Engine::kFramesPerSecond + 0.5));
+}
 
 void SceneTest::frames(int count) {
     for (int i = 0; i < count; ++i) {

@@ -7,12 +7,12 @@
 // runs, and copies the store back whenever it has been written. A few functions are exported for
 // the page and its test: what `print` of the scenario runner prints, and loading a scene by name.
 
-#include "app/Scripts.h"
-#include "host/Registry.h"
 #include "app/Dump.h"
+#include "app/Scripts.h"
 #include "app/WindowFrontEnd.h"
 #include "app/web/WebPlatform.h"
 #include "host/AdSdk.h"
+#include "host/Registry.h"
 
 #include <emscripten.h>
 
@@ -45,6 +45,8 @@ void report() {
     const std::string& scene = engine.sceneName();
     const auto shown = engine.ads().screen().fullScreen;
     const char* advert = shown ? host::adFormatName(shown->format) : "";
+    // The JavaScript below is not C++: clang-format would split its === and !==.
+    // clang-format off
     EM_ASM(
         {
             const state = Module.playtown || (Module.playtown = {});
@@ -58,6 +60,7 @@ void report() {
             state.advert = UTF8ToString($4);
         },
         game->ticks, scene.c_str(), game->workMs, game->frontEnd->appPaused() ? 1 : 0, advert);
+    // clang-format on
 }
 
 void tick() {
