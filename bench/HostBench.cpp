@@ -45,15 +45,21 @@ void BM_DragMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_DragMoves)->Unit(benchmark::kMillisecond);
 
-/// 10,000 timed calls pending, due over the next ten seconds: scheduling them all, then the
-/// 600 frames that run them.
-void BM_TimerQueue(benchmark::State& state) {
-    host::Engine engine({});
+/// An alarm script on an object of its own in ENGINE's scene.
+Alarm& placedAlarm(host::Engine& engine) {
     auto o = std::make_shared<host::Object>("clock");
     auto script = host::Registry::instance().find("Alarm")->create();
     auto& alarm = static_cast<Alarm&>(*script);
     o->attach(std::move(script));
     engine.addRoot(o);
+    return alarm;
+}
+
+/// 10,000 timed calls pending, due over the next ten seconds: scheduling them all, then the
+/// 600 frames that run them.
+void BM_TimerQueue(benchmark::State& state) {
+    host::Engine engine({});
+    Alarm& alarm = placedAlarm(engine);
     for (auto _ : state) {
         for (int i = 0; i < 10'000; ++i) {
             alarm.invoke("Ring", 0.01 + (i % 600) / 60.0);
@@ -72,11 +78,7 @@ BENCHMARK(BM_TimerQueue)->Unit(benchmark::kMillisecond);
 /// One frame with 10,000 calls pending that are not due yet: what waiting calls cost a frame.
 void BM_FrameWithPendingTimers(benchmark::State& state) {
     host::Engine engine({});
-    auto o = std::make_shared<host::Object>("clock");
-    auto script = host::Registry::instance().find("Alarm")->create();
-    auto& alarm = static_cast<Alarm&>(*script);
-    o->attach(std::move(script));
-    engine.addRoot(o);
+    Alarm& alarm = placedAlarm(engine);
     for (int i = 0; i < 10'000; ++i) {
         alarm.invoke("Ring", 1e6 + i);
     }

@@ -19,11 +19,7 @@ namespace {
 /// The soak: random play from the first scene, one JSON line of what it found. On the game's own
 /// scenes every fault is a defect of a scene or a script, so any fails the run.
 int runMonkey(const Options& options, std::ostream& out, std::ostream& err) {
-    host::EngineOptions engineOptions;
-    engineOptions.scenesDir = options.scenesDir;
-    engineOptions.assetsDir = options.assetsDir;
-    engineOptions.dataDir = options.dataDir;
-    host::Engine engine(engineOptions);
+    host::Engine engine({options.scenesDir, options.assetsDir, options.dataDir});
     engine.ads().setFreeRunning(options.adsFreeRunning);
     const MonkeyReport report = Monkey(engine, options.seed).run(*options.monkeyEvents);
     out << report.json() << '\n' << std::flush;
@@ -54,21 +50,14 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    host::EngineOptions engineOptions;
-    engineOptions.scenesDir = options.scenesDir;
-    engineOptions.assetsDir = options.assetsDir;
-    engineOptions.dataDir = options.dataDir;
-    host::Engine engine(engineOptions);
+    host::Engine engine({options.scenesDir, options.assetsDir, options.dataDir});
     engine.ads().setFreeRunning(options.adsFreeRunning);
     Runner runner(engine, out, err);
     return runner.run(file == "-" ? std::cin : in, file);
 }
 
 int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
-    host::EngineOptions engineOptions;
-    engineOptions.scenesDir = options.scenesDir;
-    engineOptions.assetsDir = options.assetsDir;
-    host::Engine engine(engineOptions);
+    host::Engine engine({options.scenesDir, options.assetsDir});
     int bad = 0;
     std::set<std::string> names;
     std::error_code ec;

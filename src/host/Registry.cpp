@@ -129,15 +129,6 @@ const FieldInfo* ClassInfo::field(std::string_view n) const {
     return nullptr;
 }
 
-const ClassWideFieldInfo* ClassInfo::classWideField(std::string_view n) const {
-    for (const auto& f : classWideFields) {
-        if (f.name == n) {
-            return &f;
-        }
-    }
-    return nullptr;
-}
-
 const MethodInfo* ClassInfo::method(std::string_view n) const {
     for (const auto& m : methods) {
         if (m.name == n) {

@@ -95,7 +95,6 @@ struct ClassInfo {
     std::vector<ClassWideFieldInfo> classWideFields; ///< in declared order
 
     [[nodiscard]] const FieldInfo* field(std::string_view n) const;
-    [[nodiscard]] const ClassWideFieldInfo* classWideField(std::string_view n) const;
     [[nodiscard]] const MethodInfo* method(std::string_view n) const;
     /// A new script with its reference fields labelled by field name, not yet on any object.
     [[nodiscard]] std::shared_ptr<Behaviour> create() const;
@@ -110,12 +109,12 @@ public:
     template <class T> ClassInfo& add(std::string name) { return add<T>(std::move(name), &T::describe); }
     /// Registers script class T under NAME, described by DESCRIBE.
     template <class T> ClassInfo& add(std::string name, void (*describe)(ClassBuilder<T>&));
-    /// A bare entry, for the registry's own use and its tests.
-    ClassInfo& addInfo(std::string name);
     [[nodiscard]] const ClassInfo* find(std::string_view name) const;
     [[nodiscard]] std::vector<const ClassInfo*> all() const;
 
 private:
+    /// A bare entry, filled in by `add`.
+    ClassInfo& addInfo(std::string name);
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;
 };
 
