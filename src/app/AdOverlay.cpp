@@ -58,7 +58,7 @@ const char* AdOverlay::kindTitle(host::AdFormat format) {
 }
 
 SDL_FRect AdBanners::bannerRect(const host::AdOnScreen& banner) {
-    const host::ViewRect r = host::AdSdk::bannerRect(banner.size, banner.position);
+    const host::ViewRect& r = banner.rect; // where the SDK placed it
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
             static_cast<float>(r.h)};
 }
