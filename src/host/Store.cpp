@@ -173,6 +173,8 @@ std::optional<std::map<std::string, int>> SettingsStore::readLocked() {
         log_.write("Settings store " + file_.string() + " is damaged (" + problem +
                    ") and could not be moved aside (" + ec.message() + "); nothing will be stored this run");
         readOnly_ = true;
+        saveProblem_ = "the settings file " + file_.string() + " is damaged and could not be moved aside (" +
+                       ec.message() + ")";
         return std::map<std::string, int>{};
     }
     log_.write("Settings store " + file_.string() + " is damaged (" + problem + "); moved aside to " +
@@ -212,13 +214,15 @@ bool SettingsStore::replaceLocked(const std::map<std::string, int>& values) {
     }
     ok = ok && std::rename(tmp.c_str(), file_.c_str()) == 0;
     if (!ok) {
-        log_.write("Settings store " + file_.string() + " could not be written: " + std::strerror(errno));
+        saveProblem_ = file_.string() + " could not be written: " + std::strerror(errno);
+        log_.write("Settings store " + saveProblem_);
         if (fd >= 0) {
             ::unlink(tmp.c_str());
         }
         return false;
     }
     syncDir(dir); // makes the rename itself durable
+    saveProblem_.clear();
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     void set(const std::string& key, int value);
     [[nodiscard]] const std::map<std::string, int>& all() const { return values_; }
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+    /// Why this run's values cannot be kept on disk (the last failed write, or a damaged file that
+    /// could not be moved aside), in words a parent can read; empty while every write lands.
+    [[nodiscard]] const std::string& saveProblem() const { return saveProblem_; }
     /// FN runs after each write that replaced the file (a web page copies the file to the
     /// browser's own storage then).
     void afterWrite(std::function<void()> fn) { afterWrite_ = std::move(fn); }
@@ -44,6 +47,7 @@ private:
     std::map<std::string, int> values_;
     std::function<void()> afterWrite_;
     bool readOnly_ = false; ///< a damaged file could not be moved aside: never overwrite it
+    std::string saveProblem_;
 };
 
 } // namespace host
