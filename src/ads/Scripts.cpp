@@ -12,13 +12,13 @@ namespace ads {
 
 /// The list of what exists in this layer: one line per script class.
 void registerScripts(host::Registry& registry) {
-    registry.add<AdCaller>("AdCaller");
-    registry.add<AdMob>("AdMob");
-    registry.add<AppOpenAdManager>("AppOpenAdManager");
-    registry.add<BigBanner>("BigBanner");
-    registry.add<BigBannerHandler>("BigBannerHandler");
-    registry.add<FamiliesMode>("FamiliesMode");
-    registry.add<RewardedVideoAdCaller>("RewardedVideoAdCaller");
+    registry.add<AdCaller>();
+    registry.add<AdMob>();
+    registry.add<AppOpenAdManager>();
+    registry.add<BigBanner>();
+    registry.add<BigBannerHandler>();
+    registry.add<FamiliesMode>();
+    registry.add<RewardedVideoAdCaller>();
 }
 
 } // namespace ads

@@ -9,10 +9,10 @@ namespace characters {
 
 /// The list of what exists in this layer: one line per script class.
 void registerScripts(host::Registry& registry) {
-    registry.add<Character>("Character");
-    registry.add<CharacterSelection>("CharacterSelection");
-    registry.add<Sleeper>("Sleeper");
-    registry.add<Test>("Test");
+    registry.add<Character>();
+    registry.add<CharacterSelection>();
+    registry.add<Sleeper>();
+    registry.add<Test>();
 }
 
 } // namespace characters

@@ -14,15 +14,15 @@ namespace frame {
 
 /// The list of what exists in this layer: one line per script class.
 void registerScripts(host::Registry& registry) {
-    registry.add<ActionSound>("ActionSound");
-    registry.add<ClockDigital>("ClockDigital");
-    registry.add<loading>("loading");
-    registry.add<NextScene>("NextScene");
-    registry.add<ParentsCorner>("ParentsCorner");
-    registry.add<PressRelay>("PressRelay");
-    registry.add<ScoreText>("ScoreText");
-    registry.add<SoundManager>("SoundManager");
-    registry.add<StaticVariable>("StaticVariable");
+    registry.add<ActionSound>();
+    registry.add<ClockDigital>();
+    registry.add<loading>();
+    registry.add<NextScene>();
+    registry.add<ParentsCorner>();
+    registry.add<PressRelay>();
+    registry.add<ScoreText>();
+    registry.add<SoundManager>();
+    registry.add<StaticVariable>();
 }
 
 } // namespace frame

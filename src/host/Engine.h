@@ -99,7 +99,7 @@ public:
 
     // Scenes.
     /// Loads scene NAME now and starts it. A file the loader rejects loads nothing: the game
-    /// stays where it was, the message is logged and kept in `lastLoadError`.
+    /// stays where it was, the message is logged and kept for `takeLoadError`.
     bool loadScene(const std::string& name);
     /// Asks for scene NAME; it is loaded at the end of the frame.
     void requestScene(std::string name);

@@ -4,7 +4,7 @@
 // it, whether it is a reference wired once the scene's tree is complete (and what the wired object
 // must carry), how a reference learns its name for messages, and whether `print` shows it. The
 // loader, the registry, the dumps and the scene check all read this table; a new field kind is one
-// row here (and its C++ type in `ClassBuilder::kindOf`).
+// row of `kFieldKinds` in Registry.cpp (and its C++ type in `ClassBuilder::kindOf`).
 
 #include "host/Object.h"
 #include "host/Ref.h"

@@ -11,8 +11,9 @@
 //         c.draggable();
 //     }
 //
-// Each layer lists its classes in one file (`src/frame/Scripts.cpp`: `registry.add<NextScene>(...)`),
-// and the program registers the layers once at start (`app::registerGameScripts`).
+// Each layer lists its classes in one file (`src/frame/Scripts.cpp`: `registry.add<NextScene>()`,
+// the name taken from the type), and the program registers the layers once at start
+// (`app::registerGameScripts`).
 //
 // Class-wide slots (one value for the whole run, whatever the scene) live in the class's nested
 // `ClassWide` struct and are declared beside the fields with `PLAYTOWN_CLASS_WIDE(name)`.
@@ -102,11 +103,23 @@ struct ClassInfo {
 
 template <class T> class ClassBuilder;
 
+/// The unqualified name of class T as written in its declaration (`"Buttons"` for `props::Buttons`),
+/// read from the compiler's own spelling of this function, so a class's scene name is its type's.
+template <class T> constexpr std::string_view className() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__; // "... [with T = props::Buttons; ...]"
+    constexpr std::string_view marker = "T = ";
+    constexpr auto begin = signature.find(marker) + marker.size();
+    constexpr auto end = signature.find_first_of(";]", begin);
+    constexpr std::string_view qualified = signature.substr(begin, end - begin);
+    constexpr auto lastColon = qualified.rfind(':');
+    return lastColon == std::string_view::npos ? qualified : qualified.substr(lastColon + 1);
+}
+
 class Registry {
 public:
     static Registry& instance();
-    /// Registers script class T under NAME, described by T::describe.
-    template <class T> ClassInfo& add(std::string name) { return add<T>(std::move(name), &T::describe); }
+    /// Registers script class T under its own name, described by T::describe.
+    template <class T> ClassInfo& add() { return add<T>(std::string(className<T>()), &T::describe); }
     /// Registers script class T under NAME, described by DESCRIBE.
     template <class T> ClassInfo& add(std::string name, void (*describe)(ClassBuilder<T>&));
     [[nodiscard]] const ClassInfo* find(std::string_view name) const;
@@ -230,5 +243,6 @@ template <class T> ClassInfo& Registry::add(std::string name, void (*describe)(C
 #define PLAYTOWN_LOCAL_CLASS(T)                                                                              \
     static void playtownDescribe_##T(::host::ClassBuilder<T>& c);                                            \
     static const bool playtownRegistered_##T =                                                               \
-        (::host::Registry::instance().add<T>(#T, &playtownDescribe_##T), true);                              \
+        (::host::Registry::instance().add<T>(std::string(::host::className<T>()), &playtownDescribe_##T),    \
+         true);                                                                                              \
     static void playtownDescribe_##T([[maybe_unused]] ::host::ClassBuilder<T>& c)

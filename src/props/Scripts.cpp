@@ -15,16 +15,16 @@ namespace props {
 
 /// The list of what exists in this layer: one line per script class.
 void registerScripts(host::Registry& registry) {
-    registry.add<BasketBall>("BasketBall");
-    registry.add<Buttons>("Buttons");
-    registry.add<ComeBack>("ComeBack");
-    registry.add<Eating>("Eating");
-    registry.add<football>("football");
-    registry.add<ItemInHand1>("ItemInHand1");
-    registry.add<juicer>("juicer");
-    registry.add<PaintScene>("PaintScene");
-    registry.add<Particles>("Particles");
-    registry.add<SkateBoard>("SkateBoard");
+    registry.add<BasketBall>();
+    registry.add<Buttons>();
+    registry.add<ComeBack>();
+    registry.add<Eating>();
+    registry.add<football>();
+    registry.add<ItemInHand1>();
+    registry.add<juicer>();
+    registry.add<PaintScene>();
+    registry.add<Particles>();
+    registry.add<SkateBoard>();
 }
 
 } // namespace props

@@ -32,7 +32,6 @@ public:
     host::BodyRef rb;
 
 private:
-    /// Does nothing.
     void onBeginDrag() override {}
     /// Follows the pointer with no bounds, touching nothing, weightless and frozen.
     void onDrag() override;

@@ -21,7 +21,6 @@ public:
     host::Clip bouncefx;
 
 private:
-    /// Does nothing.
     void onBeginDrag() override {}
     /// Follows the pointer, drawn on top, touching nothing and weightless.
     void onDrag() override;
