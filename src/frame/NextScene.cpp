@@ -3,6 +3,7 @@
 #include "ads/AdMob.h"
 #include "ads/AppOpenAdManager.h"
 #include "frame/StaticVariable.h"
+#include "host/Camera.h"
 #include "host/Engine.h"
 
 #include <array>
@@ -12,9 +13,6 @@
 namespace frame {
 
 namespace {
-
-constexpr int kWidth = 1280; ///< pixels
-constexpr int kHeight = 720; ///< pixels
 
 /// A button that moves to another location: the button is named after the scene it loads.
 struct LocationRow {
@@ -62,7 +60,7 @@ PLAYTOWN_CLASS(NextScene) {
 }
 
 void NextScene::start() {
-    engine().platform().setResolution(kWidth, kHeight, true);
+    engine().platform().setResolution(host::Camera::kViewWidth, host::Camera::kViewHeight, true);
 }
 
 std::string NextScene::storePage(const std::string& path, const std::string& id) const {

@@ -1,5 +1,6 @@
 #include "host/AdSdk.h"
 
+#include "host/Camera.h"
 #include "host/Engine.h"
 
 #include <algorithm>
@@ -714,8 +715,8 @@ bool AdSdk::latestLoadChildDirected() const {
 }
 
 ViewRect AdSdk::bannerRect(BannerSize size, AdPosition position) {
-    constexpr double kViewW = 1280;
-    constexpr double kViewH = 720;
+    constexpr double kViewW = Camera::kViewWidth;
+    constexpr double kViewH = Camera::kViewHeight;
     constexpr double kStripHeightDp = 50;
     constexpr double kRectangleWidthDp = 300;
     constexpr double kRectangleHeightDp = 250;
