@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 class Alarm : public host::Behaviour {
@@ -55,25 +58,51 @@ Alarm& placedAlarm(host::Engine& engine) {
     return alarm;
 }
 
-/// 10,000 timed calls pending, due over the next ten seconds: scheduling them all, then the
-/// 600 frames that run them.
-void BM_TimerQueue(benchmark::State& state) {
-    host::Engine engine({});
-    Alarm& alarm = placedAlarm(engine);
-    for (auto _ : state) {
-        for (int i = 0; i < 10'000; ++i) {
-            alarm.invoke("Ring", 0.01 + (i % 600) / 60.0);
-        }
-        for (int f = 0; f < 600; ++f) {
+/// Seconds FRAMES frames of ENGINE take with nothing due: the floor under the timed calls.
+double idleFrames(host::Engine& engine, int frames) {
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int f = 0; f < frames; ++f) {
             engine.runFrame();
         }
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    if (alarm.rang != state.iterations() * 10'000) {
+    return best;
+}
+
+/// CALLS timed calls scheduled at once, due evenly over the next FRAMES frames, then the frames
+/// that run them. `net_us_per_call` is the cost of one call, scheduled and run, once the same
+/// frames with nothing due are taken off.
+void BM_TimerQueue(benchmark::State& state) {
+    const auto calls = static_cast<int>(state.range(0));
+    const auto frames = static_cast<int>(state.range(1));
+    host::Engine engine({});
+    Alarm& alarm = placedAlarm(engine);
+    const double idle = idleFrames(engine, frames);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i) {
+            alarm.invoke("Ring", (1 + i % frames) / 60.0);
+        }
+        for (int f = 0; f < frames; ++f) {
+            engine.runFrame();
+        }
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (alarm.rang != state.iterations() * calls) {
         state.SkipWithError("not every call ran");
     }
-    state.SetItemsProcessed(state.iterations() * 10'000);
+    state.SetItemsProcessed(state.iterations() * calls);
+    const double perIteration = total / static_cast<double>(state.iterations());
+    state.counters["net_us_per_call"] = std::max(0.0, perIteration - idle) * 1e6 / calls;
 }
-BENCHMARK(BM_TimerQueue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimerQueue)
+    ->ArgsProduct({{10, 1'000, 10'000}, {600, 3'600}})
+    ->ArgNames({"calls", "frames"})
+    ->Unit(benchmark::kMillisecond);
 
 /// One frame with 10,000 calls pending that are not due yet: what waiting calls cost a frame.
 void BM_FrameWithPendingTimers(benchmark::State& state) {

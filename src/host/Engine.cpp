@@ -168,14 +168,14 @@ void Engine::runPendingStarts() {
 }
 
 void Engine::runTimers() {
+    // The heap's top is the earliest call (then the first scheduled): take every call due now, in
+    // that order, before any runs, so a call scheduled by one of them waits for the next frame.
     std::vector<TimedCall> due;
-    auto split = std::stable_partition(timers_.begin(), timers_.end(),
-                                       [&](const TimedCall& t) { return t.due > now_; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
-    timers_.erase(split, timers_.end());
-    std::sort(due.begin(), due.end(), [](const TimedCall& a, const TimedCall& b) {
-        return std::tie(a.due, a.order) < std::tie(b.due, b.order);
-    });
+    while (!timers_.empty() && timers_.front().due <= now_) {
+        std::pop_heap(timers_.begin(), timers_.end(), LaterCall{});
+        due.push_back(std::move(timers_.back()));
+        timers_.pop_back();
+    }
     for (auto& call : due) {
         // A call dropped meanwhile (its object destroyed by an earlier call of this frame) is gone.
         if (call.script->objectOrNull() == nullptr) {
@@ -451,6 +451,7 @@ void Engine::invoke(Behaviour& script, std::string_view method, double seconds) 
     }
     timers_.push_back({now_ + micros(std::max(seconds, 0.0)), timerOrder_++, script.shared_from_this(),
                        std::string(method)});
+    std::push_heap(timers_.begin(), timers_.end(), LaterCall{});
 }
 
 void Engine::startSequence(Behaviour& script, std::string_view name, Sequence sequence) {
@@ -709,10 +710,12 @@ void Engine::destroy(Object& object) {
 }
 
 void Engine::dropScriptsWork(Object& root) {
-    std::erase_if(timers_, [&](const TimedCall& t) {
-        auto* o = t.script->object_.lock().get();
-        return o == nullptr || inTree(o, root);
-    });
+    if (std::erase_if(timers_, [&](const TimedCall& t) {
+            auto* o = t.script->object_.lock().get();
+            return o == nullptr || inTree(o, root);
+        }) > 0) {
+        std::make_heap(timers_.begin(), timers_.end(), LaterCall{});
+    }
     for (auto& r : sequences_) {
         auto* o = r.script->object_.lock().get();
         if (o == nullptr || inTree(o, root)) {

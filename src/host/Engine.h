@@ -194,6 +194,12 @@ private:
         std::shared_ptr<Behaviour> script;
         std::string method;
     };
+    /// Orders the timer heap so that its top is the call due first, then the one scheduled first.
+    struct LaterCall {
+        bool operator()(const TimedCall& a, const TimedCall& b) const {
+            return a.due != b.due ? a.due > b.due : a.order > b.order;
+        }
+    };
     struct Running {
         std::shared_ptr<Behaviour> script;
         std::string name;
@@ -240,7 +246,7 @@ private:
     bool paused_ = false;
 
     std::map<std::string, double> clipLengths_;
-    std::vector<TimedCall> timers_;
+    std::vector<TimedCall> timers_; ///< a heap under LaterCall
     std::uint64_t timerOrder_ = 0;
     std::vector<Running> sequences_;
     std::vector<std::weak_ptr<Behaviour>> pendingStarts_;

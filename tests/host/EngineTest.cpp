@@ -24,6 +24,10 @@ public:
 
     void Ping() { record("Ping"); }
     void Pong() { record("Pong"); }
+    void Again() {
+        record("Again");
+        invoke("Ping", 0);
+    }
     void Boom() {
         count = 1;
         target->setActive(false); // faults: target is empty
@@ -66,6 +70,7 @@ PLAYTOWN_LOCAL_CLASS(Probe) {
     PLAYTOWN_FIELD(count);
     PLAYTOWN_METHOD(Ping);
     PLAYTOWN_METHOD(Pong);
+    PLAYTOWN_METHOD(Again);
     PLAYTOWN_METHOD(Boom);
     PLAYTOWN_METHOD(Keep);
     PLAYTOWN_METHOD(Sequence);
@@ -158,6 +163,30 @@ TEST_F(EngineTest, CallsDueInOneFrameRunByDueTimeThenScheduleOrder) {
     a.probe->invoke("Pong", 0.010);
     frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"A.Ping", "A.Pong", "A.Ping", "A.Pong"}));
+}
+
+TEST_F(EngineTest, CallsFarApartRunEachInItsFrameAndOneScheduledByACallWaitsForTheNext) {
+    auto a = make("A");
+    engine.installScene("test", {a.object});
+    events.clear();
+    // Scheduled out of order and far apart: each runs in the first frame that reaches it.
+    const std::vector<std::pair<double, const char*>> calls{{30.0, "Pong"}, {0.5, "Again"}, {60.0, "Ping"},
+                                                            {0.5, "Pong"},  {30.0, "Ping"}, {2.0, "Pong"}};
+    for (const auto& [seconds, method] : calls) {
+        a.probe->invoke(method, seconds);
+    }
+    frames(30); // 0.5 s: the call Again schedules now is due now, yet runs in the next frame
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Again", "A.Pong"}));
+    frames(1);
+    EXPECT_EQ(events.back(), "A.Ping");
+    events.clear();
+    frames(60 * 30 - 31);
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Pong", "A.Pong", "A.Ping"}));
+    events.clear();
+    frames(60 * 30 - 1);
+    EXPECT_TRUE(events.empty());
+    frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Ping"}));
 }
 
 TEST_F(EngineTest, InvokingAnUnknownMethodFaults) {
