@@ -53,11 +53,14 @@ namespace {
 using Apply = bool (*)(Options& o, std::string_view name, const std::vector<const char*>& values,
                        std::string& error);
 
-/// One option of the command line: its name, what its values are (none for a switch), what it sets.
+/// One option of the command line: its name, what its values are (none for a switch), what it sets,
+/// and how `--help` shows it (its values' short names and one line of what it does).
 struct OptionRow {
     std::string_view name;
     std::vector<const char*> needs;
     Apply apply;
+    std::string_view shown = {};
+    std::string_view help = {};
 };
 
 /// A whole number of V for option NAME, at most MAX; nothing, with ERROR set, for anything else.
@@ -76,43 +79,61 @@ std::optional<unsigned long long> wholeNumber(std::string_view name, const char*
 
 const std::vector<OptionRow>& optionTable() {
     static const std::vector<OptionRow> rows = {
-        {"--headless", {}, [](Options& o, auto, const auto&, std::string&) { return o.headless = true; }},
+        {"--headless",
+         {},
+         [](Options& o, auto, const auto&, std::string&) { return o.headless = true; },
+         "",
+         "runs a scenario or a soak without window or sound, in simulated time"},
         {"--check-scenes",
          {},
-         [](Options& o, auto, const auto&, std::string&) { return o.checkScenes = true; }},
+         [](Options& o, auto, const auto&, std::string&) { return o.checkScenes = true; },
+         "",
+         "loads every scene and reports bad files, missing pictures and sounds, small targets"},
         {"--ads-free-running",
          {},
-         [](Options& o, auto, const auto&, std::string&) { return o.adsFreeRunning = true; }},
+         [](Options& o, auto, const auto&, std::string&) { return o.adsFreeRunning = true; },
+         "",
+         "the simulated advert network reports at its own pace (with --monkey)"},
         {"--script",
          {"a scenario file (or - for standard input)"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.script = v[0];
              return true;
-         }},
+         },
+         "FILE|-",
+         "runs the scenario in FILE (- reads standard input)"},
         {"--scenes",
          {"a path"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.scenesDir = v[0];
              return true;
-         }},
+         },
+         "DIR",
+         "where the scene files are"},
         {"--assets",
          {"a path"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.assetsDir = v[0];
              return true;
-         }},
+         },
+         "DIR",
+         "where the pictures, sounds and font are"},
         {"--data-dir",
          {"a path"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.dataDir = v[0];
              return true;
-         }},
+         },
+         "DIR",
+         "where the settings store lives"},
         {"--screenshot",
          {"a path"},
          [](Options& o, auto, const auto& v, std::string&) {
              o.screenshot = v[0];
              return true;
-         }},
+         },
+         "OUT.png",
+         "draws the scenario's last frame to a PNG"},
         {"--screenshot-every",
          {"SECONDS and a folder", "a folder"},
          [](Options& o, auto, const auto& v, std::string& error) {
@@ -126,31 +147,47 @@ const std::vector<OptionRow>& optionTable() {
              o.screenshotEvery = s;
              o.screenshotDir = v[1];
              return true;
-         }},
+         },
+         "SECONDS DIR",
+         "writes a frame to DIR every SECONDS of the scenario"},
         {"--monkey",
          {"a number of events"},
          [](Options& o, auto name, const auto& v, std::string& error) {
              const auto n = wholeNumber(name, v[0], 1, 1'000'000'000'000ULL, error);
              o.monkeyEvents = n ? static_cast<long long>(*n) : 0;
              return n.has_value();
-         }},
+         },
+         "EVENTS",
+         "plays EVENTS random touches and app events (with --headless)"},
         {"--seed",
          {"a number"},
          [](Options& o, auto name, const auto& v, std::string& error) {
              const auto n = wholeNumber(name, v[0], 0, std::numeric_limits<unsigned long long>::max(), error);
              o.seed = n.value_or(0);
              return n.has_value();
-         }},
+         },
+         "N",
+         "the random seed of --monkey"},
     };
     return rows;
 }
 
-constexpr const char* kUsage =
-    "usage: playtown [--headless] [--script FILE|-] [--scenes DIR] [--assets DIR] [--data-dir DIR]\n"
-    "                [--screenshot OUT.png] [--screenshot-every SECONDS DIR] [--check-scenes]\n"
-    "       playtown --headless --monkey EVENTS [--seed N] [--ads-free-running] [--scenes DIR]";
-
 } // namespace
+
+std::string usageText() {
+    std::string text = "usage: playtown [OPTION...]   (no option: the game in a window)\n";
+    for (const OptionRow& row : optionTable()) {
+        std::string left = "  " + std::string(row.name);
+        if (!row.shown.empty()) {
+            left += " " + std::string(row.shown);
+        }
+        constexpr std::size_t kColumn = 34;
+        left.resize(std::max(left.size() + 2, kColumn), ' ');
+        text += left + std::string(row.help) + "\n";
+    }
+    text.pop_back();
+    return text;
+}
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -162,8 +199,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
-            error = kUsage;
-            return std::nullopt;
+            o.help = true;
+            return o;
         }
         const auto row =
             std::find_if(table.begin(), table.end(), [&](const OptionRow& r) { return r.name == a; });

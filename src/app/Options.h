@@ -20,6 +20,7 @@ struct Options {
     std::optional<long long> monkeyEvents; ///< --monkey EVENTS: a random-input soak (headless)
     unsigned long long seed = 1;           ///< --seed N: of the soak's random input
     bool adsFreeRunning = false;           ///< --ads-free-running: the SDK reports at its own pace
+    bool help = false;                     ///< --help: print `usageText()` and stop
 };
 
 /// The folder that holds the game's own `scenes/` and `assets/`, found from where the program
@@ -28,6 +29,9 @@ struct Options {
 /// holds `scenes/game.json`, the installed place is returned, so that the message about the
 /// missing scenes names where they were looked for.
 std::filesystem::path gameDataDir();
+
+/// What `--help` prints: every option of the command line, from the table the parser reads.
+std::string usageText();
 
 /// Parses ARGV; on a bad command line returns nothing and writes the message to ERROR.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);

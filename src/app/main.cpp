@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
         std::cerr << "playtown: " << error << '\n';
         return 2;
     }
+    if (options->help) {
+        std::cout << app::usageText() << '\n';
+        return 0;
+    }
     if (options->checkScenes) {
         return app::checkScenes(*options, std::cout, std::cerr);
     }
