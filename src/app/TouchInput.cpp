@@ -15,6 +15,12 @@ constexpr double kH = host::Camera::kViewHeight;
 bool inView(host::Vec2 p) {
     return p.x >= 0 && p.y >= 0 && p.x < kW && p.y < kH;
 }
+/// A finger's point (fractions of the view) lies in the view. The renderer puts every finger in
+/// the letterbox bars on the view's edge, exactly 0 or 1, so the edge itself counts as outside:
+/// a finger there is in a bar (or on the screen's outermost pixel, where no game target lies).
+bool fingerInView(float x, float y) {
+    return x > 0 && y > 0 && x < 1 && y < 1;
+}
 host::Vec2 clampToView(host::Vec2 p) {
     return {std::clamp(p.x, 0.0, kW - 1), std::clamp(p.y, 0.0, kH - 1)};
 }
@@ -58,11 +64,15 @@ bool TouchInput::handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const host::Vec2 p{e.tfinger.x * kW, e.tfinger.y * kH};
-        const int id = fingerPointer(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        const bool fingerDown = e.type == SDL_FINGERDOWN;
+        if (fingerDown && !fingerInView(e.tfinger.x, e.tfinger.y)) {
+            return true; // in a letterbox bar: nothing there to touch
+        }
+        const int id = fingerPointer(e.tfinger.touchId, e.tfinger.fingerId, fingerDown);
         if (id < 0) {
             return true;
         }
-        if (e.type == SDL_FINGERDOWN) {
+        if (fingerDown) {
             down(id, p);
         } else if (e.type == SDL_FINGERMOTION) {
             move(id, p);

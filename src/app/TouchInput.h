@@ -7,7 +7,8 @@
 // the pointer went down. While an overlay shows, it takes every press and the scene none.
 //
 // Points arrive in view pixels of the 1280 x 720 view: the renderer's logical size maps the
-// window's mouse coordinates, and fingers arrive as fractions of the view.
+// window's mouse coordinates, and fingers arrive as fractions of the view. A pointer that goes
+// down outside the view, in the letterbox bars on any edge, does nothing.
 
 #include "app/RenderOverlay.h"
 #include "host/Input.h"

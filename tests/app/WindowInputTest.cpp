@@ -1,7 +1,8 @@
 // Pointers in the window: each finger drags its own character, a press stays a press while the
-// pointer moves no further than the threshold and becomes a drag past it, the letterbox bars
-// touch nothing, and focus loss pauses the app and lets go of what was held. Events go through
-// SDL's queue in window coordinates, so the view's letterbox mapping is part of what is tested.
+// pointer moves no further than the threshold and becomes a drag past it, the letterbox bars touch
+// nothing on any edge, and focus loss pauses the app and lets go of what was held. Events go
+// through SDL's queue in window coordinates, so the view's letterbox mapping is part of what is
+// tested.
 
 #include "WindowTestKit.h"
 
@@ -115,6 +116,49 @@ TEST_F(WindowInputTest, TheLetterboxBarsTouchNothing) {
     EXPECT_EQ(frontEnd->touch().pointersDown(), 0U);
     EXPECT_EQ(follower(engine(), "kidA").presses, 0);
     EXPECT_EQ(follower(engine(), "kidA").begins, 0);
+}
+
+TEST(WindowInputBarsTest, NoFingerOrClickInABarPressesTheGameOnAnyEdge) {
+    struct Case {
+        const char* edge;
+        int width, height; ///< the window, wider or taller than the view
+        host::Vec2 inView; ///< a view point beside that edge, where a character stands
+        host::Vec2 inBar;  ///< a window point in that edge's bar, beside the character
+    };
+    // The renderer puts a finger in a bar on the view's edge, so a character there was pressed.
+    const Case cases[] = {
+        {"left", 1600, 720, {20, 360}, {80, 360}},
+        {"right", 1600, 720, {1260, 360}, {1520, 360}},
+        {"top", 1280, 1040, {640, 20}, {640, 80}},
+        {"bottom", 1280, 1040, {640, 700}, {640, 960}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir data{"window-bars"};
+        app::WindowFrontEnd frontEnd(setupFor(data.path(), nullptr, c.width, c.height));
+        host::Engine& engine = frontEnd.engine();
+        ASSERT_TRUE(engine.loadScene("window_drag")) << *engine.takeLoadError();
+        engine.find("kidA")->setWorldPosition(engine.camera().screenToWorld({c.inView.x, c.inView.y, 100}));
+        SDL_Window* w = frontEnd.window();
+        const auto deliver = [&] {
+            ASSERT_TRUE(frontEnd.pumpEvents());
+            frontEnd.frame();
+        };
+        pushFinger(w, SDL_FINGERDOWN, 1, c.inBar.x, c.inBar.y);
+        pushFinger(w, SDL_FINGERUP, 1, c.inBar.x, c.inBar.y);
+        pushMouse(w, SDL_MOUSEBUTTONDOWN, int(c.inBar.x), int(c.inBar.y));
+        pushMouse(w, SDL_MOUSEBUTTONUP, int(c.inBar.x), int(c.inBar.y));
+        deliver();
+        EXPECT_EQ(follower(engine, "kidA").presses, 0);
+        EXPECT_EQ(frontEnd.touch().pointersDown(), 0U);
+        // The same finger on the character itself presses it.
+        const double x = c.inView.x + (c.width - 1280) / 2.0;
+        const double y = c.inView.y + (c.height - 720) / 2.0;
+        pushFinger(w, SDL_FINGERDOWN, 2, x, y);
+        pushFinger(w, SDL_FINGERUP, 2, x, y);
+        deliver();
+        EXPECT_EQ(follower(engine, "kidA").presses, 1);
+    }
 }
 
 TEST_F(WindowInputTest, FocusLossPausesTheAppAndLetsGoOfDrags) {
