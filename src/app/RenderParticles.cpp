@@ -167,7 +167,9 @@ void ParticleField::step(Effect& effect, const host::Object& object, const host:
 
     const host::Particles& comp = *object.findParticles();
     if (comp.enabled && comp.playing && comp.rate > 0) {
-        effect.owed += comp.rate * dt;
+        // At most a full effect's worth a frame, whatever the rate says.
+        effect.owed =
+            std::min(effect.owed + std::max(comp.rate, 0.0) * dt, static_cast<double>(kMaxPerEffect));
         while (effect.owed >= 1) {
             effect.owed -= 1;
             if (effect.particles.size() < kMaxPerEffect) {

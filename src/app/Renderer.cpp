@@ -213,13 +213,51 @@ void Renderer::drawImage(const host::Object& object, const host::Image& image) {
         }
     }
     setTint(tex, tint);
-    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, angle, nullptr, flip);
+    copyVisible(tex, dst, angle, flip);
+}
+
+void Renderer::copyVisible(SDL_Texture* tex, const SDL_FRect& dst, double angleDeg, SDL_RendererFlip flip) {
+    // A picture many times the view's size would cost a software renderer memory in proportion
+    // to its whole size: only the part on screen is copied, and a turned one that large not at all.
+    constexpr float kLarge = 4 * host::Camera::kViewWidth;
+    if (dst.w <= kLarge && dst.h <= kLarge) {
+        SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, angleDeg, nullptr, flip);
+        return;
+    }
+    if (std::fmod(std::abs(angleDeg), 360.0) > 1e-6 || flip != SDL_FLIP_NONE) {
+        return;
+    }
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float x0 = std::max(dst.x, 0.0F);
+    const float y0 = std::max(dst.y, 0.0F);
+    const float x1 = std::min(dst.x + dst.w, static_cast<float>(host::Camera::kViewWidth));
+    const float y1 = std::min(dst.y + dst.h, static_cast<float>(host::Camera::kViewHeight));
+    if (x1 <= x0 || y1 <= y0 || tw <= 0 || th <= 0) {
+        return;
+    }
+    const auto texel = [](float at, float from, float size, int pixels) {
+        return static_cast<int>(
+            std::clamp((at - from) / size * static_cast<float>(pixels), 0.0F, static_cast<float>(pixels)));
+    };
+    const int sx0 = texel(x0, dst.x, dst.w, tw);
+    const int sy0 = texel(y0, dst.y, dst.h, th);
+    const int sx1 = std::max(texel(x1, dst.x, dst.w, tw), sx0 + 1);
+    const int sy1 = std::max(texel(y1, dst.y, dst.h, th), sy0 + 1);
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    // The screen rectangle those whole texels cover.
+    const SDL_FRect part{dst.x + static_cast<float>(sx0) / static_cast<float>(tw) * dst.w,
+                         dst.y + static_cast<float>(sy0) / static_cast<float>(th) * dst.h,
+                         static_cast<float>(src.w) / static_cast<float>(tw) * dst.w,
+                         static_cast<float>(src.h) / static_cast<float>(th) * dst.h};
+    SDL_RenderCopyF(sdl_, tex, &src, &part);
 }
 
 void Renderer::drawPlaceholder(const SDL_FRect& dst, double angleDeg) {
     SDL_Texture* tex = checker_.get();
     setTint(tex, {255, 255, 255, 255});
-    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, angleDeg, nullptr, SDL_FLIP_NONE);
+    copyVisible(tex, dst, angleDeg, SDL_FLIP_NONE);
 }
 
 void Renderer::drawTextOf(const host::Object& object, const host::Text& text) {
@@ -237,11 +275,17 @@ void Renderer::drawText(std::string_view text, double pixelSize, host::Vec2 cent
         return;
     }
     const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));
-    auto key = std::make_pair(std::string(text), pt);
+    auto key = std::make_pair(std::string(drawableText(text)), pt);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextImage image;
-        TTF_SetFontSize(font_, pt);
+        // A text too large to draw at its size is drawn smaller, or not at all.
+        const int fits = fittingPointSize(font_, key.first, pt);
+        if (fits == 0) {
+            texts_.emplace(std::move(key), std::move(image));
+            return;
+        }
+        TTF_SetFontSize(font_, fits);
         TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
         SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font_, key.first.c_str(), {255, 255, 255, 255}, 0));
         if (s) {
@@ -291,6 +335,11 @@ SDL_Texture* Renderer::picture(const std::string& path, double needW, double nee
         if (!file) {
             p.failed = true;
             logOnce("picture:" + path, "Missing picture: " + path);
+            return nullptr;
+        }
+        if (const auto problem = pictureProblem(*file)) {
+            p.failed = true; // drawn as the placeholder
+            logOnce("picture:" + path, "Picture " + path + " is not drawn: " + *problem);
             return nullptr;
         }
         p.file = *file;

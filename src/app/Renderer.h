@@ -83,6 +83,8 @@ private:
     void drawImage(const host::Object& object, const host::Image& image);
     void drawTextOf(const host::Object& object, const host::Text& text);
     void drawPlaceholder(const SDL_FRect& dst, double angleDeg);
+    /// Copies TEX to DST, only the part inside the view when DST is many times its size.
+    void copyVisible(SDL_Texture* tex, const SDL_FRect& dst, double angleDeg, SDL_RendererFlip flip);
     /// The texture of PICTURE rasterised for at least NEEDW x NEEDH output pixels, or null.
     SDL_Texture* picture(const std::string& path, double needW, double needH);
     void rasterise(Picture& p, int width, int height);

@@ -126,7 +126,13 @@ Engine::~Engine() {
 }
 
 std::int64_t Engine::micros(double seconds) {
-    return std::llround(seconds * kMicrosPerSecond);
+    // Past a thousand years is "never"; nothing is not a time at all. Either way the integer
+    // time stays far from overflowing.
+    constexpr double kLongest = 1000.0 * 365 * 24 * 3600;
+    if (std::isnan(seconds)) {
+        return 0;
+    }
+    return std::llround(std::clamp(seconds, -kLongest, kLongest) * kMicrosPerSecond);
 }
 
 // ---- the frame ----
@@ -328,14 +334,23 @@ void Engine::animate(Object& o, Animator& an, double dt) {
             txt->color.a = *a;
         }
     }
-    // Events whose time the state passed in this frame, each cycle of a looping state.
+    // Events whose time the state passed in this frame, each cycle of a looping state; a state
+    // much shorter than a frame fires each event at most kMaxEventCycles times a frame.
+    constexpr int kMaxEventCycles = 8;
     std::vector<std::string> fire;
     for (const auto& ev : st.events) {
         if (st.loop) {
             const double first = std::ceil((before - ev.t) / length - 1e-9);
-            for (double k = std::max(first, 0.0); ev.t + k * length < after; k += 1) {
-                if (ev.t + k * length >= before) {
+            int cycles = 0;
+            double k = std::max(first, 0.0);
+            for (int tries = 0; tries < 2 * kMaxEventCycles && cycles < kMaxEventCycles; ++tries, k += 1) {
+                const double at = ev.t + k * length;
+                if (!(at < after)) {
+                    break;
+                }
+                if (at >= before) {
                     fire.push_back(ev.method);
+                    ++cycles;
                 }
             }
         } else if ((ev.t >= before || (before == 0 && ev.t == 0)) && ev.t < after + 1e-12 &&

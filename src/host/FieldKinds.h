@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,5 +59,91 @@ struct FieldKindInfo {
 
 /// The row of KIND.
 const FieldKindInfo& fieldKindInfo(FieldKind kind);
+
+/// What a number of a scene file means, for the bounds it must keep.
+enum class Quantity {
+    Position,     ///< an object's local position, a collider's offset (local units)
+    Rotation,     ///< degrees
+    Scale,        ///< an object's scale, each axis
+    KeyScale,     ///< a scale an animation key drives (0 allowed: a thing shrinks to nothing)
+    ColliderSize, ///< a box's width and height, a circle's radius (local units)
+    PictureSize,  ///< an image's or a text's size (local units)
+    StateLength,  ///< seconds an animation state lasts
+    ParticleRate, ///< particles a second
+    Seconds,      ///< a particle effect's duration
+    Volume,       ///< an audio source's loudness
+    Pitch,        ///< an audio source's speed
+    GravityScale, ///< how strongly gravity pulls a body
+    ScriptNumber, ///< a number field of a script
+};
+
+/// The numbers physics, animation and drawing can take, one row per quantity: a number of a scene
+/// file outside its row is a bad file. Magnitude rows bound the number's size and leave its sign
+/// free. Beside them, a collider's offset is at most `kMaxColliderOffsetRatio` times its largest
+/// size, a text is at most `kMaxTextLength` characters, and a scene holds at most `kMaxObjects`
+/// objects, with templates based on each other at most `kMaxTemplateDepth` deep.
+struct NumberBounds {
+    Quantity quantity;
+    double min;
+    double max;
+    bool magnitude;    ///< bounds |value|, sign free
+    bool zeroToo;      ///< 0 passes besides the range
+    const char* words; ///< the range in a message
+};
+
+inline constexpr NumberBounds kNumberBounds[] = {
+    {Quantity::Position, -100'000, 100'000, false, false, "from -100000 to 100000"},
+    {Quantity::Rotation, -100'000, 100'000, false, false, "from -100000 to 100000 degrees"},
+    {Quantity::Scale, 0.0001, 10'000, true, false, "of a size from 0.0001 to 10000"},
+    {Quantity::KeyScale, 0.0001, 10'000, true, true, "0, or of a size from 0.0001 to 10000"},
+    {Quantity::ColliderSize, 0.01, 100'000, false, false, "from 0.01 to 100000"},
+    {Quantity::PictureSize, 0, 100'000, false, false, "from 0 to 100000"},
+    {Quantity::StateLength, 0.001, 86'400, false, false, "from 0.001 to 86400 seconds"},
+    {Quantity::ParticleRate, 0, 10'000, false, false, "from 0 to 10000 a second"},
+    {Quantity::Seconds, 0, 86'400, false, false, "from 0 to 86400 seconds"},
+    {Quantity::Volume, 0, 1, false, false, "from 0 to 1"},
+    {Quantity::Pitch, 0.1, 10, false, false, "from 0.1 to 10"},
+    {Quantity::GravityScale, -1'000, 1'000, false, false, "from -1000 to 1000"},
+    {Quantity::ScriptNumber, -1e9, 1e9, false, false, "from -1000000000 to 1000000000"},
+};
+
+inline constexpr double kMaxColliderOffsetRatio = 100;
+inline constexpr std::size_t kMaxTextLength = 10'000; ///< characters (UTF-8 code points)
+inline constexpr std::size_t kMaxObjects = 50'000;
+inline constexpr int kMaxTemplateDepth = 40;
+
+/// The row of Q.
+constexpr const NumberBounds& numberBounds(Quantity q) {
+    for (const auto& row : kNumberBounds) {
+        if (row.quantity == q) {
+            return row;
+        }
+    }
+    return kNumberBounds[0]; // every quantity has its row (checked below)
+}
+
+/// V keeps the bounds of Q (a value that is not finite never does).
+constexpr bool withinBounds(Quantity q, double v) {
+    const NumberBounds& b = numberBounds(q);
+    if (!(v == v) || v > 1e308 || v < -1e308) {
+        return false;
+    }
+    if (b.zeroToo && v == 0) {
+        return true;
+    }
+    const double x = b.magnitude && v < 0 ? -v : v;
+    return x >= b.min && x <= b.max;
+}
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kNumberBounds); ++i) {
+            if (kNumberBounds[i].quantity != static_cast<Quantity>(i)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "one row per quantity, in the order of Quantity");
 
 } // namespace host

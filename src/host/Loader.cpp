@@ -88,77 +88,71 @@ std::string oneLine(const std::string& s, std::size_t max) {
 /// How deep a scene file may nest JSON values (the game's own go to 17), and objects, counting
 /// the children that templates bring (the game's own go to 6). Anything deeper is a bad file, not a
 /// reason to run out of stack or memory; so is a file whose templates multiply into more objects
-/// than any scene needs.
+/// than any scene needs, and a file larger, or of more values, than any scene needs (the game's
+/// largest is 114 KB of about 25,000 values).
 constexpr int kMaxJsonDepth = 100;
 constexpr int kMaxObjectDepth = 40;
-constexpr std::size_t kMaxObjects = 50'000;
+constexpr std::uintmax_t kMaxFileBytes = 16U << 20U;
+constexpr std::size_t kMaxJsonValues = 2'000'000;
 
 std::optional<std::string> readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes) {
+            break; // too large: the parse says so
+        }
+    }
+    return text;
 }
 
-/// Parses TEXT, rejecting invalid JSON and keys written twice in one JSON object (the JSON
-/// library would silently keep the last one).
-json parseDocument(const std::string& text, const std::string& file) {
-    struct Level {
-        bool array = false;
-        long index = -1;
-        std::string key;
-        std::set<std::string> keys;
-    };
-    struct DuplicateKey {
+/// Builds the document from the parser's events, in one pass: it rejects keys written twice in
+/// one JSON object (the JSON library would silently keep the last one), nesting past
+/// kMaxJsonDepth, and more values or scene objects than any scene holds, as it meets them.
+class DocumentBuilder final : public nlohmann::json_sax<json> {
+public:
+    struct Refused {
         std::string path;
+        std::string what;
     };
-    struct TooDeep {
-        std::string path;
-    };
-    std::vector<Level> levels;
-    auto where = [&levels] {
-        std::string p;
-        for (const auto& l : levels) {
-            p = l.array ? indexed(p, static_cast<std::size_t>(l.index)) : member(p, l.key);
+
+    json root;
+
+    // Nothing here throws: the check mistakes the JSON value's own noexcept constructor for one that may.
+    DocumentBuilder() = default; // NOLINT(bugprone-exception-escape)
+    DocumentBuilder(const DocumentBuilder&) = delete;
+    DocumentBuilder(DocumentBuilder&&) = delete;
+    DocumentBuilder& operator=(const DocumentBuilder&) = delete;
+    DocumentBuilder& operator=(DocumentBuilder&&) = delete;
+    ~DocumentBuilder() override = default;
+
+    bool null() override { return add(json(nullptr)); }
+    bool boolean(bool v) override { return add(json(v)); }
+    bool number_integer(number_integer_t v) override { return add(json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return add(json(v)); }
+    bool number_float(number_float_t v, const string_t& /*unused*/) override { return add(json(v)); }
+    bool string(string_t& v) override { return add(json(std::move(v))); }
+    bool binary(binary_t& v) override { return add(json::binary(std::move(v))); }
+    bool start_object(std::size_t /*unused*/) override { return open(json::object()); }
+    bool start_array(std::size_t /*unused*/) override { return open(json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& k) override {
+        Level& l = levels_.back();
+        if (l.value->contains(k)) {
+            l.key = std::move(k);
+            throw Refused{where(), "key written twice"};
         }
-        return p;
-    };
-    auto track = [&](int /*depth*/, json::parse_event_t event, json& parsed) {
-        switch (event) {
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-            if (!levels.empty() && levels.back().array) {
-                ++levels.back().index;
-            }
-            if (levels.size() >= kMaxJsonDepth) {
-                throw TooDeep{where()};
-            }
-            levels.push_back({event == json::parse_event_t::array_start, -1, {}, {}});
-            break;
-        case json::parse_event_t::value:
-            if (!levels.empty() && levels.back().array) {
-                ++levels.back().index;
-            }
-            break;
-        case json::parse_event_t::key:
-            levels.back().key = parsed.get<std::string>();
-            if (!levels.back().keys.insert(levels.back().key).second) {
-                throw DuplicateKey{where()};
-            }
-            break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            levels.pop_back();
-            break;
-        }
+        l.key = std::move(k);
         return true;
-    };
-    try {
-        return json::parse(text, track);
-    } catch (const json::parse_error& e) {
+    }
+    bool parse_error(std::size_t /*unused*/, const std::string& /*unused*/,
+                     const nlohmann::detail::exception& e) override {
         std::string what = e.what();
         if (auto p = what.find("] "); p != std::string::npos) {
             what.erase(0, p + 2);
@@ -167,20 +161,93 @@ json parseDocument(const std::string& text, const std::string& file) {
         if (what.starts_with(kAt)) {
             what.erase(0, kAt.size());
         }
-        failIn(file, "/", "not valid JSON: " + what);
-    } catch (const json::out_of_range& e) {
-        // A number too large for any value, such as 1e999.
-        std::string what = e.what();
-        if (auto p = what.find("] "); p != std::string::npos) {
-            what.erase(0, p + 2);
-        }
-        failIn(file, "/", "not valid JSON: " + what);
-    } catch (const DuplicateKey& d) {
-        failIn(file, d.path, "key written twice");
-    } catch (const TooDeep& d) {
-        failIn(file, d.path.empty() ? "/" : d.path,
-               "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        throw Refused{"/", "not valid JSON: " + what};
     }
+
+private:
+    struct Level {
+        json* value;
+        std::string key;           ///< objects: the key of the value coming
+        std::size_t index = 0;     ///< lists: members so far
+        bool holdsObjects = false; ///< a scene's `objects`, an object's `children`, the `templates`
+    };
+
+    [[nodiscard]] std::string where() const {
+        // A list names the member being read; the innermost one, the member coming next.
+        std::string p;
+        for (std::size_t i = 0; i < levels_.size(); ++i) {
+            const Level& l = levels_[i];
+            const bool inside = i + 1 < levels_.size();
+            p = l.value->is_array() ? indexed(p, inside ? l.index - 1 : l.index) : member(p, l.key);
+        }
+        return p;
+    }
+
+    /// Puts V where the parser is, and returns it there.
+    json* place(json&& v) {
+        if (++values_ > kMaxJsonValues) {
+            throw Refused{"/", "more than " + std::to_string(kMaxJsonValues) + " values"};
+        }
+        if (levels_.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        Level& l = levels_.back();
+        if (l.value->is_array()) {
+            ++l.index;
+            l.value->push_back(std::move(v));
+            return &l.value->back();
+        }
+        return &((*l.value)[l.key] = std::move(v));
+    }
+    bool add(json&& v) {
+        place(std::move(v));
+        return true;
+    }
+    bool open(json&& v) {
+        const bool object = v.is_object();
+        if (levels_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+            const std::string p = where();
+            throw Refused{p.empty() ? "/" : p,
+                          "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+        }
+        if (object && !levels_.empty() && levels_.back().holdsObjects && ++objects_ > kMaxObjects) {
+            throw Refused{where(), "more than " + std::to_string(kMaxObjects) + " objects in one scene"};
+        }
+        const bool nested = !levels_.empty();
+        const std::string key =
+            nested && !levels_.back().value->is_array() ? levels_.back().key : std::string();
+        json* at = place(std::move(v));
+        if (nested && !object) {
+            levels_.push_back({at, {}, 0, key == "objects" || key == "children"});
+        } else {
+            levels_.push_back({at, {}, 0, key == "templates"});
+        }
+        return true;
+    }
+    bool close() {
+        levels_.pop_back();
+        return true;
+    }
+
+    std::vector<Level> levels_;
+    std::size_t values_ = 0;
+    std::size_t objects_ = 0;
+};
+
+/// Parses TEXT, rejecting invalid JSON, keys written twice in one JSON object, and files larger
+/// or deeper than any scene.
+json parseDocument(const std::string& text, const std::string& file) {
+    if (text.size() > kMaxFileBytes) {
+        failIn(file, "/", "larger than " + std::to_string(kMaxFileBytes >> 20U) + " MB");
+    }
+    DocumentBuilder builder;
+    try {
+        json::sax_parse(text, &builder);
+    } catch (const DocumentBuilder::Refused& r) {
+        failIn(file, r.path, r.what);
+    }
+    return std::move(builder.root);
 }
 
 /// Merges OVER onto BASE: JSON objects key by key, recursively; lists and plain values of OVER
@@ -327,15 +394,22 @@ private:
         if (!v.is_number()) {
             fail(path, "expected a number");
         }
-        return v.get<double>();
-    }
-    [[nodiscard]] double positive(const json& v, const std::string& path) const {
-        const double d = number(v, path);
-        if (!(d > 0)) {
-            fail(path, "expected a number greater than 0");
+        const double d = v.get<double>();
+        if (!std::isfinite(d)) {
+            fail(path, "expected a finite number");
         }
         return d;
     }
+    /// A number that keeps the bounds of what it means (FieldKinds.h).
+    [[nodiscard]] double number(const json& v, const std::string& path, Quantity q) const {
+        const double d = number(v, path);
+        if (!withinBounds(q, d)) {
+            fail(path, shortNumber(v) + " is out of bounds: expected a number " + numberBounds(q).words);
+        }
+        return d;
+    }
+    /// V as a message quotes it.
+    static std::string shortNumber(const json& v) { return oneLine(v.dump(), 40); }
     [[nodiscard]] bool boolean(const json& v, const std::string& path) const {
         if (!v.is_boolean()) {
             fail(path, "expected true or false");
@@ -346,7 +420,14 @@ private:
         if (!v.is_string()) {
             fail(path, "expected text");
         }
-        return v.get<std::string>();
+        const auto& s = v.get_ref<const std::string&>();
+        const auto characters = static_cast<std::size_t>(std::count_if(
+            s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+        if (characters > kMaxTextLength) {
+            fail(path, "a text of " + std::to_string(characters) + " characters (at most " +
+                           std::to_string(kMaxTextLength) + ")");
+        }
+        return s;
     }
     [[nodiscard]] std::int32_t int32(const json& v, const std::string& path) const {
         constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
@@ -384,23 +465,23 @@ private:
         }
         return i;
     }
-    [[nodiscard]] std::vector<double> numbers(const json& v, const std::string& path,
-                                              std::size_t count) const {
+    [[nodiscard]] std::vector<double> numbers(const json& v, const std::string& path, std::size_t count,
+                                              std::optional<Quantity> q = std::nullopt) const {
         if (!v.is_array() || v.size() != count) {
             fail(path, "expected a list of " + std::to_string(count) + " numbers");
         }
         std::vector<double> out;
         for (std::size_t i = 0; i < count; ++i) {
-            out.push_back(number(v[i], indexed(path, i)));
+            out.push_back(q ? number(v[i], indexed(path, i), *q) : number(v[i], indexed(path, i)));
         }
         return out;
     }
-    [[nodiscard]] Vec2 vec2(const json& v, const std::string& path) const {
-        const auto n = numbers(v, path, 2);
+    [[nodiscard]] Vec2 vec2(const json& v, const std::string& path, Quantity q) const {
+        const auto n = numbers(v, path, 2, q);
         return {n[0], n[1]};
     }
-    [[nodiscard]] Vec3 vec3(const json& v, const std::string& path) const {
-        const auto n = numbers(v, path, 3);
+    [[nodiscard]] Vec3 vec3(const json& v, const std::string& path, Quantity q) const {
+        const auto n = numbers(v, path, 3, q);
         return {n[0], n[1], n[2]};
     }
     [[nodiscard]] Color color(const json& v, const std::string& path) const {
@@ -411,6 +492,22 @@ private:
             }
         }
         return {n[0], n[1], n[2], n[3]};
+    }
+    /// A time within an animation state of LENGTH seconds.
+    [[nodiscard]] double time(const json& v, const std::string& path, double length) const {
+        const double t = number(v, path);
+        if (t < 0 || t > length) {
+            fail(path, shortNumber(v) + " is out of bounds: expected a time from 0 to the state's length");
+        }
+        return t;
+    }
+    /// A collider's OFFSET stays near its body: at most kMaxColliderOffsetRatio times its SIZE.
+    void proportionate(Vec2 offset, double size, const std::string& path) const {
+        if (std::max(std::abs(offset.x), std::abs(offset.y)) > kMaxColliderOffsetRatio * size) {
+            fail(member(path, "offset"), "a collider's offset is at most " +
+                                             std::to_string(static_cast<int>(kMaxColliderOffsetRatio)) +
+                                             " times its size");
+        }
     }
     /// Calls READ with the value of KEY and its path, when OBJ has the key.
     template <class F>
@@ -432,39 +529,52 @@ private:
 
     // Templates.
 
-    /// The template NAME with its own `use` chain merged in. CHAIN holds the templates being
-    /// resolved (for cycles); USEPATH is the `use` key of the object that started it.
-    json resolvedTemplate(const std::string& name, std::vector<std::string>& chain,
-                          const std::string& usePath) {
-        if (auto it = resolved_.find(name); it != resolved_.end()) {
-            return it->second;
-        }
-        if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
-            chain.push_back(name);
-            fail(usePath, "template cycle " + joined(chain, " -> "));
-        }
-        const json* body = nullptr;
-        if (templates_ != nullptr && templates_->contains(name)) {
-            body = &(*templates_)[name];
-        } else {
-            body = templateFile(name);
-        }
-        if (body == nullptr) {
-            fail(usePath, "unknown template " + inQuotes(name) +
-                              (chain.empty() ? "" : " (used by template " + inQuotes(chain.back()) + ")"));
-        }
-        json result = *body;
-        if (auto use = result.find("use"); use != result.end()) {
-            if (!use->is_string()) {
-                fail(usePath, "template " + inQuotes(name) + " has a \"use\" that is not text");
+    /// The template NAME with its own `use` chain merged in, followed without recursion: the
+    /// chain is walked down to a template that uses none (or one resolved already), then merged
+    /// back up. USEPATH is the `use` key of the object that started it.
+    json resolvedTemplate(const std::string& name, const std::string& usePath) {
+        std::vector<std::string> chain;
+        std::vector<const json*> bodies;
+        std::string at = name;
+        const json* base = nullptr; // a resolved template the chain ends on
+        for (;;) {
+            if (auto it = resolved_.find(at); it != resolved_.end()) {
+                base = &it->second;
+                break;
             }
-            const std::string base = use->get<std::string>();
-            result.erase("use");
-            chain.push_back(name);
-            result = merged(resolvedTemplate(base, chain, usePath), result, true);
-            chain.pop_back();
+            if (std::find(chain.begin(), chain.end(), at) != chain.end()) {
+                chain.push_back(at);
+                fail(usePath, "template cycle " + joined(chain, " -> "));
+            }
+            if (chain.size() >= static_cast<std::size_t>(kMaxTemplateDepth)) {
+                fail(usePath, "templates based on each other deeper than " +
+                                  std::to_string(kMaxTemplateDepth) + " levels");
+            }
+            const json* body =
+                templates_ != nullptr && templates_->contains(at) ? &(*templates_)[at] : templateFile(at);
+            if (body == nullptr) {
+                fail(usePath,
+                     "unknown template " + inQuotes(at) +
+                         (chain.empty() ? "" : " (used by template " + inQuotes(chain.back()) + ")"));
+            }
+            chain.push_back(at);
+            bodies.push_back(body);
+            const auto use = body->find("use");
+            if (use == body->end()) {
+                break;
+            }
+            if (!use->is_string()) {
+                fail(usePath, "template " + inQuotes(at) + " has a \"use\" that is not text");
+            }
+            at = use->get<std::string>();
         }
-        resolved_[name] = result;
+        json result = base != nullptr ? *base : json::object();
+        for (std::size_t i = chain.size(); i-- > 0;) {
+            json own = *bodies[i];
+            own.erase("use");
+            result = base == nullptr && i == chain.size() - 1 ? std::move(own) : merged(result, own, true);
+            resolved_[chain[i]] = result;
+        }
         return result;
     }
 
@@ -538,9 +648,8 @@ private:
             const std::string label =
                 ownName != raw.end() && ownName->is_string() ? childPath(*ownName) : slot;
             const std::string usePath = member(label, "use");
-            std::vector<std::string> chain;
             const std::string used = text(*use, usePath);
-            const json base = resolvedTemplate(used, chain, usePath);
+            const json base = resolvedTemplate(used, usePath);
             // A template whose children use it again, at any depth, would never end.
             for (const std::string& t : usedChain(used)) {
                 if (std::find(entered_.begin(), entered_.end(), t) != entered_.end()) {
@@ -590,12 +699,15 @@ private:
         with(entry, "tag", path, [&](const json& v, const std::string& p) { object->setTag(text(v, p)); });
         with(entry, "active", path,
              [&](const json& v, const std::string& p) { object->setActive(boolean(v, p)); });
-        with(entry, "position", path,
-             [&](const json& v, const std::string& p) { object->setLocalPosition(vec3(v, p)); });
-        with(entry, "scale", path,
-             [&](const json& v, const std::string& p) { object->setLocalScale(vec3(v, p)); });
-        with(entry, "rotation", path,
-             [&](const json& v, const std::string& p) { object->setLocalRotation(vec3(v, p)); });
+        with(entry, "position", path, [&](const json& v, const std::string& p) {
+            object->setLocalPosition(vec3(v, p, Quantity::Position));
+        });
+        with(entry, "scale", path, [&](const json& v, const std::string& p) {
+            object->setLocalScale(vec3(v, p, Quantity::Scale));
+        });
+        with(entry, "rotation", path, [&](const json& v, const std::string& p) {
+            object->setLocalRotation(vec3(v, p, Quantity::Rotation));
+        });
         with(entry, "components", path,
              [&](const json& v, const std::string& p) { readComponents(*object, v, p); });
         with(entry, "scripts", path, [&](const json& v, const std::string& p) {
@@ -644,28 +756,30 @@ private:
 
     void read(Object& /*unused*/, BoxCollider& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"size", "offset", "enabled"});
-        with(v, "size", p, [&](const json& x, const std::string& q) {
-            c.size = vec2(x, q);
-            if (!(c.size.x > 0 && c.size.y > 0)) {
-                fail(q, "a box needs a width and a height above 0");
-            }
-        });
-        with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
+        with(v, "size", p,
+             [&](const json& x, const std::string& q) { c.size = vec2(x, q, Quantity::ColliderSize); });
+        with(v, "offset", p,
+             [&](const json& x, const std::string& q) { c.offset = vec2(x, q, Quantity::Position); });
         with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+        proportionate(c.offset, std::max(c.size.x, c.size.y), p);
     }
 
     void read(Object& /*unused*/, CircleCollider& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"radius", "offset", "enabled"});
-        with(v, "radius", p, [&](const json& x, const std::string& q) { c.radius = positive(x, q); });
-        with(v, "offset", p, [&](const json& x, const std::string& q) { c.offset = vec2(x, q); });
+        with(v, "radius", p,
+             [&](const json& x, const std::string& q) { c.radius = number(x, q, Quantity::ColliderSize); });
+        with(v, "offset", p,
+             [&](const json& x, const std::string& q) { c.offset = vec2(x, q, Quantity::Position); });
         with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
+        proportionate(c.offset, c.radius, p);
     }
 
     void read(Object& /*unused*/, Body& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"type", "gravityScale", "constraints", "bounce"});
         with(v, "type", p, [&](const json& x, const std::string& q) { c.type = intBetween(x, q, 0, 1); });
-        with(v, "gravityScale", p,
-             [&](const json& x, const std::string& q) { c.gravityScale = number(x, q); });
+        with(v, "gravityScale", p, [&](const json& x, const std::string& q) {
+            c.gravityScale = number(x, q, Quantity::GravityScale);
+        });
         with(v, "constraints", p, [&](const json& x, const std::string& q) {
             c.constraints = intBetween(x, q, 0, Body::kFreezeAll);
         });
@@ -683,7 +797,8 @@ private:
             c.picture = text(x, q);
             noteAsset(c.picture);
         });
-        with(v, "size", p, [&](const json& x, const std::string& q) { c.size = vec2(x, q); });
+        with(v, "size", p,
+             [&](const json& x, const std::string& q) { c.size = vec2(x, q, Quantity::PictureSize); });
         with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
         with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
     }
@@ -697,7 +812,8 @@ private:
     void read(Object& /*unused*/, Text& c, const json& v, const std::string& p) {
         checkKeys(v, p, {"text", "size", "color"});
         with(v, "text", p, [&](const json& x, const std::string& q) { c.text = text(x, q); });
-        with(v, "size", p, [&](const json& x, const std::string& q) { c.size = positive(x, q); });
+        with(v, "size", p,
+             [&](const json& x, const std::string& q) { c.size = number(x, q, Quantity::PictureSize); });
         with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
     }
 
@@ -722,8 +838,10 @@ private:
         with(v, "loop", p, [&](const json& x, const std::string& q) { c.loop = boolean(x, q); });
         with(v, "playOnAwake", p,
              [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
-        with(v, "volume", p, [&](const json& x, const std::string& q) { c.volume = number(x, q); });
-        with(v, "pitch", p, [&](const json& x, const std::string& q) { c.pitch = number(x, q); });
+        with(v, "volume", p,
+             [&](const json& x, const std::string& q) { c.volume = number(x, q, Quantity::Volume); });
+        with(v, "pitch", p,
+             [&](const json& x, const std::string& q) { c.pitch = number(x, q, Quantity::Pitch); });
     }
 
     void read(Object& /*unused*/, Particles& c, const json& v, const std::string& p) {
@@ -737,19 +855,11 @@ private:
         });
         with(v, "playOnAwake", p,
              [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
-        with(v, "rate", p, [&](const json& x, const std::string& q) {
-            c.rate = number(x, q);
-            if (c.rate < 0) {
-                fail(q, "expected a number of 0 or more");
-            }
-        });
+        with(v, "rate", p,
+             [&](const json& x, const std::string& q) { c.rate = number(x, q, Quantity::ParticleRate); });
         with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
-        with(v, "duration", p, [&](const json& x, const std::string& q) {
-            c.duration = number(x, q);
-            if (c.duration < 0) {
-                fail(q, "expected a number of 0 or more");
-            }
-        });
+        with(v, "duration", p,
+             [&](const json& x, const std::string& q) { c.duration = number(x, q, Quantity::Seconds); });
     }
 
     void readBindings(Object& o, Button& button, const json& list, const std::string& path) {
@@ -779,7 +889,9 @@ private:
             expectObject(v, p);
             checkKeys(v, p, {"length", "loop", "keys", "events"});
             AnimationState& state = animator.states[name];
-            with(v, "length", p, [&](const json& x, const std::string& q) { state.length = positive(x, q); });
+            with(v, "length", p, [&](const json& x, const std::string& q) {
+                state.length = number(x, q, Quantity::StateLength);
+            });
             with(v, "loop", p, [&](const json& x, const std::string& q) { state.loop = boolean(x, q); });
             with(v, "keys", p, [&](const json& x, const std::string& q) {
                 expectList(x, q);
@@ -788,13 +900,17 @@ private:
                     expectObject(x[i], k);
                     checkKeys(x[i], k, {"t", "position", "rotation", "scale", "alpha"});
                     AnimationKey key;
-                    with(x[i], "t", k, [&](const json& y, const std::string& r) { key.t = number(y, r); });
-                    with(x[i], "position", k,
-                         [&](const json& y, const std::string& r) { key.position = vec3(y, r); });
-                    with(x[i], "rotation", k,
-                         [&](const json& y, const std::string& r) { key.rotation = vec3(y, r); });
-                    with(x[i], "scale", k,
-                         [&](const json& y, const std::string& r) { key.scale = vec3(y, r); });
+                    with(x[i], "t", k,
+                         [&](const json& y, const std::string& r) { key.t = time(y, r, state.length); });
+                    with(x[i], "position", k, [&](const json& y, const std::string& r) {
+                        key.position = vec3(y, r, Quantity::Position);
+                    });
+                    with(x[i], "rotation", k, [&](const json& y, const std::string& r) {
+                        key.rotation = vec3(y, r, Quantity::Rotation);
+                    });
+                    with(x[i], "scale", k, [&](const json& y, const std::string& r) {
+                        key.scale = vec3(y, r, Quantity::KeyScale);
+                    });
                     with(x[i], "alpha", k,
                          [&](const json& y, const std::string& r) { key.alpha = number(y, r); });
                     state.keys.push_back(key);
@@ -807,7 +923,8 @@ private:
                     expectObject(x[i], e);
                     checkKeys(x[i], e, {"t", "method"});
                     AnimationEvent event;
-                    with(x[i], "t", e, [&](const json& y, const std::string& r) { event.t = number(y, r); });
+                    with(x[i], "t", e,
+                         [&](const json& y, const std::string& r) { event.t = time(y, r, state.length); });
                     if (!x[i].contains("method")) {
                         fail(e, "missing method");
                     }
@@ -861,7 +978,7 @@ private:
             return b_.int32(v, path);
         }
         [[nodiscard]] double number(const json& v, const std::string& path) const override {
-            return b_.number(v, path);
+            return b_.number(v, path, Quantity::ScriptNumber);
         }
         [[nodiscard]] bool boolean(const json& v, const std::string& path) const override {
             return b_.boolean(v, path);

@@ -81,6 +81,17 @@ ShapeSpec circleSpec(const CircleCollider& c, const Pose& pose, float restitutio
     return s;
 }
 
+/// Box2D can make SPEC: finite, not astronomically large, and not so far off the body's centre
+/// that float rounding flattens it (Box2D asserts on a shape of no area).
+bool takeable(const ShapeSpec& s) {
+    constexpr float kMaxExtent = 1e6F;
+    constexpr float kMaxOffsetRatio = 1e4F;
+    const float size = std::max({s.halfX, s.halfY, s.radius});
+    const float off = std::max(std::abs(s.centerX), std::abs(s.centerY));
+    return std::isfinite(size) && std::isfinite(off) && size <= kMaxExtent && off <= kMaxExtent &&
+           off <= kMaxOffsetRatio * size;
+}
+
 /// Writes SPEC into SHAPE (a polygon for boxes, a circle for circles).
 void shapeFrom(const ShapeSpec& spec, bool isBox, b2Shape& shape) {
     if (isBox) {
@@ -402,9 +413,17 @@ void Physics::Impl::syncIn(Object& o) {
     const BoxCollider* onBox = boxCollider != nullptr && boxCollider->enabled ? boxCollider : nullptr;
     const CircleCollider* onCircle =
         circleCollider != nullptr && circleCollider->enabled ? circleCollider : nullptr;
-    const ShapeSpec boxShape = onBox != nullptr ? boxSpec(*onBox, pose, restitution) : ShapeSpec{};
-    const ShapeSpec circleShape =
-        onCircle != nullptr ? circleSpec(*onCircle, pose, restitution) : ShapeSpec{};
+    ShapeSpec boxShape = onBox != nullptr ? boxSpec(*onBox, pose, restitution) : ShapeSpec{};
+    ShapeSpec circleShape = onCircle != nullptr ? circleSpec(*onCircle, pose, restitution) : ShapeSpec{};
+    // A collider scaled or moved past what Box2D can take touches nothing, as a lost object.
+    if (onBox != nullptr && !takeable(boxShape)) {
+        onBox = nullptr;
+        boxShape = {};
+    }
+    if (onCircle != nullptr && !takeable(circleShape)) {
+        onCircle = nullptr;
+        circleShape = {};
+    }
     changed = syncFixture(p, p.box, onBox, boxShape, true) || changed;
     changed = syncFixture(p, p.circle, onCircle, circleShape, false) || changed;
     if (p.parent != o.parent()) {

@@ -195,7 +195,7 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
         {"body type", R"({"objects": [{"name": "A", "components": {"body": {"type": 2}}}]})",
          "t.json: A.components.body.type: expected an integer from 0 to 1"},
         {"empty box", R"({"objects": [{"name": "A", "components": {"box": {"size": [0, 1]}}}]})",
-         "t.json: A.components.box.size: a box needs a width and a height above 0"},
+         "t.json: A.components.box.size[0]: 0 is out of bounds: expected a number from 0.01 to 100000"},
         {"animation event without method",
          R"({"objects": [{"name": "A", "components": {"animator": {"states": {"walk": {"events": [{"t": 1}]}}}}}]})",
          "t.json: A.components.animator.states.walk.events[0]: missing method"},

@@ -1,0 +1,183 @@
+// Hostile scene files, pictures and texts: each class the loader refuses gets its one message, and
+// what it lets through (numbers at the edge of its bounds) survives a physics frame and a drawn
+// frame in the real window on the offscreen driver.
+
+#include "WindowTestKit.h"
+
+#include "host/Engine.h"
+#include "host/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using windowtest::TempDir;
+
+/// One object named A with the given components, as a scene file.
+std::string withComponents(const std::string& components, const std::string& more = "") {
+    return R"({"objects": [{"name": "A")" + more + R"(, "components": {)" + components + "}}]}";
+}
+
+std::string repeated(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        out += s;
+    }
+    return out;
+}
+
+/// A template chain of N templates, each based on the next.
+std::string templateChain(int n) {
+    std::string t = R"({"templates": {)";
+    for (int i = 0; i < n; ++i) {
+        t += (i > 0 ? "," : "") + std::string(R"("t)") + std::to_string(i) + R"(": {)" +
+             (i + 1 < n ? R"("use": "t)" + std::to_string(i + 1) + "\"" : R"("tag": "end")") + "}";
+    }
+    return t + R"(}, "objects": [{"name": "A", "use": "t0"}]})";
+}
+
+void write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+/// A PNG header that declares W x H pixels, with nothing to decode behind it.
+std::string pngDeclaring(std::uint32_t w, std::uint32_t h) {
+    std::string s = "\x89PNG\r\n\x1a\n";
+    s += std::string("\0\0\0\x0dIHDR", 8);
+    for (const std::uint32_t v : {w, h}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            s += static_cast<char>((v >> static_cast<unsigned>(shift)) & 0xFFU);
+        }
+    }
+    return s + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+class HostileFilesTest : public ::testing::Test {
+protected:
+    TempDir dir_{"hostile"};
+    std::filesystem::path scenes() const { return dir_.path() / "scenes"; }
+    std::filesystem::path assets() const { return dir_.path() / "assets"; }
+
+    std::unique_ptr<app::WindowFrontEnd> window() {
+        app::WindowSetup s = windowtest::setupFor(dir_.path() / "data");
+        s.options.scenesDir = scenes();
+        s.options.assetsDir = assets();
+        return std::make_unique<app::WindowFrontEnd>(s);
+    }
+};
+
+TEST_F(HostileFilesTest, EachClassTheEngineCannotTakeIsRefusedWithItsMessage) {
+    struct Row {
+        const char* what;
+        std::string text;
+        std::string message; ///< the start of the one line, after the file's name
+    };
+    const std::vector<Row> rows = {
+        {"a box of astronomical size", withComponents(R"("box": {"size": [1e30, 1]})"),
+         "A.components.box.size[0]: 1e+30 is out of bounds: expected a number from 0.01 to 100000"},
+        {"a circle of no size", withComponents(R"("circle": {"radius": 1e-9})"),
+         "A.components.circle.radius: 1e-09 is out of bounds"},
+        {"a box far off its body", withComponents(R"("box": {"size": [1, 1], "offset": [500, 0]})"),
+         "A.components.box.offset: a collider's offset is at most 100 times its size"},
+        {"a number past any double", withComponents(R"("box": {"size": [1e999, 1]})"),
+         "/: not valid JSON: number overflow"},
+        {"a position off the world", R"({"objects": [{"name": "A", "position": [0, -4e15, 0]}]})",
+         "A.position[1]: -4e+15 is out of bounds: expected a number from -100000 to 100000"},
+        {"a scale of nothing", R"({"objects": [{"name": "A", "scale": [1, 0, 1]}]})",
+         "A.scale[1]: 0 is out of bounds"},
+        {"an event at a huge negative time in a looping state",
+         withComponents(
+             R"("animator": {"states": {"s": {"loop": true, "events": [{"t": -1e300, "method": "M"}]}}})"),
+         "A.components.animator.states.s.events[0].t: -1e+300 is out of bounds: expected a time from 0"},
+        {"an animation that lasts no time",
+         withComponents(R"("animator": {"states": {"s": {"length": 1e-12, "loop": true}}})"),
+         "A.components.animator.states.s.length: 1e-12 is out of bounds"},
+        {"particles at an absurd rate", withComponents(R"("particles": {"rate": 1e12})"),
+         "A.components.particles.rate: 1000000000000.0 is out of bounds: expected a number from 0 to 10000"},
+        {"a sound at a pitch nobody hears", withComponents(R"("audio": {"pitch": 1e6})"),
+         "A.components.audio.pitch: 1000000.0 is out of bounds: expected a number from 0.1 to 10"},
+        {"a text of a megabyte", withComponents(R"("text": {"text": ")" + std::string(1 << 20, 'x') + "\"}"),
+         "A.components.text.text: a text of 1048576 characters (at most 10000)"},
+        {"a template chain deeper than the limit", templateChain(5000),
+         "A.use: templates based on each other deeper than 40 levels"},
+        {"one list of 400,000 members",
+         R"({"objects": [{"name": "A", "tag": [)" + repeated("0,", 399'999) + "0]}]}",
+         "A.tag: expected text"},
+        {"more objects than a scene holds",
+         R"({"objects": [)" + repeated(R"({"name": "o"},)", 50'000) + R"({"name": "o"}]})",
+         "objects[50000]: more than 50000 objects in one scene"},
+    };
+    write(scenes() / "game.json", R"({"first": "fine"})");
+    write(scenes() / "fine.json", R"({"objects": [{"name": "Kept"}]})");
+    auto w = window();
+    host::Engine& engine = w->engine();
+    ASSERT_TRUE(engine.loadScene("fine"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto file = scenes() / "bad.json";
+        write(file, row.text);
+        EXPECT_FALSE(engine.loadScene("bad"));
+        const auto error = engine.takeLoadError();
+        ASSERT_TRUE(error);
+        const std::string expected = file.string() + ": " + row.message;
+        EXPECT_EQ(error->substr(0, expected.size()), expected);
+        EXPECT_EQ(error->find('\n'), std::string::npos);
+        EXPECT_LT(error->size(), 1500U);
+        // The game stays where it was, and its frames go on.
+        EXPECT_NE(engine.find("Kept"), nullptr);
+        w->frame();
+        w->present();
+    }
+}
+
+TEST_F(HostileFilesTest, WhatTheLoaderLetsThroughSurvivesAPhysicsFrameAndADrawnFrame) {
+    // Every number at the edge of its bounds, nested scales that multiply past what Box2D can
+    // take, pictures that would take gigabytes or minutes to decode, and the longest text.
+    write(assets() / "huge.png", pngDeclaring(100'000, 100'000));
+    write(assets() / "busy.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)" +
+                                     repeated(R"(<rect width="1" height="1"/>)", 30'000) + "</svg>");
+    const std::string text = repeated("word ", 2000);
+    const std::string scene = R"({"objects": [
+        {"name": "Big", "scale": [10000, 10000, 1], "children": [{"name": "Bigger", "scale": [10000, 10000, 1],
+            "children": [{"name": "Box", "scale": [10000, 10000, 1],
+                "components": {"box": {"size": [100000, 100000], "offset": [100000, 0]}, "body": {}}}]}]},
+        {"name": "Far", "position": [100000, -100000, 0],
+            "components": {"circle": {"radius": 0.01, "offset": [1, 1]}, "body": {"gravityScale": 1000}}},
+        {"name": "Blink", "components": {"animator": {"default": "s", "states": {"s": {"length": 0.001,
+            "loop": true, "keys": [{"t": 0, "scale": [0, 0, 0]}, {"t": 0.001, "scale": [10000, 10000, 1]}],
+            "events": [{"t": 0, "method": "Nothing"}, {"t": 0.001, "method": "Nothing"}]}}}}},
+        {"name": "Spray", "components": {"particles": {"rate": 10000}}},
+        {"name": "Huge", "components": {"image": {"picture": "huge.png", "size": [100000, 100000]}}},
+        {"name": "Busy", "components": {"image": {"picture": "busy.svg", "size": [200, 200]}}},
+        {"name": "Words", "components": {"text": {"text": ")" +
+                              text + R"(", "size": 100000}}}
+    ]})";
+    write(scenes() / "game.json", R"({"first": "edge"})");
+    write(scenes() / "edge.json", scene);
+    auto w = window();
+    host::Engine& engine = w->engine();
+    ASSERT_TRUE(engine.loadScene("edge")) << engine.takeLoadError().value_or("");
+    for (int i = 0; i < 3; ++i) {
+        w->frame();
+        w->present();
+    }
+    EXPECT_TRUE(w->capture());
+    std::string log;
+    for (const auto& line : engine.log().takeUnread()) {
+        log += line + "\n";
+    }
+    EXPECT_NE(
+        log.find("Picture huge.png is not drawn: declares 100000 x 100000 pixels (at most 4096 x 4096)"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Picture busy.svg is not drawn: an SVG of 30002 elements (at most 20000)"),
+              std::string::npos)
+        << log;
+}
+
+} // namespace
