@@ -44,14 +44,32 @@ private:
     int fd_ = -1;
 };
 
-std::optional<std::string> readAll(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+/// The largest settings file read: the game's own holds a few dozen entries of some 30 bytes each.
+constexpr std::size_t kMaxFileBytes = 1U << 20U;
+
+/// What the store's file holds, or why it is not a file the store can hold.
+struct FileText {
+    std::string text;
+    std::string notAFile; ///< empty: TEXT is the file's whole content
+};
+
+/// The content of FILE, read only when it is a regular file of at most kMaxFileBytes: a FIFO, a
+/// device, a folder or a huge file is no settings file (and opening a FIFO does not wait for a
+/// writer). Nothing when there is no file.
+std::optional<FileText> readAll(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return std::nullopt;
     }
-    std::string text;
+    FileText out;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        out.notAFile = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+        out.notAFile = "a file of " + std::to_string(st.st_size) + " bytes, larger than any settings file";
+    }
     char buffer[8192];
-    for (;;) {
+    while (out.notAFile.empty()) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
             continue;
@@ -59,10 +77,34 @@ std::optional<std::string> readAll(const fs::path& file) {
         if (n <= 0) {
             break;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
+        out.text.append(buffer, static_cast<std::size_t>(n));
+        if (out.text.size() > kMaxFileBytes) {
+            out.notAFile = "a file that grows past any settings file while it is read";
+        }
     }
     ::close(fd);
-    return text;
+    return out;
+}
+
+/// Where a write of FILE lands: FILE itself, or, when it is a symbolic link, the file the link
+/// leads to (followed through up to 40 links, as the system does), so that the link stays.
+/// Nothing, with WHY set, for a link that leads nowhere a file can be.
+std::optional<fs::path> writeTarget(const fs::path& file, std::string& why) {
+    fs::path at = file;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) {
+            return at;
+        }
+        const fs::path to = fs::read_symlink(at, ec);
+        if (ec) {
+            why = "its link cannot be read (" + ec.message() + ")";
+            return std::nullopt;
+        }
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    why = "it is a link in a loop of links";
+    return std::nullopt;
 }
 
 /// The values of TEXT, or what is wrong with it. Only what the store can hold passes: a JSON
@@ -126,6 +168,7 @@ bool SettingsStore::has(const std::string& key) const {
 
 void SettingsStore::set(const std::string& key, int value) {
     values_[key] = value;
+    unsaved_[key] = value;
     if (file_.empty() || readOnly_) {
         return;
     }
@@ -134,13 +177,19 @@ void SettingsStore::set(const std::string& key, int value) {
     bool written = false;
     {
         StoreLock lock(file_);
-        // What other programs wrote since, with this value over it.
+        // What other programs wrote since, with every value of this run not yet on disk over it:
+        // a write that failed before is tried again with this one, never forgotten.
         if (auto fresh = readLocked(); fresh && !readOnly_) {
-            (*fresh)[key] = value;
+            for (const auto& [k, v] : unsaved_) {
+                (*fresh)[k] = v;
+            }
             values_ = std::move(*fresh);
         }
         if (!readOnly_) {
             written = replaceLocked(values_);
+        }
+        if (written) {
+            unsaved_.clear();
         }
     }
     if (written && afterWrite_) {
@@ -153,8 +202,8 @@ std::optional<std::map<std::string, int>> SettingsStore::readLocked() {
     if (!text) {
         return std::nullopt;
     }
-    std::string problem;
-    auto values = parseValues(*text, problem);
+    std::string problem = text->notAFile;
+    auto values = problem.empty() ? parseValues(text->text, problem) : std::map<std::string, int>{};
     if (problem.empty()) {
         return values;
     }
@@ -183,8 +232,19 @@ std::optional<std::map<std::string, int>> SettingsStore::readLocked() {
 }
 
 bool SettingsStore::replaceLocked(const std::map<std::string, int>& values) {
-    const fs::path dir = file_.parent_path();
-    const std::string prefix = file_.filename().string() + ".tmp";
+    std::string why;
+    const auto target = writeTarget(file_, why);
+    if (!target) {
+        saveProblem_ = file_.string() + " could not be written: " + why;
+        log_.write("Settings store " + saveProblem_);
+        return false;
+    }
+    if (*target != file_ && !linkNoted_) {
+        linkNoted_ = true;
+        log_.write("Settings store " + file_.string() + " is a link: writing to " + target->string());
+    }
+    const fs::path dir = target->parent_path();
+    const std::string prefix = target->filename().string() + ".tmp";
     // Under the lock no other writer is half-way: a temporary file left now is a killed writer's.
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir.empty() ? "." : dir, ec)) {
@@ -199,22 +259,30 @@ bool SettingsStore::replaceLocked(const std::map<std::string, int>& values) {
     const std::string text = doc.dump(2) + "\n";
     std::string tmp = (dir / (prefix + "-XXXXXX")).string();
     const int fd = ::mkstemp(tmp.data());
-    bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0;
+    int err = 0; // the first failure's reason
+    const auto check = [&err](bool ok) {
+        if (!ok && err == 0) {
+            err = errno != 0 ? errno : EIO;
+        }
+        return ok;
+    };
+    bool ok = check(fd >= 0) && check(::fchmod(fd, 0644) == 0);
     for (std::size_t done = 0; ok && done < text.size();) {
+        errno = 0;
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        ok = n > 0;
+        ok = check(n > 0);
         done += ok ? static_cast<std::size_t>(n) : 0;
     }
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && check(::fsync(fd) == 0);
     if (fd >= 0) {
-        ok = ::close(fd) == 0 && ok;
+        ok = check(::close(fd) == 0) && ok;
     }
-    ok = ok && std::rename(tmp.c_str(), file_.c_str()) == 0;
+    ok = ok && check(std::rename(tmp.c_str(), target->c_str()) == 0);
     if (!ok) {
-        saveProblem_ = file_.string() + " could not be written: " + std::strerror(errno);
+        saveProblem_ = file_.string() + " could not be written: " + std::strerror(err);
         log_.write("Settings store " + saveProblem_);
         if (fd >= 0) {
             ::unlink(tmp.c_str());

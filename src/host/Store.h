@@ -20,6 +20,11 @@ class Log;
 /// through a temporary file of its own, so no writer loses another's entries. A program killed at
 /// any moment leaves either the old file or the new one, whole; its temporary file is removed by
 /// the next writer.
+///
+/// When the file cannot be written (a read-only or full folder), the store keeps this run's
+/// values in memory, merges them into every later write, and says why in `saveProblem()`. It
+/// reads only a regular file of bounded size: a FIFO, a device or a huge file is damage. A store
+/// file that is a symbolic link is written through: the file it leads to is replaced, the link stays.
 class SettingsStore {
 public:
     SettingsStore(std::filesystem::path file, Log& log);
@@ -46,7 +51,10 @@ private:
     Log& log_;
     std::map<std::string, int> values_;
     std::function<void()> afterWrite_;
+    /// This run's values not yet on disk: merged into every later write until one lands.
+    std::map<std::string, int> unsaved_;
     bool readOnly_ = false; ///< a damaged file could not be moved aside: never overwrite it
+    bool linkNoted_ = false;
     std::string saveProblem_;
 };
 

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -135,6 +138,117 @@ TEST_F(StoreTest, AfterWriteSeesTheWholeNewFileAndOnlyWhenTheWriteSucceeded) {
     blocked.set("lock1", 1);
     EXPECT_FALSE(called);
     EXPECT_NE(log.lines().back().find("could not be written"), std::string::npos);
+}
+
+/// While it lives, no file of this process can grow past a few bytes: the disk as good as full
+/// (the tests run as root, whom a read-only folder's mode does not stop).
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit full = before_;
+        full.rlim_cur = 4;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN); // a write past it fails instead of killing us
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+std::map<std::string, int> onDisk(const fs::path& file) {
+    host::Log quiet;
+    return host::SettingsStore(file, quiet).all();
+}
+
+TEST_F(StoreTest, AStoreThatCannotWriteKeepsThisRunsValuesAndSaysWhy) {
+    write(R"({"from before": 5})");
+    host::SettingsStore store(file, log);
+    {
+        const FullDisk full;
+        store.set("lock cave", 1); // a video opened the cave
+        store.set("Selection 1", 2);
+        EXPECT_EQ(store.get("lock cave"), 1) << "a later failed write dropped the earlier one";
+        EXPECT_EQ(store.get("from before"), 5);
+        EXPECT_NE(store.saveProblem().find("could not be written: File too large"), std::string::npos)
+            << store.saveProblem();
+        EXPECT_EQ(onDisk(file), (std::map<std::string, int>{{"from before", 5}}));
+    }
+    // Another program writes meanwhile; the next write that lands carries every value of this run.
+    write(R"({"from before": 5, "elsewhere": 7})");
+    store.set("families", 1);
+    EXPECT_EQ(store.saveProblem(), "");
+    EXPECT_EQ(
+        onDisk(file),
+        (std::map<std::string, int>{
+            {"from before", 5}, {"elsewhere", 7}, {"lock cave", 1}, {"Selection 1", 2}, {"families", 1}}));
+
+    // A folder that cannot be made (a plain file stands where it would be): in memory only, said so.
+    host::SettingsStore nowhere(file / "data" / "settings.json", log);
+    nowhere.set("lock iglo", 1);
+    nowhere.set("lock cave", 1);
+    EXPECT_EQ(nowhere.all(), (std::map<std::string, int>{{"lock cave", 1}, {"lock iglo", 1}}));
+    EXPECT_NE(nowhere.saveProblem().find("could not be written"), std::string::npos);
+}
+
+TEST_F(StoreTest, AFileThatIsNoSettingsFileIsDamageAndNothingWaitsOnIt) {
+    struct Kind {
+        const char* what;
+        void (*make)(const fs::path& file);
+    };
+    const Kind kinds[] = {
+        {"a FIFO, which would wait for a writer",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f); }},
+        {"a huge file",
+         [](const fs::path& f) {
+             std::ofstream(f) << "{";
+             fs::resize_file(f, 64U << 20U);
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        kind.make(file);
+        host::SettingsStore store(file, log);
+        EXPECT_TRUE(store.all().empty());
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_NE(log.lines().back().find("is damaged"), std::string::npos) << log.lines().back();
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "settings.json.damaged-1")));
+        store.set("lock1", 1);
+        EXPECT_EQ(onDisk(file), (std::map<std::string, int>{{"lock1", 1}}));
+        EXPECT_EQ(store.saveProblem(), "");
+    }
+}
+
+TEST_F(StoreTest, ASymbolicLinkIsWrittenThroughNeverReplaced) {
+    fs::create_directories(dir / "real");
+    std::ofstream(dir / "real" / "kept.json") << R"({"lock1": 1})";
+    fs::create_symlink("real/kept.json", file);
+    host::SettingsStore store(file, log);
+    EXPECT_EQ(store.get("lock1"), 1);
+    store.set("lock2", 2);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    EXPECT_EQ(onDisk(dir / "real" / "kept.json"), (std::map<std::string, int>{{"lock1", 1}, {"lock2", 2}}));
+    EXPECT_EQ(store.saveProblem(), "");
+
+    // A loop of links leads to no file: refused with a message, the values kept in memory.
+    fs::remove(file);
+    fs::create_symlink("settings.json", file);
+    host::SettingsStore loop(file, log);
+    loop.set("lock3", 3);
+    EXPECT_EQ(loop.get("lock3"), 3);
+    EXPECT_NE(loop.saveProblem().find("a link in a loop of links"), std::string::npos) << loop.saveProblem();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
 }
 
 } // namespace
