@@ -26,6 +26,29 @@ struct BadLine {
     std::string message;
 };
 
+/// The longest time one `step` or `ads delay` may name: past it the simulated clock, in integer
+/// microseconds, would come near the end of its range.
+constexpr double kMaxSeconds = 1e9;
+
+/// A token of the line as a message quotes it: at most a few dozen bytes, control bytes as `\xNN`.
+std::string excerpt(std::string_view token) {
+    constexpr std::size_t kShown = 40;
+    std::string out;
+    for (const char c : token.substr(0, kShown)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += {'\\', 'x', kHex[u >> 4U], kHex[u & 15U]};
+        } else {
+            out += c;
+        }
+    }
+    if (token.size() > kShown) {
+        out += "... (" + std::to_string(token.size()) + " bytes)";
+    }
+    return out;
+}
+
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
@@ -56,7 +79,7 @@ double need(const std::string& w, const char* what) {
     if (auto v = parseNumber(w)) {
         return *v;
     }
-    throw BadLine{std::string(what) + " must be a number, not '" + w + "'"};
+    throw BadLine{std::string(what) + " must be a number, not '" + excerpt(w) + "'"};
 }
 
 /// Splits `PATH X Y [X Y ...]`: the trailing numbers in pairs, the words before them the path.
@@ -83,6 +106,25 @@ std::pair<std::string, std::vector<host::Vec2>> pathAndPoints(const std::vector<
         pts.push_back({need(w[i], "X"), need(w[i + 1], "Y")});
     }
     return {join(w, 1, end), pts};
+}
+
+/// HH:MM:SS, each field one or two digits within a day; nothing for anything else.
+std::optional<host::TimeOfDay> timeOfDay(const std::string& w) {
+    int fields[3] = {0, 0, 0};
+    std::size_t at = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::size_t digits = 0;
+        for (; at < w.size() && w[at] >= '0' && w[at] <= '9' && digits < 3; ++at, ++digits) {
+            fields[i] = fields[i] * 10 + (w[at] - '0');
+        }
+        if (digits == 0 || digits > 2 || (i < 2 && (at >= w.size() || w[at++] != ':'))) {
+            return std::nullopt;
+        }
+    }
+    if (at != w.size() || fields[0] > 23 || fields[1] > 59 || fields[2] > 59) {
+        return std::nullopt;
+    }
+    return host::TimeOfDay{fields[0], fields[1], fields[2]};
 }
 
 std::vector<host::Vec2> points(const std::vector<std::string>& w, std::size_t from, std::size_t minPoints) {
@@ -119,7 +161,7 @@ struct Runner::Impl {
         if (auto* o = engine.find(path)) {
             return *o;
         }
-        throw BadLine{"no object '" + path + "'"};
+        throw BadLine{"no object '" + excerpt(path) + "'"};
     }
 
     void checkLoad() {
@@ -147,6 +189,9 @@ struct Runner::Impl {
         if (seconds < 0) {
             throw BadLine{"step needs a time of 0 seconds or more"};
         }
+        if (seconds > kMaxSeconds) {
+            throw BadLine{"step takes at most 1000000000 seconds"};
+        }
         if (seconds > runner.maxStepSeconds) {
             throw BadLine{"step is limited to " + std::to_string(runner.maxStepSeconds) + " seconds here"};
         }
@@ -164,7 +209,7 @@ struct Runner::Impl {
     int heldPointer(const std::string& path) {
         const int p = engine.input().pointerHolding(object(path));
         if (p < 0) {
-            throw BadLine{"'" + path + "' is not held (grab it first)"};
+            throw BadLine{"'" + excerpt(path) + "' is not held (grab it first)"};
         }
         return p;
     }
@@ -195,10 +240,10 @@ struct Runner::Impl {
                   const std::string& method = w[w.size() - 1];
                   auto* s = o.findScript(cls);
                   if (s == nullptr) {
-                      throw BadLine{"'" + o.path() + "' has no script " + cls};
+                      throw BadLine{"'" + excerpt(o.path()) + "' has no script " + excerpt(cls)};
                   }
                   if (!engine.callMethod(*s, method)) {
-                      throw BadLine{cls + " has no method " + method};
+                      throw BadLine{excerpt(cls) + " has no method " + excerpt(method)};
                   }
               }}},
             {"drag",
@@ -262,15 +307,11 @@ struct Runner::Impl {
             {"clock",
              {true, 2, 2, "clock HH:MM:SS",
               [platform](const auto& w) {
-                  int h = -1;
-                  int m = -1;
-                  int s = -1;
-                  char tail = 0;
-                  if (std::sscanf(w[1].c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3 || h < 0 || h > 23 ||
-                      m < 0 || m > 59 || s < 0 || s > 59) {
-                      throw BadLine{"clock takes a time of day HH:MM:SS, not '" + w[1] + "'"};
+                  const auto time = timeOfDay(w[1]);
+                  if (!time) {
+                      throw BadLine{"clock takes a time of day HH:MM:SS, not '" + excerpt(w[1]) + "'"};
                   }
-                  platform().setClock({h, m, s});
+                  platform().setClock(*time);
               }}},
             {"ads",
              {true, 2, 3, "ads ok|fail|never|delay SECONDS|close|reward",
@@ -285,8 +326,8 @@ struct Runner::Impl {
                       ads.setNetwork(net);
                   } else if (what == "delay" && w.size() == 3) {
                       const double d = need(w[2], "SECONDS");
-                      if (d < 0) {
-                          throw BadLine{"ads delay needs 0 seconds or more"};
+                      if (d < 0 || d > kMaxSeconds) {
+                          throw BadLine{"ads delay takes from 0 to 1000000000 seconds"};
                       }
                       net.delaySeconds = d;
                       ads.setNetwork(net);
@@ -372,6 +413,9 @@ struct Runner::Impl {
     }
 
     void runLine(const std::string& raw) {
+        if (raw.find('\0') != std::string::npos) {
+            throw BadLine{"a NUL byte in the line"};
+        }
         std::string line = raw.substr(0, raw.find('#'));
         const auto w = words(line);
         if (w.empty()) {
@@ -379,7 +423,7 @@ struct Runner::Impl {
         }
         auto it = commands.find(w[0]);
         if (it == commands.end()) {
-            throw BadLine{"unknown command '" + w[0] + "'"};
+            throw BadLine{"unknown command '" + excerpt(w[0]) + "'"};
         }
         const Command& c = it->second;
         if (w.size() < c.minWords || (c.maxWords != 0 && w.size() > c.maxWords)) {
@@ -395,17 +439,41 @@ struct Runner::Impl {
 Runner::Runner(host::Engine& engine, std::ostream& out, std::ostream& err)
     : engine_(engine), out_(out), err_(err) {}
 
+namespace {
+/// The longest line a scenario may have; a longer one is a bad line, not a reason to read a
+/// file without newlines whole into memory.
+constexpr std::size_t kMaxLineBytes = 1U << 16U;
+
+/// The next line of IN into LINE (without its newline); false at the end. A line past
+/// kMaxLineBytes is a bad line.
+bool nextLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        const int c = buf != nullptr ? buf->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            return !line.empty();
+        }
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() >= kMaxLineBytes) {
+            throw BadLine{"a line longer than " + std::to_string(kMaxLineBytes) + " bytes"};
+        }
+        line += static_cast<char>(c);
+    }
+}
+} // namespace
+
 int Runner::run(std::istream& script, const std::string& file) {
     Impl impl(*this, engine_, out_);
     std::string line;
     int number = 0;
     try {
-        while (std::getline(script, line)) {
-            ++number;
+        while (++number, nextLine(script, line)) {
             impl.runLine(line);
             out_.flush();
         }
-        ++number;
         impl.start();
     } catch (const BadLine& bad) {
         out_.flush();
