@@ -102,6 +102,7 @@ protected:
 TEST_F(StoreProcessTest, KilledAtAnyMomentTheStoreReadsBackWholeWithEveryFinishedWrite) {
     std::mt19937 random(8);
     std::set<std::string> finished;
+    std::set<std::string> underWay; // each run's write that may have landed as it died, unreported
     for (int run = 0; run < 25; ++run) {
         const std::string prefix = "r" + std::to_string(run) + "lock";
         const auto [pid, out] = start(scenario(prefix));
@@ -124,7 +125,10 @@ TEST_F(StoreProcessTest, KilledAtAnyMomentTheStoreReadsBackWholeWithEveryFinishe
         for (const auto& key : finished) {
             EXPECT_EQ(doc.value(key, 0), 1) << key;
         }
-        EXPECT_LE(doc.size(), finished.size() + 1); // at most the write under way when it died
+        underWay.insert(prefix + std::to_string(done));
+        for (const auto& [key, value] : doc.items()) {
+            EXPECT_TRUE(finished.contains(key) || underWay.contains(key)) << key; // nothing else
+        }
     }
     for (const auto& entry : fs::directory_iterator(root / "data")) {
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
