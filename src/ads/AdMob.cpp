@@ -130,6 +130,10 @@ bool AdMob::HasAdmobInterstialAvaible() {
 
 void AdMob::ShowInterstialAd() {
     std::lock_guard lock(shared().mutex);
+    // In families mode a show that comes too soon is left out whole: the interstitial stays loaded.
+    if (!FamiliesMode::fullScreenAllowed(engine())) {
+        return;
+    }
     if (HasAdmobInterstialAvaible()) {
         shared().interstitial->show();
     }
@@ -137,6 +141,9 @@ void AdMob::ShowInterstialAd() {
 
 void AdMob::ShowRewardAd() {
     std::lock_guard lock(shared().mutex);
+    if (!FamiliesMode::fullScreenAllowed(engine())) {
+        return;
+    }
     if (shared().rewardedAd && shared().rewardedAd->isLoaded()) {
         shared().rewardedAd->show();
     } else {

@@ -36,6 +36,9 @@ void BigBanner::RequestBanner() {
 }
 
 void BigBanner::bannerBigBannerShow() {
+    if (FamiliesMode::on(engine())) {
+        return; // families mode shows no large banner
+    }
     if (auto& banner = classWide<BigBanner>().bannerView) {
         banner->show();
     } else {

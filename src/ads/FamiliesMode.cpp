@@ -20,6 +20,15 @@ void FamiliesMode::apply(host::Engine& engine) {
     engine.ads().setRequestConfiguration({families, families});
 }
 
+bool FamiliesMode::fullScreenAllowed(host::Engine& engine) {
+    if (!on(engine)) {
+        return true;
+    }
+    const double now = engine.now();
+    const auto last = engine.ads().lastFullScreenShownAt();
+    return now >= kQuietStartSeconds && (!last || now - *last >= kSpacingSeconds);
+}
+
 void FamiliesMode::onEnable() {
     showMark();
 }

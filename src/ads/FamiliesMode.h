@@ -2,7 +2,9 @@
 
 // Families mode, a grown-ups' setting kept in the settings store under "families" (0 off, the
 // default; 1 on). While it is on, the SDK tags every advert request as child-directed and asks for
-// non-personalised adverts only, and the app-open advert is neither loaded nor shown. The script
+// non-personalised adverts only, the app-open advert is neither loaded nor shown, the large banner
+// stays hidden, and full-screen adverts are spaced out: none in the first minute of play, and none
+// within three minutes of the one before (a location change then shows none). The script
 // sits on the setting's switch in the grown-ups' corner: a press flips the setting, its mark shows
 // whether it is on, and the adverts already fetched are fetched again under the new setting.
 
@@ -33,6 +35,12 @@ public:
     /// Hands the setting to the SDK's request configuration; the ad scripts call it before they
     /// request anything.
     static void apply(host::Engine& engine);
+
+    /// Seconds of play before the first full-screen advert, and between two, while it is on.
+    static constexpr double kQuietStartSeconds = 60;
+    static constexpr double kSpacingSeconds = 180;
+    /// A full-screen advert may come up now: always while the setting is off.
+    static bool fullScreenAllowed(host::Engine& engine);
 
 private:
     void onEnable() override;

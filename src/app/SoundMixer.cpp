@@ -203,7 +203,7 @@ void SoundMixer::start(const host::AudioSource& source) {
     Voice v;
     v.object = source.owner->weak_from_this();
     v.source = &source;
-    play(c, source.loop ? -1 : 0, v, source.volume);
+    play(c, source.loop ? -1 : 0, v, heardVolume(v));
 }
 
 void SoundMixer::stop(const host::AudioSource& source) {
@@ -218,7 +218,7 @@ void SoundMixer::stop(const host::AudioSource& source) {
 }
 
 void SoundMixer::oneShot(const host::AudioSource& source, const std::string& clip, double volume) {
-    if (!open_ || !canPlay(source)) {
+    if (!open_ || !canPlay(source) || !soundsOn_) {
         return;
     }
     Mix_Chunk* c = chunk(clip, source.pitch);
@@ -251,8 +251,27 @@ void SoundMixer::update() {
             halt(ch);
             continue;
         }
-        if (!v->oneShot) {
-            Mix_Volume(ch, mixVolume(v->source->volume));
+        Mix_Volume(ch, mixVolume(heardVolume(*v)));
+    }
+}
+
+double SoundMixer::heardVolume(const Voice& voice) const {
+    if (voice.oneShot) {
+        return soundsOn_ ? voice.volume : 0;
+    }
+    return (voice.source->music ? musicOn_ : soundsOn_) ? voice.source->volume : 0;
+}
+
+void SoundMixer::setAudible(bool music, bool sounds) {
+    musicOn_ = music;
+    soundsOn_ = sounds;
+    if (!open_) {
+        return;
+    }
+    for (int ch = 0; ch < kChannels; ++ch) {
+        const auto& v = voices_[ch];
+        if (v && !v->object.expired()) {
+            Mix_Volume(ch, mixVolume(heardVolume(*v)));
         }
     }
 }

@@ -44,6 +44,9 @@ public:
     void stop(const host::AudioSource& source) override;
     void oneShot(const host::AudioSource& source, const std::string& clip, double volume) override;
     [[nodiscard]] std::optional<double> clipLength(const std::string& clip) const override;
+    /// Switched-off sources keep their channels at volume 0; one-shots are not started while the
+    /// sounds are off.
+    void setAudible(bool music, bool sounds) override;
 
     /// Once a frame: silences sources whose object is gone, inactive or whose source is off,
     /// follows volume changes, and forgets channels that finished.
@@ -77,6 +80,8 @@ private:
     int play(Mix_Chunk* chunk, int loops, const Voice& voice, double volume);
     void halt(int channel);
     void logOnce(const std::string& line);
+    /// The volume VOICE is heard at now, after the grown-ups' switches.
+    [[nodiscard]] double heardVolume(const Voice& voice) const;
 
     std::filesystem::path assetsDir_;
     std::function<void(std::string)> log_;
@@ -89,6 +94,8 @@ private:
     std::set<std::string> logged_;
     std::vector<std::optional<Voice>> voices_;
     std::uint64_t order_ = 0;
+    bool musicOn_ = true;
+    bool soundsOn_ = true;
 };
 
 } // namespace app

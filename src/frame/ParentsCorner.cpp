@@ -6,20 +6,41 @@ namespace frame {
 
 PLAYTOWN_CLASS(ParentsCorner) {
     PLAYTOWN_FIELD(panel);
+    PLAYTOWN_FIELD(notice);
     PLAYTOWN_METHOD(Open);
     PLAYTOWN_METHOD(Close);
 }
 
+std::string ParentsCorner::noticeText(const std::string& problem) {
+    if (problem.empty()) {
+        return {};
+    }
+    return "Settings and opened places cannot be kept on this device:\n" + problem;
+}
+
 void ParentsCorner::Open() {
-    // The gate may be answered after the menu is gone: then there is nothing left to open.
+    // The gate may be answered after the scene is gone: then there is nothing left to open.
     std::weak_ptr<host::Behaviour> self = shared_from_this();
     engine().askGrownUp([self] {
         auto s = self.lock();
         if (s && s->objectOrNull() != nullptr) {
             auto& corner = static_cast<ParentsCorner&>(*s);
-            corner.engine().guarded(&corner, "Open", [&] { corner.panel->setActive(true); });
+            corner.engine().guarded(&corner, "Open", [&] { corner.showPanel(); });
         }
     });
+}
+
+void ParentsCorner::showPanel() {
+    panel->setActive(true);
+    host::SettingsStore& store = engine().store();
+    store.checkWritable();
+    notice->text = noticeText(store.saveProblem());
+}
+
+void ParentsCorner::update() {
+    if (panel && panel->activeInScene()) {
+        notice->text = noticeText(engine().store().saveProblem());
+    }
 }
 
 void ParentsCorner::Close() {

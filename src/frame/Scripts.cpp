@@ -7,6 +7,7 @@
 #include "frame/PressRelay.h"
 #include "frame/ScoreText.h"
 #include "frame/SoundManager.h"
+#include "frame/SoundSwitch.h"
 #include "frame/StaticVariable.h"
 #include "frame/loading.h"
 
@@ -22,6 +23,7 @@ void registerScripts(host::Registry& registry) {
     registry.add<PressRelay>();
     registry.add<ScoreText>();
     registry.add<SoundManager>();
+    registry.add<SoundSwitch>();
     registry.add<StaticVariable>();
 }
 

@@ -14,6 +14,8 @@ PLAYTOWN_CLASS(SoundManager) {
     PLAYTOWN_FIELD(amazing);
     PLAYTOWN_FIELD(levelup);
     PLAYTOWN_FIELD(Background);
+    PLAYTOWN_FIELD(music);
+    PLAYTOWN_FIELD(sounds);
     PLAYTOWN_METHOD(PlayEatSound);
     PLAYTOWN_METHOD(PlayItemClickSound);
     PLAYTOWN_METHOD(PlaySwipeSound);
@@ -42,9 +44,32 @@ void SoundManager::awake() {
     if (!_instance) {
         _instance = std::static_pointer_cast<SoundManager>(shared_from_this());
         engine().keep(object());
+        applySwitches();
     } else if (_instance.get() != this) {
         engine().destroy(object());
     }
+}
+
+bool SoundManager::switchOn(host::Engine& e, const char* key) {
+    return !e.store().has(key) || e.store().get(key) != 0;
+}
+
+void SoundManager::setSwitch(host::Engine& e, const char* key, bool on) {
+    e.store().set(key, on ? 1 : 0);
+    if (SoundManager* manager = instance(e)) {
+        manager->applySwitches();
+    } else {
+        e.audio().setAudible(switchOn(e, kMusicKey), switchOn(e, kSoundsKey));
+    }
+}
+
+void SoundManager::applySwitches() {
+    music = switchOn(engine(), kMusicKey) ? 1 : 0;
+    sounds = switchOn(engine(), kSoundsKey) ? 1 : 0;
+    if (Background) {
+        Background->music = true;
+    }
+    engine().audio().setAudible(music != 0, sounds != 0);
 }
 
 void SoundManager::SetBackgroundMusicVolume(double volume) {

@@ -209,6 +209,7 @@ public:
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::shared_ptr<FullScreenAd> shown_;
     std::int64_t shownAt_ = 0; ///< engine time at which shown_ came up
+    std::optional<std::int64_t> lastShownAt_; ///< engine time at which the latest full-screen advert came up
     RequestConfiguration configuration_;
     bool latestChildDirected_ = false;
     ReportThread worker_;
@@ -468,6 +469,7 @@ public:
             ad.state_ = Advert::State::Shown;
             shown_ = self;
             shownAt_ = engine_.nowMicros();
+            lastShownAt_ = shownAt_;
             queue(0, self, [this, self] { raise(self->onPresented); });
             queue(0, self, [this, self] { raise(self->onImpression); });
         }
@@ -751,6 +753,15 @@ ViewRect AdSdk::bannerRect(BannerSize size, AdPosition position) {
         break;
     }
     return {x, y, w, h};
+}
+
+std::optional<double> AdSdk::lastFullScreenShownAt() const {
+    return network_->locked([&]() -> std::optional<double> {
+        if (!network_->lastShownAt_) {
+            return std::nullopt;
+        }
+        return static_cast<double>(*network_->lastShownAt_) / Engine::kMicrosPerSecond;
+    });
 }
 
 bool AdSdk::fullScreenSettled() const {

@@ -311,6 +311,9 @@ public:
     static constexpr double kSettleSeconds = 1;
     /// A full-screen advert is on screen and has been there for `kSettleSeconds`.
     [[nodiscard]] bool fullScreenSettled() const;
+    /// Engine seconds at which the latest full-screen advert of the run came on screen (nothing
+    /// before the first).
+    [[nodiscard]] std::optional<double> lastFullScreenShownAt() const;
 
     // The host: step 5 of the frame.
     /// Hands every report due by now to the worker thread and returns once all are delivered.

@@ -141,6 +141,9 @@ struct AudioSource : Component {
     bool playOnAwake = false;
     double volume = 1;
     double pitch = 1;
+    /// The background music: heard only while the music is switched on (the other sources and
+    /// every one-shot follow the sounds switch).
+    bool music = false;
     bool playing = false;
     int plays = 0;        ///< play requests since the object was created
     int oneShots = 0;     ///< one-shot plays since the object was created

@@ -59,6 +59,13 @@ public:
     virtual void oneShot(const AudioSource& source, const std::string& clip, double volume) = 0;
     /// Seconds a clip lasts, where the device can tell.
     [[nodiscard]] virtual std::optional<double> clipLength(const std::string& clip) const = 0;
+    /// The grown-ups' switches: MUSIC for the sources marked as music (`AudioSource::music`),
+    /// SOUNDS for every other source and every one-shot. What is switched off goes on playing
+    /// unheard, so switching it on again is heard at once, where it has got to.
+    virtual void setAudible(bool music, bool sounds) {
+        (void)music;
+        (void)sounds;
+    }
 };
 
 class SilentAudio : public AudioDevice {

@@ -294,4 +294,28 @@ bool SettingsStore::replaceLocked(const std::map<std::string, int>& values) {
     return true;
 }
 
+void SettingsStore::checkWritable() {
+    if (file_.empty() || !saveProblem_.empty()) {
+        return;
+    }
+    const fs::path dir = file_.parent_path();
+    std::error_code ec;
+    if (!dir.empty()) {
+        fs::create_directories(dir, ec);
+    }
+    if (ec) {
+        saveProblem_ = file_.string() + " could not be written: " + ec.message();
+        return;
+    }
+    // The same name as a write's temporary file, so one a killed program leaves is cleared as theirs.
+    std::string tmp = (dir / (file_.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        saveProblem_ = file_.string() + " could not be written: " + std::strerror(errno);
+        return;
+    }
+    ::close(fd);
+    ::unlink(tmp.c_str());
+}
+
 } // namespace host

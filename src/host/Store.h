@@ -37,6 +37,9 @@ public:
     /// Why this run's values cannot be kept on disk (the last failed write, or a damaged file that
     /// could not be moved aside), in words a parent can read; empty while every write lands.
     [[nodiscard]] const std::string& saveProblem() const { return saveProblem_; }
+    /// Finds out, before any write is needed, whether the file's folder takes a file (makes the
+    /// folder, creates and removes a temporary file there); what stops it becomes `saveProblem()`.
+    void checkWritable();
     /// FN runs after each write that replaced the file (a web page copies the file to the
     /// browser's own storage then).
     void afterWrite(std::function<void()> fn) { afterWrite_ = std::move(fn); }
