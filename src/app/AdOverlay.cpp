@@ -103,7 +103,8 @@ void AdOverlay::draw(Renderer& renderer) {
         renderer.fillRect(kWatchButton, kWatchFill);
         renderer.outlineRect(kWatchButton, kWhite, 5);
         renderer.drawText("Watch to the end", 44, centreOf(kWatchButton), kWhite);
-        renderer.drawText("The place is open already: close this whenever you like", 26, {kViewW / 2, 650}, kWhite);
+        renderer.drawText("The place is open already: close this whenever you like", 26, {kViewW / 2, 650},
+                          kWhite);
     }
 }
 

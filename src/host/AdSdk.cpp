@@ -208,7 +208,7 @@ public:
     std::array<std::weak_ptr<Advert>, kAdFormats> latest_;
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::shared_ptr<FullScreenAd> shown_;
-    std::int64_t shownAt_ = 0; ///< engine time at which shown_ came up
+    std::int64_t shownAt_ = 0;                ///< engine time at which shown_ came up
     std::optional<std::int64_t> lastShownAt_; ///< engine time at which the latest full-screen advert came up
     RequestConfiguration configuration_;
     bool latestChildDirected_ = false;
