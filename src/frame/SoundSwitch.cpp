@@ -18,7 +18,7 @@ const char* SoundSwitch::key() const {
             return k;
         }
     }
-    throw host::Fault("setting \"" + setting + "\" is neither \"music\" nor \"sounds\"");
+    throw host::Fault("setting \"" + setting + R"(" is neither "music" nor "sounds")");
 }
 
 void SoundSwitch::onEnable() {
