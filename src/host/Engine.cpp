@@ -20,12 +20,28 @@ constexpr double kTimeSlack = 1e-9;
 /// The parental gate's seed when none is given: headless runs ask the same questions each time.
 constexpr std::uint32_t kFixedGateSeed = 20261224;
 
+/// Visits O and everything below it, parents first; FN may change the tree as it goes.
 template <class F> void preorder(Object& o, const F& fn) {
     fn(o);
     const auto children = o.children();
     for (const auto& c : children) {
         preorder(*c, fn);
     }
+}
+
+/// The same for an FN that changes no tree: nothing is copied on the way.
+template <class F> void walk(Object& o, const F& fn) {
+    fn(o);
+    for (const auto& c : o.children()) {
+        walk(*c, fn);
+    }
+}
+
+constexpr std::array<Engine::LiveList, 3> kLists{Engine::kPhysicsList, Engine::kComponentList,
+                                                 Engine::kUpdateList};
+
+std::size_t slotOf(Engine::LiveList list) {
+    return list == Engine::kPhysicsList ? 0 : list == Engine::kComponentList ? 1 : 2;
 }
 
 bool inTree(const Object* o, const Object& root) {
@@ -121,6 +137,14 @@ Engine::~Engine() {
     }
     sequences_.clear();
     timers_.clear();
+    // What is still listed outlives the engine (a test holds it): it must not call back.
+    for (auto& l : lists_) {
+        for (Object* o : l.objects) {
+            o->listsHeld = 0;
+            o->listsWanted = 0;
+        }
+        l.objects.clear();
+    }
     ads_.reset();
     physics_.reset();
 }
@@ -168,6 +192,9 @@ void Engine::runPendingStarts() {
                 continue;
             }
             s->started_ = true;
+            if (Object* o = s->objectOrNull()) {
+                track(*o);
+            }
             guarded(s.get(), "Start", [&] { s->start(); });
         }
     }
@@ -218,11 +245,9 @@ void Engine::runSequences() {
 void Engine::advanceComponents() {
     const double dt = 1.0 / kFramesPerSecond;
     std::vector<std::shared_ptr<Object>> live;
-    forEachObject([&](Object& o) {
-        if (o.activeInScene()) {
-            live.push_back(o.shared_from_this());
-        }
-    });
+    for (Object* o : listed(kComponentList)) {
+        live.push_back(o->shared_from_this());
+    }
     for (auto& op : live) {
         Object& o = *op;
         if (o.destroyed()) {
@@ -364,7 +389,15 @@ void Engine::animate(Object& o, Animator& an, double dt) {
 }
 
 void Engine::runUpdates() {
-    for (auto& s : liveScripts()) {
+    std::vector<std::shared_ptr<Behaviour>> scripts;
+    for (Object* o : listed(kUpdateList)) {
+        for (const auto& s : o->scripts()) {
+            if (s->enabled()) {
+                scripts.push_back(s);
+            }
+        }
+    }
+    for (auto& s : scripts) {
         if (s->started_ && s->isActiveAndEnabled()) {
             guarded(s.get(), "Update", [&] { s->update(); });
         }
@@ -502,7 +535,7 @@ void Engine::enableHooks(Behaviour& s) {
 void Engine::objectActivated(Object& root) {
     auto keepRoot = root.shared_from_this();
     std::vector<std::shared_ptr<Object>> objects;
-    preorder(root, [&](Object& o) {
+    walk(root, [&](Object& o) {
         if (o.activeInScene()) {
             objects.push_back(o.shared_from_this());
         }
@@ -534,7 +567,7 @@ void Engine::objectActivated(Object& root) {
 void Engine::objectDeactivated(Object& root) {
     auto keepRoot = root.shared_from_this();
     std::vector<std::shared_ptr<Object>> objects;
-    preorder(root, [&](Object& o) {
+    walk(root, [&](Object& o) {
         // Objects below ROOT that were active until now: their own flags all on up to ROOT.
         for (const Object* p = &o; p != &root; p = p->parent()) {
             if (!p->activeSelf()) {
@@ -633,8 +666,12 @@ void Engine::installScene(std::string name, const std::vector<std::shared_ptr<Ob
     pendingScene_.reset();
     sceneName_ = std::move(name);
     for (const auto& r : roots) {
-        r->setEngine(this);
         roots_.push_back(r);
+    }
+    Object::renumber(roots_);
+    treeChanged();
+    for (const auto& r : roots) {
+        r->setEngine(this);
     }
     // Every awake and onEnable of the new scene runs before any start.
     for (const auto& r : roots) {
@@ -646,8 +683,10 @@ void Engine::installScene(std::string name, const std::vector<std::shared_ptr<Ob
 }
 
 Object& Engine::addRoot(const std::shared_ptr<Object>& root) {
-    root->setEngine(this);
+    root->index_ = static_cast<std::uint32_t>(roots_.size());
     roots_.push_back(root);
+    treeChanged();
+    root->setEngine(this);
     if (root->activeInScene()) {
         objectActivated(*root);
     }
@@ -660,6 +699,9 @@ void Engine::keep(Object& object) {
     if (it != roots_.end()) {
         kept_.push_back(*it);
         roots_.erase(it);
+        Object::renumber(roots_);
+        Object::renumber(kept_);
+        treeChanged();
     }
 }
 
@@ -677,6 +719,8 @@ std::shared_ptr<Object> Engine::takeRoot(Object& object) {
         if (it != list->end()) {
             auto self = *it;
             list->erase(it);
+            Object::renumber(*list);
+            treeChanged();
             return self;
         }
     }
@@ -684,7 +728,9 @@ std::shared_ptr<Object> Engine::takeRoot(Object& object) {
 }
 
 void Engine::putRoot(std::shared_ptr<Object> object) {
+    object->index_ = static_cast<std::uint32_t>(roots_.size());
     roots_.push_back(std::move(object));
+    treeChanged();
 }
 
 void Engine::moveRoot(Object& object, bool toEnd) {
@@ -696,6 +742,8 @@ void Engine::moveRoot(Object& object, bool toEnd) {
             } else {
                 std::rotate(list->begin(), it, it + 1);
             }
+            Object::renumber(*list);
+            treeChanged();
             return;
         }
     }
@@ -716,6 +764,8 @@ void Engine::destroy(Object& object) {
     if (object.parent() != nullptr) {
         auto& list = object.parent()->children_;
         std::erase_if(list, [&](const auto& p) { return p.get() == &object; });
+        Object::renumber(list);
+        treeChanged();
         object.parent_ = nullptr;
     } else {
         takeRoot(object);
@@ -744,10 +794,111 @@ void Engine::dropScriptsWork(Object& root) {
 }
 
 void Engine::markDestroyedTree(Object& object) {
-    preorder(object, [&](Object& o) {
+    walk(object, [&](Object& o) {
         physics_->forget(o);
         o.markDestroyed();
+        track(o);
     });
+    object.refreshActive(); // it has no parent any more
+    compactLists();
+}
+
+// ---- the live lists ----
+
+void Engine::track(Object& o) {
+    std::uint8_t wanted = 0;
+    if (o.engine_ == this && !o.destroyed()) {
+        if (o.findBox() != nullptr || o.findCircle() != nullptr || o.findBody() != nullptr) {
+            wanted |= kPhysicsList;
+        }
+        if (o.activeInScene()) {
+            if (o.findAnimator() != nullptr || o.findAudio() != nullptr || o.findParticles() != nullptr) {
+                wanted |= kComponentList;
+            }
+            const auto& scripts = o.scripts();
+            if (std::any_of(scripts.begin(), scripts.end(), [](const auto& s) { return s->started_; })) {
+                wanted |= kUpdateList;
+            }
+        }
+    }
+    for (const LiveList list : kLists) {
+        Listed& l = lists_[slotOf(list)];
+        const bool want = (wanted & list) != 0;
+        if (want && (o.listsHeld & list) == 0) {
+            l.objects.push_back(&o);
+            o.listsHeld |= list;
+            l.dirty = true;
+        } else if (!want && (o.listsWanted & list) != 0) {
+            l.dirty = true; // its entry goes when the list is next read
+        }
+    }
+    o.listsWanted = wanted;
+}
+
+void Engine::forgetListed(Object& o) {
+    for (const LiveList list : kLists) {
+        if ((o.listsHeld & list) != 0) {
+            std::erase(lists_[slotOf(list)].objects, &o);
+        }
+    }
+    o.listsHeld = 0;
+    o.listsWanted = 0;
+}
+
+void Engine::treeChanged() {
+    ++treeVersion_;
+}
+
+void Engine::compactLists() {
+    for (const LiveList list : kLists) {
+        Listed& l = lists_[slotOf(list)];
+        if (!l.dirty) {
+            continue;
+        }
+        std::erase_if(l.objects, [list](Object* o) {
+            if ((o->listsWanted & list) != 0) {
+                return false;
+            }
+            o->listsHeld &= static_cast<std::uint8_t>(~list);
+            return true;
+        });
+    }
+}
+
+const std::vector<Object*>& Engine::listed(LiveList list) {
+    Listed& l = lists_[slotOf(list)];
+    if (l.dirty || l.orderedAt != treeVersion_) {
+        compactLists();
+        sortByTree(l.objects);
+        l.dirty = false;
+        l.orderedAt = treeVersion_;
+    }
+    return l.objects;
+}
+
+void Engine::sortByTree(std::vector<Object*>& objects) const {
+    if (objects.size() < 2) {
+        return;
+    }
+    // Each object's places from its root down: lists of places compare in drawing order, a
+    // parent (a prefix) before its children, the scene's roots before the kept ones.
+    constexpr std::uint32_t kKeptRoot = 1U << 31;
+    std::vector<std::pair<std::vector<std::uint32_t>, Object*>> keyed;
+    keyed.reserve(objects.size());
+    for (Object* o : objects) {
+        std::vector<std::uint32_t> places;
+        const Object* p = o;
+        for (; p->parent() != nullptr; p = p->parent()) {
+            places.push_back(p->index_);
+        }
+        places.push_back(p->index_ | (isKept(*p) ? kKeptRoot : 0));
+        std::reverse(places.begin(), places.end());
+        keyed.emplace_back(std::move(places), o);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        objects[i] = keyed[i].second;
+    }
 }
 
 Object* Engine::find(std::string_view path) const {

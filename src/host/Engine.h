@@ -21,6 +21,7 @@
 #include "host/Store.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -187,6 +188,20 @@ public:
     void putRoot(std::shared_ptr<Object> object);
     void moveRoot(Object& object, bool toEnd);
 
+    /// The lists of objects a frame works through, so that it touches what can change and
+    /// nothing else; each is kept as objects come, go, change and move, and read in drawing order.
+    enum LiveList : std::uint8_t {
+        kPhysicsList = 1,   ///< objects of the scene with a collider or a body, active or not
+        kComponentList = 2, ///< active objects with an animator, an audio source or particles
+        kUpdateList = 4,    ///< active objects with a started script
+    };
+    /// The objects of LIST, in drawing order (parents before children, siblings in order).
+    const std::vector<Object*>& listed(LiveList list);
+    // Host internals: the lists follow objects.
+    void track(Object& object);        ///< OBJECT changed: which lists it belongs in
+    void forgetListed(Object& object); ///< OBJECT goes away: no list holds it any more
+    void treeChanged();                ///< children or roots moved: the lists take their order again
+
 private:
     struct TimedCall {
         std::int64_t due;
@@ -217,6 +232,9 @@ private:
     void awaken(Behaviour& script);
     void enableHooks(Behaviour& script);
     void dropScriptsWork(Object& root);
+    /// Drops the entries of objects that left a list, at once (before they can be freed).
+    void compactLists();
+    void sortByTree(std::vector<Object*>& objects) const;
     void teardown(std::vector<std::shared_ptr<Object>>& roots);
     void markDestroyedTree(Object& object);
     /// The scripts that are on, on active objects of the scene and the kept set, in drawing order.
@@ -249,6 +267,13 @@ private:
     std::vector<TimedCall> timers_; ///< a heap under LaterCall
     std::uint64_t timerOrder_ = 0;
     std::vector<Running> sequences_;
+    struct Listed {
+        std::vector<Object*> objects;
+        bool dirty = false;
+        std::uint64_t orderedAt = 0; ///< the tree's version when the list was last put in order
+    };
+    std::array<Listed, 3> lists_;
+    std::uint64_t treeVersion_ = 0;
     std::vector<std::weak_ptr<Behaviour>> pendingStarts_;
     mutable std::mutex mainMutex_;
     std::vector<std::function<void()>> mainActions_;

@@ -11,24 +11,52 @@ namespace host {
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 
-Object::~Object() = default;
-
-bool Object::activeInScene() const {
-    for (const Object* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) {
-            return false;
-        }
+Object::~Object() {
+    if (engine_ != nullptr && listsHeld != 0) {
+        engine_->forgetListed(*this);
     }
-    return true;
+}
+
+void Object::refreshActive() {
+    const bool now = active_ && (parent_ == nullptr || parent_->activeInScene_);
+    if (now == activeInScene_) {
+        return; // nothing below depends on anything else that changed
+    }
+    activeInScene_ = now;
+    if (engine_ != nullptr) {
+        engine_->track(*this);
+    }
+    for (const auto& c : children_) {
+        c->refreshActive();
+    }
+}
+
+void Object::changedContents() {
+    if (engine_ != nullptr) {
+        engine_->track(*this);
+    }
+}
+
+void Object::renumber(const std::vector<std::shared_ptr<Object>>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i]->index_ = static_cast<std::uint32_t>(i);
+    }
+}
+
+void Object::changedOrder() const {
+    if (engine_ != nullptr) {
+        engine_->treeChanged();
+    }
 }
 
 void Object::setActive(bool active) {
     if (active == active_) {
         return;
     }
-    const bool was = activeInScene();
+    const bool was = activeInScene_;
     active_ = active;
-    const bool now = activeInScene();
+    refreshActive();
+    const bool now = activeInScene_;
     if (engine_ != nullptr && was != now) {
         changeActivation(now);
     }
@@ -82,6 +110,8 @@ void Object::setAsLastSibling() {
     auto& list = parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     std::rotate(it, it + 1, list.end());
+    renumber(list);
+    changedOrder();
 }
 
 void Object::setAsFirstSibling() {
@@ -94,6 +124,8 @@ void Object::setAsFirstSibling() {
     auto& list = parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     std::rotate(list.begin(), it, it + 1);
+    renumber(list);
+    changedOrder();
 }
 
 void Object::setParent(Object* newParent, bool keepWorld) {
@@ -111,7 +143,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     const Vec3 worldPos = worldPosition();
     const double worldRot = worldRotation();
     const Vec3 worldScale = lossyScale();
-    const bool wasActive = activeInScene();
+    const bool wasActive = activeInScene_;
 
     std::shared_ptr<Object> self;
     if (parent_ != nullptr) {
@@ -119,6 +151,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
         self = *it;
         list.erase(it);
+        renumber(list);
     } else if (engine_ != nullptr) {
         self = engine_->takeRoot(*this);
     } else {
@@ -126,10 +159,13 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     }
     parent_ = newParent;
     if (newParent != nullptr) {
+        index_ = static_cast<std::uint32_t>(newParent->children_.size());
         newParent->children_.push_back(self);
     } else if (engine_ != nullptr) {
         engine_->putRoot(self);
     }
+    changedOrder();
+    refreshActive();
 
     if (keepWorld) {
         const Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
@@ -140,7 +176,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         localPosition_ = newParent ? newParent->worldMatrix().inverse().apply(worldPos) : worldPos;
     }
     touchPlacement();
-    const bool nowActive = activeInScene();
+    const bool nowActive = activeInScene_;
     if (engine_ != nullptr && wasActive != nowActive) {
         changeActivation(nowActive);
     }
@@ -236,6 +272,7 @@ void Object::attach(std::shared_ptr<Behaviour> script) {
         script->engine_ = engine_->lifetime();
     }
     scripts_.push_back(std::move(script));
+    changedContents();
 }
 
 void Object::sendMessage(std::string_view method) {
@@ -259,14 +296,24 @@ void Object::setPhysicsProxy(std::unique_ptr<PhysicsProxy> proxy) {
 }
 
 void Object::adoptChild(std::shared_ptr<Object> child) {
-    child->parent_ = this;
+    Object& adopted = *child;
+    adopted.parent_ = this;
+    adopted.index_ = static_cast<std::uint32_t>(children_.size());
     children_.push_back(std::move(child));
+    adopted.refreshActive();
+    changedOrder();
 }
 
 void Object::setEngine(Engine* engine) {
+    if (engine_ != nullptr && engine_ != engine && listsHeld != 0) {
+        engine_->forgetListed(*this);
+    }
     engine_ = engine;
     for (const auto& s : scripts_) {
         s->engine_ = engine != nullptr ? engine->lifetime() : std::weak_ptr<Engine*>{};
+    }
+    if (engine != nullptr) {
+        engine->track(*this);
     }
     for (const auto& c : children_) {
         c->setEngine(engine);

@@ -34,8 +34,8 @@ public:
 
     /// The object's own flag.
     bool activeSelf() const { return active_; }
-    /// It and every parent active.
-    bool activeInScene() const;
+    /// It and every parent active (kept up to date as flags and parents change).
+    bool activeInScene() const { return activeInScene_; }
     /// Changes the own flag; scripts whose object becomes active or inactive get their hooks.
     void setActive(bool active);
 
@@ -81,6 +81,7 @@ public:
         if (!slot) {
             slot = std::make_unique<C>();
             slot->owner = this;
+            changedContents();
         }
         return *slot;
     }
@@ -139,15 +140,31 @@ public:
     void markDestroyed();
     std::uint64_t placementVersion() const { return placementVersion_; }
 
+    /// The engine's lists that hold the object (bits of `Engine::LiveList`): the ones it belongs
+    /// in, and the ones whose vector still has an entry for it.
+    std::uint8_t listsWanted = 0;
+    std::uint8_t listsHeld = 0;
+
 private:
     friend class Engine;
     void changeActivation(bool becameActive);
     void touchPlacement();
+    /// Brings the kept active-in-scene flag of this object, and of its children where it changed,
+    /// up to date with the own flags and the parent.
+    void refreshActive();
+    /// Its components or scripts changed: the engine's lists follow.
+    void changedContents();
+    /// Numbers the objects of a child or root list by their place in it.
+    static void renumber(const std::vector<std::shared_ptr<Object>>& list);
+    /// The tree changed shape under the engine: its lists take their order again.
+    void changedOrder() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    bool activeInScene_ = true;
     bool destroyed_ = false;
+    std::uint32_t index_ = 0; ///< place among its siblings (or the roots of its list)
     Object* parent_ = nullptr;
     Engine* engine_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;

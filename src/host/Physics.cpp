@@ -570,7 +570,9 @@ void Physics::step() {
     Impl& s = *impl_;
     ++s.steps;
     s.live.clear();
-    engine_.forEachObject([&s](Object& o) { s.syncIn(o); });
+    for (Object* o : engine_.listed(Engine::kPhysicsList)) {
+        s.syncIn(*o);
+    }
     // Objects that left the scene without being forgotten touch nothing any more.
     for (Proxy* p : s.proxies) {
         if (p->seenInStep != s.steps) {

@@ -137,6 +137,47 @@ TEST_F(EngineTest, ScriptsUnderAnInactiveParentWaitForItsActivation) {
     EXPECT_EQ(events, (std::vector<std::string>{"P.Awake", "P.OnEnable", "K.Awake", "K.OnEnable"}));
 }
 
+TEST_F(EngineTest, UpdatesFollowDrawingOrderAsObjectsMoveSwitchAndGo) {
+    auto a = make("A");
+    auto b = make("B");
+    auto c = make("C");
+    b.object->adoptChild(c.object);
+    engine.installScene("test", {a.object, b.object});
+    a.probe->logUpdates = b.probe->logUpdates = c.probe->logUpdates = true;
+    auto updatesOfAFrame = [&] {
+        events.clear();
+        frames(1);
+        return events;
+    };
+    using Order = std::vector<std::string>;
+    EXPECT_EQ(updatesOfAFrame(), (Order{"A.Update", "B.Update", "C.Update"}));
+
+    c.object->setParent(nullptr); // a root after B, then the first root
+    c.object->setAsFirstSibling();
+    EXPECT_EQ(updatesOfAFrame(), (Order{"C.Update", "A.Update", "B.Update"}));
+
+    b.object->setActive(false);
+    a.object->setParent(b.object.get()); // under an inactive parent: inactive with it
+    EXPECT_FALSE(a.object->activeInScene());
+    EXPECT_EQ(updatesOfAFrame(), (Order{"C.Update"}));
+
+    b.object->setActive(true);
+    EXPECT_TRUE(a.object->activeInScene());
+    EXPECT_EQ(updatesOfAFrame(), (Order{"C.Update", "B.Update", "A.Update"}));
+    a.object->setAsFirstSibling(); // alone among its siblings: nothing moves
+    c.object->setAsLastSibling();
+    EXPECT_EQ(updatesOfAFrame(), (Order{"B.Update", "A.Update", "C.Update"}));
+
+    engine.destroy(*b.object);
+    EXPECT_EQ(updatesOfAFrame(), (Order{"C.Update"}));
+    engine.keep(*c.object);
+    auto d = make("D");
+    engine.addRoot(d.object);
+    d.probe->logUpdates = true;
+    frames(1);                                                     // D starts
+    EXPECT_EQ(updatesOfAFrame(), (Order{"D.Update", "C.Update"})); // the scene's roots before the kept
+}
+
 TEST_F(EngineTest, TimedCallRunsAtItsDueFrameEvenWhenScriptOffAndObjectInactive) {
     auto a = make("A");
     engine.installScene("test", {a.object});
