@@ -1,7 +1,9 @@
 #include "app/Headless.h"
 
 #include "app/AdCover.h"
+#include "app/ButtonCheck.h"
 #include "app/Monkey.h"
+#include "app/PlaceCheck.h"
 #include "app/Runner.h"
 #include "app/TargetSize.h"
 #include "host/AdSdk.h"
@@ -9,6 +11,7 @@
 #include "host/Fault.h"
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 
@@ -56,20 +59,68 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     return runner.run(file == "-" ? std::cin : in, file);
 }
 
-int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
-    host::Engine engine({options.scenesDir, options.assetsDir});
-    int bad = 0;
+namespace {
+
+/// The scenes of DIR by name (every JSON file but game.json); nothing, with a line on ERR, when the
+/// folder cannot be read.
+std::optional<std::set<std::string>> sceneNames(const std::filesystem::path& dir, std::ostream& err) {
     std::set<std::string> names;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(options.scenesDir, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         if (entry.path().extension() == ".json" && entry.path().stem() != "game") {
             names.insert(entry.path().stem().string());
         }
     }
     if (ec) {
-        err << options.scenesDir.string() << ": " << ec.message() << '\n';
+        err << dir.string() << ": " << ec.message() << '\n';
+        return std::nullopt;
+    }
+    return names;
+}
+
+/// Runs FAULTS on every scene of OPTIONS, each in an engine of its own; one line a fault on ERR,
+/// "SCENE: ok" on OUT for a scene without any. Exit status 1 when there was a fault.
+int everyScene(const Options& options, std::ostream& out, std::ostream& err,
+               const std::function<std::vector<std::string>(host::Engine&, const std::string&)>& faults) {
+    const auto names = sceneNames(options.scenesDir, err);
+    if (!names) {
         return 2;
     }
+    int bad = 0;
+    for (const auto& name : *names) {
+        // A store kept in memory, fresh each time: what one scene's check writes never reaches
+        // the next, nor the player's own settings.
+        host::Engine engine({options.scenesDir, options.assetsDir});
+        const auto found = faults(engine, name);
+        for (const auto& line : found) {
+            err << line << '\n';
+        }
+        if (found.empty()) {
+            out << name << ": ok\n";
+        }
+        bad += static_cast<int>(found.size());
+    }
+    return bad == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int checkPlaces(const Options& options, std::ostream& out, std::ostream& err) {
+    return everyScene(options, out, err, placeFaults);
+}
+
+int checkButtons(const Options& options, std::ostream& out, std::ostream& err) {
+    return everyScene(options, out, err, silentButtons);
+}
+
+int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
+    host::Engine engine({options.scenesDir, options.assetsDir});
+    int bad = 0;
+    const auto found = sceneNames(options.scenesDir, err);
+    if (!found) {
+        return 2;
+    }
+    const std::set<std::string>& names = *found;
     try {
         const std::string first = engine.loader().firstScene();
         if (!names.contains(first)) {

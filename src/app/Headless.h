@@ -12,4 +12,12 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
 /// `playtown --check-scenes`: loads every scene file and reports bad files and missing assets.
 int checkScenes(const Options& options, std::ostream& out, std::ostream& err);
 
+/// `playtown --check-places`: in every scene, whatever sits on a place comes up again at a finger
+/// on its picture, and whatever is let go comes to rest on screen (`PlaceCheck.h`).
+int checkPlaces(const Options& options, std::ostream& out, std::ostream& err);
+
+/// `playtown --check-buttons`: in every scene, every button answers a press with a sound
+/// (`ButtonCheck.h`).
+int checkButtons(const Options& options, std::ostream& out, std::ostream& err);
+
 } // namespace app

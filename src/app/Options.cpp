@@ -89,6 +89,16 @@ const std::vector<OptionRow>& optionTable() {
          [](Options& o, auto, const auto&, std::string&) { return o.checkScenes = true; },
          "",
          "loads every scene and reports bad files, missing pictures and sounds, small targets"},
+        {"--check-places",
+         {},
+         [](Options& o, auto, const auto&, std::string&) { return o.checkPlaces = true; },
+         "",
+         "in every scene, drops a child or a prop on each place and checks it comes up again at a finger"},
+        {"--check-buttons",
+         {},
+         [](Options& o, auto, const auto&, std::string&) { return o.checkButtons = true; },
+         "",
+         "in every scene, presses every button and reports those that make no sound"},
         {"--ads-free-running",
          {},
          [](Options& o, auto, const auto&, std::string&) { return o.adsFreeRunning = true; },
@@ -224,7 +234,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--monkey runs headless and without --script: use --headless --monkey EVENTS";
         return std::nullopt;
     }
-    if (o.headless && !o.script && !o.checkScenes && !o.monkeyEvents) {
+    if (o.headless && !o.script && !o.checkScenes && !o.checkPlaces && !o.checkButtons && !o.monkeyEvents) {
         error = "--headless needs --script FILE (or --monkey EVENTS)";
         return std::nullopt;
     }

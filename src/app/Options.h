@@ -17,6 +17,8 @@ struct Options {
     std::optional<double> screenshotEvery;           ///< --screenshot-every SECONDS DIR
     std::filesystem::path screenshotDir;
     bool checkScenes = false;              ///< --check-scenes
+    bool checkPlaces = false;              ///< --check-places
+    bool checkButtons = false;             ///< --check-buttons
     std::optional<long long> monkeyEvents; ///< --monkey EVENTS: a random-input soak (headless)
     unsigned long long seed = 1;           ///< --seed N: of the soak's random input
     bool adsFreeRunning = false;           ///< --ads-free-running: the SDK reports at its own pace

@@ -18,6 +18,12 @@ int main(int argc, char** argv) {
         std::cout << app::usageText() << '\n';
         return 0;
     }
+    if (options->checkPlaces) {
+        return app::checkPlaces(*options, std::cout, std::cerr);
+    }
+    if (options->checkButtons) {
+        return app::checkButtons(*options, std::cout, std::cerr);
+    }
     if (options->checkScenes) {
         return app::checkScenes(*options, std::cout, std::cerr);
     }

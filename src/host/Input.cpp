@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace host {
 
@@ -21,13 +23,113 @@ bool pictureContains(const Object& object, Vec2 screen) {
     return std::abs(local.x) <= img->size.x / 2 && std::abs(local.y) <= img->size.y / 2;
 }
 
+double pictureDistance(const Object& object, Vec2 screen) {
+    const Image* img = object.findImage();
+    if (img == nullptr) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const Camera camera;
+    const Vec3 world = camera.screenToWorld({screen.x, screen.y, 0});
+    const Affine m = object.worldMatrix();
+    const Vec3 local = m.inverse().apply({world.x, world.y, 0});
+    const Vec3 nearest{std::clamp(local.x, -img->size.x / 2, img->size.x / 2),
+                       std::clamp(local.y, -img->size.y / 2, img->size.y / 2), 0};
+    const Vec2 at = camera.worldToScreen(m.apply(nearest));
+    return std::hypot(at.x - screen.x, at.y - screen.y);
+}
+
 namespace {
 bool hasDragBehaviour(const Object& o) {
     const auto& scripts = o.scripts();
     return std::any_of(scripts.begin(), scripts.end(),
                        [](const auto& s) { return s->info().draggable && s->enabled(); });
 }
+
+/// The first object from O up through its parents that a drag on O's picture goes to, or null.
+Object* dragOwner(Object& o) {
+    for (Object* p = &o; p != nullptr; p = p->parent()) {
+        if (hasDragBehaviour(*p)) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+/// O sits on a place: a seat, bed, ride, stand or hand slot, each of which is a collider that
+/// the placement rules make its parent.
+bool seated(const Object& o) {
+    const Object* place = o.parent();
+    return place != nullptr && (place->findBox() != nullptr || place->findCircle() != nullptr);
+}
+
+bool drawn(const Image& img) {
+    return img.color.a > 0; // an invisible picture (a reach) only widens a target
+}
+
+/// How far SCREEN is from what the child sees of THING: the nearest of its visible pictures
+/// (its own and its children's that a drag would give it), or of its invisible ones when it
+/// shows none.
+double distanceToThing(const Object& thing, Vec2 screen) {
+    double seen = std::numeric_limits<double>::infinity();
+    double unseen = seen;
+    std::function<void(const Object&, bool)> visit = [&](const Object& o, bool top) {
+        if (!o.activeInScene() || (!top && hasDragBehaviour(o))) {
+            return;
+        }
+        if (const Image* img = o.findImage(); img != nullptr && img->enabled) {
+            double& best = drawn(*img) ? seen : unseen;
+            best = std::min(best, pictureDistance(o, screen));
+        }
+        for (const auto& child : o.children()) {
+            visit(*child, false);
+        }
+    };
+    visit(thing, true);
+    return std::isfinite(seen) ? seen : unseen;
+}
 } // namespace
+
+Object* Input::hitDrag(Vec2 screen) const {
+    std::vector<Object*> under; // the pictures under SCREEN, topmost first
+    engine_.forEachObject([&](Object& o) {
+        const Image* img = o.findImage();
+        if (img && img->enabled && o.activeInScene() && pictureContains(o, screen)) {
+            under.push_back(&o);
+        }
+    });
+    std::reverse(under.begin(), under.end());
+
+    std::vector<Object*> things;
+    bool covered = false; // a picture that does nothing lies over what comes next
+    for (Object* o : under) {
+        const bool shown = drawn(*o->findImage());
+        if (Object* thing = dragOwner(*o)) {
+            if ((!covered || seated(*thing)) &&
+                std::find(things.begin(), things.end(), thing) == things.end()) {
+                things.push_back(thing);
+            }
+            if (shown) {
+                break; // what the child sees there; nothing beneath it is in reach
+            }
+            continue;
+        }
+        const Button* b = o->findButton();
+        if (b != nullptr && b->enabled) {
+            break; // a button (even one that calls nothing) takes the finger
+        }
+        covered = covered || shown;
+    }
+    Object* best = nullptr;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (Object* thing : things) {
+        const double d = distanceToThing(*thing, screen);
+        if (best == nullptr || d < bestDistance) {
+            best = thing;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
 
 Object* Input::hitPicture(Vec2 screen) const {
     Object* top = nullptr;
@@ -145,12 +247,8 @@ bool Input::pointerDown(int pointer, Vec2 screen) {
     if (engine_.gate().showing() || advertAt(screen)) {
         return false; // nothing of the game is dragged under the gate or an advert
     }
-    for (Object* o = hitPicture(screen); o != nullptr; o = o->parent()) {
-        if (hasDragBehaviour(*o)) {
-            return beginDrag(pointer, *o, screen);
-        }
-    }
-    return false;
+    Object* thing = hitDrag(screen);
+    return thing != nullptr && beginDrag(pointer, *thing, screen);
 }
 
 void Input::pointerMove(int pointer, Vec2 screen) {

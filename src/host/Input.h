@@ -15,9 +15,10 @@ class Object;
 ///
 /// A press hits the topmost active object whose enabled button's enabled picture contains the
 /// point (a picture switched off catches nothing);
-/// it becomes the selected object and the button's bindings run. A drag hits the topmost
-/// active picture and goes to the first object, from there up through its parents, with an
-/// enabled drag behaviour. Each pointer drives its own drag.
+/// it becomes the selected object and the button's bindings run. A drag goes to the thing a
+/// picture under the pointer belongs to: the first object, from the picture up through its
+/// parents, with an enabled drag behaviour (see `hitDrag` for which picture). Each pointer
+/// drives its own drag.
 class Input {
 public:
     explicit Input(Engine& engine) : engine_(engine) {}
@@ -53,6 +54,14 @@ public:
     /// Topmost active object under SCREEN with an enabled image / with an enabled button.
     [[nodiscard]] Object* hitPicture(Vec2 screen) const;
     [[nodiscard]] Object* hitButton(Vec2 screen) const;
+    /// What a pointer going down at SCREEN drags, or null. From the topmost picture there down:
+    /// a thing's visible picture ends the search, a button ends it (a finger on a button presses
+    /// it), an invisible picture of a thing (a reach) adds it and looks further, and a picture
+    /// that does nothing when pressed (scenery drawn over a seat) is passed through, though
+    /// beneath it only a thing that sits on a place (its parent a collider: a seat, bed, ride,
+    /// stand or hand slot) is in reach. Of the things found, the one whose picture is nearest
+    /// the finger takes it (the topmost when they tie), so neighbouring reaches split fairly.
+    [[nodiscard]] Object* hitDrag(Vec2 screen) const;
     /// Drops drags and selection of objects that are gone.
     void forgetGone();
 
@@ -69,5 +78,8 @@ private:
 
 /// True when SCREEN falls inside the picture (image rectangle) of OBJECT.
 bool pictureContains(const Object& object, Vec2 screen);
+/// View pixels from SCREEN to the nearest point of OBJECT's picture (0 inside it; infinite without
+/// a picture).
+double pictureDistance(const Object& object, Vec2 screen);
 
 } // namespace host

@@ -116,6 +116,75 @@ TEST_F(InputTest, DragGoesFromThePictureUpToTheFirstEnabledDragBehaviour) {
     EXPECT_TRUE(seen.empty());
 }
 
+// Scenery drawn over a seat: whatever sits on a place still comes up at a finger on its picture,
+// a free thing behind the scenery stays out of reach, and a button drawn over a seat keeps its press.
+TEST_F(InputTest, AThingOnAPlaceTakesTheFingerBeforeScenery) {
+    auto seat = picture("seat", 0, 0);
+    seat->findImage()->size = {1, 1};
+    seat->addBox();
+    auto kid = picture("kid", 0, 0);
+    kid->attach(dragScript());
+    seat->adoptChild(kid);
+    auto loose = picture("loose", 4, 0); // free on the floor, no place under it
+    loose->attach(dragScript());
+    auto deck = picture("deck", 2, 0);
+    deck->findImage()->size = {8, 2};
+    auto sign = picture("sign", 0, 0.8); // a button over the seated kid's head
+    sign->findImage()->size = {2, 0.4};
+    sign->addButton();
+    engine.installScene("test", {seat, loose, deck, sign});
+
+    const struct {
+        host::Vec2 at;
+        host::Object* drags;
+    } cases[] = {
+        {screenOf(-0.5, 0), kid.get()},   // the deck covers the kid's picture
+        {screenOf(0.9, -0.9), kid.get()}, // a corner of it
+        {screenOf(4, 0), nullptr},        // the deck covers a thing that sits on nothing
+        {screenOf(0, 0.8), nullptr},      // the button takes the finger
+        {screenOf(2, -0.5), nullptr},     // only the deck there
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine.input().hitDrag(c.at), c.drags) << c.at.x << "," << c.at.y;
+    }
+    EXPECT_TRUE(engine.input().pointerDown(1, screenOf(0.5, 0.5)));
+    EXPECT_EQ(engine.input().dragged(1), kid.get());
+}
+
+// Two props on neighbouring shelf slots with invisible reaches that overlap: the finger's prop is the
+// one whose picture it is nearest, not the one whose reach is drawn on top; a visible picture under
+// the finger beats any reach.
+TEST_F(InputTest, OverlappingReachesGoToTheNearestPicture) {
+    auto prop = [&](const std::string& name, double x) {
+        auto o = picture(name, x, 0);
+        o->findImage()->size = {0.5, 0.5};
+        o->attach(dragScript());
+        auto reach = picture("reach", 0, 0);
+        reach->findImage()->size = {2, 2};
+        reach->findImage()->color.a = 0;
+        o->adoptChild(reach);
+        return o;
+    };
+    auto left = prop("left", 0);
+    auto right = prop("right", 1.4); // its reach lies over the right half of left's
+    engine.installScene("test", {left, right});
+
+    const struct {
+        double x;
+        host::Object* drags;
+    } cases[] = {
+        {0.2, left.get()},  // inside left's picture, under right's reach
+        {0.6, left.get()},  // between them, nearer left
+        {0.8, right.get()}, // nearer right
+        {-0.9, left.get()}, // only left's reach
+        {2.3, right.get()}, // only right's reach
+        {2.6, nullptr},     // beyond both
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine.input().hitDrag(screenOf(c.x, 0.3)), c.drags) << c.x;
+    }
+}
+
 TEST_F(InputTest, EachPointerDrivesItsOwnDrag) {
     auto a = picture("a", -3, 0);
     auto b = picture("b", 3, 0);

@@ -206,10 +206,15 @@ def tree(name, x, y, k=1.0):
             "components": {"image": image("town/tree.svg", 160, 260)}}
 
 
+# The ground's collider: its top 40 above the ground object, and so deep that whatever is let go
+# anywhere on the drawn floor below that top is pushed up onto it, never falls out under it.
+GROUND_BOX = {"size": [2600, 1000], "offset": [0, -460]}
+
+
 def floor_and_ground(picture):
     """A room's floor picture and the ground under it that the characters land on."""
     return [{"name": "floor", "position": [0, -510, 0], "components": {"image": image(picture, 2400, 330)}},
-            {"name": "ground", "position": [0, -520, 0], "components": {"box": {"size": [2600, 80]}}}]
+            {"name": "ground", "position": [0, -520, 0], "components": {"box": dict(GROUND_BOX)}}]
 
 
 def bed_place(n, x, bed, place_y, blanket):
@@ -443,7 +448,7 @@ def park():
         {"name": "mountains", "position": [0, -40, 0], "components": {"image": image("town/mountains.svg", 2400, 560)}},
         tree("tree1", -1100, -380), tree("tree2", 1120, -390, 0.9), tree("tree3", -470, -300, 0.6),
         {"name": "snow", "position": [0, -600, 0], "components": {"image": image("town/snow.svg", 2400, 260)}},
-        {"name": "col", "position": [0, -560, 0], "components": {"box": {"size": [2600, 80]}}}]}
+        {"name": "col", "position": [0, -560, 0], "components": {"box": dict(GROUND_BOX)}}]}
 
     # Five balls by the hoop: each flies up through the ring and back in 1.2 s; a point each time.
     ring = (-700, -40)
@@ -613,7 +618,7 @@ def skating():
         {"name": "mountains", "position": [0, -40, 0], "components": {"image": image("town/mountains.svg", 2400, 560)}},
         tree("tree1", -300, -300, 0.6), tree("tree2", 330, -310, 0.55), tree("tree3", 1130, -380, 0.9),
         {"name": "snow", "position": [0, -600, 0], "components": {"image": image("town/snow.svg", 2400, 260)}},
-        {"name": "col", "position": [0, -560, 0], "components": {"box": {"size": [2600, 80]}}}]}
+        {"name": "col", "position": [0, -560, 0], "components": {"box": dict(GROUND_BOX)}}]}
 
     def glide(x0, x1):
         # the place slides to and fro on the ice; a skater on it glides along until taken off
@@ -709,7 +714,7 @@ def camp():
         tree("tree1", -360, -300, 0.7), tree("tree2", 700, -300, 0.6), tree("tree3", 1130, -380, 0.9),
         tree("tree4", 1000, -320, 0.7),
         {"name": "snow", "position": [0, -600, 0], "components": {"image": image("town/snow.svg", 2400, 260)}},
-        {"name": "col", "position": [0, -560, 0], "components": {"box": {"size": [2600, 80]}}}]}
+        {"name": "col", "position": [0, -560, 0], "components": {"box": dict(GROUND_BOX)}}]}
 
     # the grill over the fire shakes a little while the fish fries on it
     grill = (0, -330)
@@ -920,8 +925,9 @@ def sauna():
         # bench does not land on the high one first
         {"name": "high bench", "position": [-420, -245, 0], "components": {"image": image("sauna/bench_high.svg", 500, 470)}},
         seat("chair3", -530, -15), seat("chair4", -310, -15),
-        {"name": "low bench", "position": [-880, -380, 0], "components": {"image": image("sauna/bench.svg", 500, 200)}},
-        seat("chair1", -990, -245), seat("chair2", -770, -245),
+        # clear of the character bar's buttons, which a child seated there would lie under
+        {"name": "low bench", "position": [-810, -380, 0], "components": {"image": image("sauna/bench.svg", 500, 200)}},
+        seat("chair1", -900, -245), seat("chair2", -700, -245),
 
         {"name": "sound", "position": [60, -350, 0],
          "components": {"image": image("sauna/stove.svg", 260, 260), "button": press("Canvas/Room/sound"),

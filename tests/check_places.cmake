@@ -1,0 +1,23 @@
+# Runs `playtown --check-places` on the fixture folder SCENES: in "room" a prop sits on a shelf slot
+# under a sign that is a button, and in "void" the ground ends before the right of the view. It must
+# fail with one line for each, and pass the prop dropped on the free slot beside the sign.
+execute_process(COMMAND ${PLAYTOWN} --check-places --scenes ${SCENES}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 1)
+    message(FATAL_ERROR "exit status ${status}, expected 1\nstderr:\n${err}")
+endif()
+foreach(want
+        "room: Canvas/Slots/handcol1: cup cannot be picked up again (pressed at 480,360: Canvas/sign took it)"
+        "void: cup let go at 1080,450 does not come to rest on screen (it is at 1080,"
+        "void: cup let go at 1080,700 does not come to rest on screen (it is at 1080,")
+    string(FIND "${err}" "${want}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "stderr lacks '${want}'; it was:\n${err}")
+    endif()
+endforeach()
+foreach(clear "handcol2" "plate" "let go at 200" "let go at 640")
+    string(FIND "${err}" "${clear}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "'${clear}' was reported:\n${err}")
+    endif()
+endforeach()
