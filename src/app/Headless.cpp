@@ -2,6 +2,7 @@
 
 #include "app/AdCover.h"
 #include "app/ButtonCheck.h"
+#include "app/InstallCheck.h"
 #include "app/Monkey.h"
 #include "app/PlaceCheck.h"
 #include "app/Runner.h"
@@ -54,6 +55,12 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     host::Engine engine({options.scenesDir, options.assetsDir, options.dataDir});
+    // A run needs no picture, but a game without them is a broken install: say so and fail. (Missing
+    // scenes fail at the scenario's first scene, as a bad line.)
+    if (const auto problem = assetsProblem(engine.loader())) {
+        err << "playtown: " << problem->oneLine() << '\n';
+        return 1;
+    }
     engine.ads().setFreeRunning(options.adsFreeRunning);
     Runner runner(engine, out, err);
     return runner.run(file == "-" ? std::cin : in, file);

@@ -1,5 +1,6 @@
 #include "app/WindowFrontEnd.h"
 
+#include "app/InstallCheck.h"
 #include "app/Runner.h"
 #include "host/Camera.h"
 
@@ -129,12 +130,15 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
     gateOverlay_ = std::make_unique<GateOverlay>(engine_->gate());
     renderer_->overlays().add(*gateOverlay_);
     renderer_->overlays().add(*adOverlay_);
+    problemScreen_ = std::make_unique<ProblemScreen>();
+    renderer_->overlays().add(*problemScreen_);
     touch_ = std::make_unique<TouchInput>(engine_->input(), renderer_->overlays());
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
     touch_.reset();
     renderer_.reset();
+    problemScreen_.reset();
     adOverlay_.reset();
     gateOverlay_.reset();
     adBanners_.reset();
@@ -221,6 +225,9 @@ bool WindowFrontEnd::pumpEvents() {
 }
 
 void WindowFrontEnd::frame() {
+    if (problemScreen_->showing()) {
+        return; // the game did not start: nothing runs
+    }
     // An overlay coming up takes the pointers: what the game was dragging is let go.
     const bool showing = renderer_->overlays().top() != nullptr;
     if (showing && !overlayShowing_) {
@@ -287,20 +294,26 @@ bool WindowFrontEnd::saveScreenshot(const std::filesystem::path& file, std::stri
     return true;
 }
 
+bool WindowFrontEnd::startGame() {
+    std::optional<InstallProblem> problem = installProblem(engine_->loader());
+    if (!problem) {
+        const std::string first = engine_->loader().firstScene();
+        if (engine_->loadScene(first)) {
+            return true;
+        }
+        const auto why = engine_->takeLoadError();
+        problem = InstallProblem{"The game's first scene cannot be started.",
+                                 (engine_->loader().scenesDir() / (first + ".json")).string(),
+                                 why.value_or("The scene would not load.")};
+    }
+    std::cerr << "playtown: " << problem->oneLine() << '\n';
+    problemScreen_->set(std::move(*problem));
+    return false;
+}
+
 int WindowFrontEnd::play() {
     engine_->log().echoTo(&std::cerr);
-    std::string first;
-    try {
-        first = engine_->loader().firstScene();
-    } catch (const std::exception& e) {
-        std::cerr << "playtown: " << e.what() << '\n';
-        return 1;
-    }
-    if (!engine_->loadScene(first)) {
-        const auto why = engine_->takeLoadError();
-        std::cerr << "playtown: cannot start scene " << first << (why ? ": " + *why : std::string()) << '\n';
-        return 1;
-    }
+    const bool started = startGame();
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0; // real seconds not yet run as frames
@@ -309,17 +322,17 @@ int WindowFrontEnd::play() {
             // In the background the game stands still: wait for the window to come back.
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, 100) != 0 && !handle(e)) {
-                return 0;
+                return started ? 0 : 1;
             }
         }
         if (!pumpEvents()) {
-            return 0;
+            return started ? 0 : 1;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         owed += static_cast<double>(now - last) / frequency;
         last = now;
-        if (appPaused_) {
-            owed = 0;
+        if (appPaused_ || !started) {
+            owed = 0; // nothing runs: the problem screen only redraws
         }
         int frames = 0;
         while (owed >= kFrameSeconds && frames < kMaxCatchUpFrames) {
@@ -344,6 +357,16 @@ int WindowFrontEnd::play() {
 int WindowFrontEnd::runScript(std::istream& script, const std::string& file, std::ostream& out,
                               std::ostream& err) {
     const Options& o = setup_.options;
+    if (auto problem = installProblem(engine_->loader())) {
+        // Nothing of the scenario can run: the screenshot shows what a parent would see.
+        err << "playtown: " << problem->oneLine() << '\n';
+        problemScreen_->set(std::move(*problem));
+        std::string error;
+        if (o.screenshot && !saveScreenshot(*o.screenshot, error)) {
+            err << "playtown: " << error << '\n';
+        }
+        return 1;
+    }
     Runner runner(*engine_, out, err);
     std::int64_t every = 0;
     std::int64_t nextShot = 0;

@@ -9,6 +9,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/Options.h"
 #include "app/ParentalGate.h"
+#include "app/ProblemScreen.h"
 #include "app/Renderer.h"
 #include "app/SoundMixer.h"
 #include "app/TouchInput.h"
@@ -82,7 +83,15 @@ public:
     void setAppPaused(bool paused);
     [[nodiscard]] bool appPaused() const { return appPaused_; }
 
-    /// Plays the game from its first scene in real time until the window is closed.
+    /// Checks the install and loads the first scene. False when the game cannot start: the window
+    /// then shows what is missing and where it looked (`problemScreen`), and the reason goes to
+    /// standard error.
+    bool startGame();
+    /// The plain screen shown instead of the game when it cannot start.
+    ProblemScreen& problemScreen() { return *problemScreen_; }
+
+    /// Plays the game from its first scene in real time until the window is closed; 1 when the game
+    /// could not start (its problem stays on screen until then).
     int play();
     /// Runs a scenario (with `--screenshot` and `--screenshot-every`); the exit status.
     int runScript(std::istream& script, const std::string& file, std::ostream& out, std::ostream& err);
@@ -121,6 +130,7 @@ private:
     std::unique_ptr<AdBanners> adBanners_;
     std::unique_ptr<AdOverlay> adOverlay_;
     std::unique_ptr<GateOverlay> gateOverlay_;
+    std::unique_ptr<ProblemScreen> problemScreen_;
     bool soundPaused_ = false; ///< the mixer is paused: app in the background or a full-screen advert up
     std::vector<std::string> earlyLog_; ///< lines written before the engine was made
 };

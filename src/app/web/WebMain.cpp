@@ -162,18 +162,8 @@ int main() {
     engine.log().echoTo(&std::cerr);
     // The page copies the store to the browser's storage after each write.
     engine.store().afterWrite([] { EM_ASM({ Module.playtownPersist(); }); });
-    std::string first;
-    try {
-        first = engine.loader().firstScene();
-    } catch (const std::exception& e) {
-        std::cerr << "playtown: " << e.what() << '\n';
-        return 1;
-    }
-    if (!engine.loadScene(first)) {
-        const auto why = engine.takeLoadError();
-        std::cerr << "playtown: cannot start scene " << first << (why ? ": " + *why : std::string()) << '\n';
-        return 1;
-    }
+    // A game that cannot start shows why on the page's canvas, drawn by the same loop.
+    web.frontEnd->startGame();
     web.last = emscripten_get_now();
     emscripten_set_main_loop(tick, 0, false);
     return 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+// What a parent needs to hear when the game cannot start: its scenes or its pictures and sounds
+// are not where the program looked, or cannot be read. The window and the web page show it as a
+// plain screen of words (`ProblemScreen`) instead of a game of placeholders; a headless run
+// writes it to standard error and exits non-zero.
+
+#include "host/Loader.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct InstallProblem {
+    std::string what;   ///< "The game's scenes are missing."
+    std::string where;  ///< the folder or file it looked in
+    std::string detail; ///< why it could not use it, in words
+    /// The screen's lines, title first.
+    [[nodiscard]] std::vector<std::string> lines() const;
+    /// One line for standard error.
+    [[nodiscard]] std::string oneLine() const;
+};
+
+/// The assets folder of LOADER: missing, not a folder, unreadable or empty.
+std::optional<InstallProblem> assetsProblem(const host::Loader& loader);
+/// The assets folder as above, then the scenes: the folder, `game.json`, and the first scene it
+/// names, which must load.
+std::optional<InstallProblem> installProblem(const host::Loader& loader);
+
+} // namespace app
