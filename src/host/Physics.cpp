@@ -20,6 +20,9 @@ constexpr float kDensity = 1;
 /// Smallest half extent or radius of a shape (world units): Box2D asserts on shapes with no
 /// area, and an animation may scale an object down to nothing.
 constexpr float kMinExtent = 0.005F;
+/// World units a finger moves a held thing over what it touches for one stroke of rubbing: each
+/// stroke touches it again (half a world unit, 36 view pixels).
+constexpr double kRubStroke = 0.5;
 
 constexpr double radians(double degrees) {
     return degrees * kPi / 180;
@@ -132,6 +135,10 @@ struct Proxy final : PhysicsProxy {
     Vec2 velocity; ///< Body::velocity as last pushed or written back
     double angularVelocity = 0;
     const Object* parent = nullptr; ///< the parent its fixtures were last filtered under
+    bool held = false;              ///< a finger held it at the last step
+    bool touching = false;          ///< it touched something at the end of the last step
+    double travel = 0;              ///< world units a finger carried it since the last step
+    double rubbed = 0;              ///< world units it was rubbed over what it touches, this stroke
 };
 
 } // namespace
@@ -165,6 +172,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
         Object* object;
         Proxy* proxy;
         Pose pinned; ///< its pose before the step, kept on frozen axes
+        bool held;   ///< a finger holds it: it stays where the finger put it
     };
 
     static std::pair<std::uint64_t, std::uint64_t> key(std::uint64_t a, std::uint64_t b) {
@@ -207,6 +215,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
         if (fa->IsSensor() || fb->IsSensor()) {
             return;
         }
+        begun.insert(contact);
         contacts.push_back({proxyOf(fa)->owner, proxyOf(fb)->owner, colliderOf(fa), colliderOf(fb)});
     }
 
@@ -221,6 +230,9 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     }
 
     void syncIn(Object& o);
+    /// After the step: a thing HELD by a finger and carried a whole stroke over what it touched
+    /// before the step and touches still touches each of those again.
+    void rub(Proxy& p, bool held);
     bool syncBody(Proxy& p, const Pose& pose, const Body* rb);
     void wake(Proxy& p) const;
     void deliver();
@@ -231,6 +243,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
     std::vector<Proxy*> proxies; ///< in the order made, so that every run repeats exactly
     std::vector<Contact> contacts;
+    std::set<const b2Contact*> begun; ///< the contacts that began in this step
     std::vector<Live> live;
     std::uint64_t steps = 0;
 };
@@ -407,6 +420,7 @@ void Physics::Impl::syncIn(Object& o) {
         return;
     }
     const bool created = p.body == nullptr;
+    const Pose before = p.pose;
     bool changed = syncBody(p, pose, rb);
 
     const float restitution = rb != nullptr ? static_cast<float>(std::clamp(rb->bounce, 0.0, 1.0)) : 0;
@@ -442,7 +456,10 @@ void Physics::Impl::syncIn(Object& o) {
     }
     p.bodyPosition = p.body->GetPosition();
     p.bodyAngle = p.body->GetAngle();
-    live.push_back({&o, &p, pose});
+    const bool held = engine.input().pointerHolding(o) >= 0;
+    p.travel = held && p.held ? std::hypot(pose.x - before.x, pose.y - before.y) : 0;
+    p.held = held;
+    live.push_back({&o, &p, pose, held});
 }
 
 void Physics::Impl::wake(Proxy& p) const {
@@ -484,13 +501,14 @@ void writeBack(Proxy& p, Object& o, double x, double y, bool rotates) {
 
 /// After the step: a free dynamic body writes its placement and velocity back to its object;
 /// frozen axes go back to where they were and lose their velocity.
-void syncOut(Proxy& p, Object& o, const Pose& pinned) {
+void syncOut(Proxy& p, Object& o, const Pose& pinned, bool held) {
     b2Body* b = p.body;
     Body* rb = o.findBody();
     if (b == nullptr || rb == nullptr || b->GetType() != b2_dynamicBody) {
         return;
     }
-    const int c = rb->constraints;
+    // A held thing stays under the finger: what it touches may not push it from there.
+    const int c = rb->constraints | (held ? Body::kFreezeX | Body::kFreezeY : 0);
     const bool freezeX = (c & Body::kFreezeX) != 0;
     const bool freezeY = (c & Body::kFreezeY) != 0;
     const bool fixedRotation = (c & Body::kFreezeRotation) != 0;
@@ -547,6 +565,40 @@ void Physics::Impl::deliver() {
     }
 }
 
+void Physics::Impl::rub(Proxy& p, bool held) {
+    if (!held) {
+        p.rubbed = 0;
+        p.touching = false;
+        return;
+    }
+    std::vector<b2Contact*> touches; // what it touched before this step and touches still
+    bool touching = false;
+    for (b2ContactEdge* e = p.body != nullptr ? p.body->GetContactList() : nullptr; e != nullptr;
+         e = e->next) {
+        b2Contact* contact = e->contact;
+        if (!contact->IsTouching() || !contact->IsEnabled() || contact->GetFixtureA()->IsSensor() ||
+            contact->GetFixtureB()->IsSensor()) {
+            continue;
+        }
+        touching = true;
+        if (!begun.contains(contact)) {
+            touches.push_back(contact);
+        }
+    }
+    // Only the way carried over what it touched all along counts.
+    p.rubbed = p.touching && !touches.empty() ? p.rubbed + p.travel : 0;
+    p.touching = touching;
+    if (p.rubbed < kRubStroke) {
+        return;
+    }
+    for (b2Contact* contact : touches) {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        contacts.push_back({proxyOf(fa)->owner, proxyOf(fb)->owner, colliderOf(fa), colliderOf(fb)});
+    }
+    p.rubbed = std::fmod(p.rubbed, kRubStroke); // one touch a step, however fast the rub
+}
+
 void Physics::Impl::refilter(const Collider& c) {
     if (c.owner == nullptr) {
         return;
@@ -583,8 +635,10 @@ void Physics::step() {
     s.world.Step(static_cast<float>(kStep), kVelocityIterations, kPositionIterations);
 
     for (const Impl::Live& l : s.live) {
-        syncOut(*l.proxy, *l.object, l.pinned);
+        syncOut(*l.proxy, *l.object, l.pinned, l.held);
+        s.rub(*l.proxy, l.held);
     }
+    s.begun.clear();
     s.live.clear();
     s.deliver();
 }

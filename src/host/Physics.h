@@ -5,6 +5,10 @@
 // truth: what scripts changed is pushed into Box2D before the step (and wakes the body); free
 // dynamic bodies write their placement back after it. First contacts are collected during the
 // step and handed to the scripts of both objects after it.
+//
+// A thing a finger holds stays where the finger put it: nothing it touches pushes it away. Rubbed
+// over what it touches (carried half a world unit over it, a stroke), it touches that again: a
+// child rubs a spray can over its picture and each stroke counts, at most one touch a frame.
 
 #include "host/Components.h"
 

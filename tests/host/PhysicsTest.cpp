@@ -398,3 +398,68 @@ TEST_F(PhysicsTest, AColliderWithoutBodyIsPartOfTheBodyAboveIt) {
 }
 
 } // namespace
+
+namespace {
+
+/// A thing a finger carries, as the props do: it follows the pointer, weightless while held.
+class Carried : public host::Behaviour {
+public:
+    std::vector<std::string> touched;
+
+private:
+    void onDrag() override {
+        object().setWorldPosition(engine().dragFollowPoint());
+        object().body().gravityScale = 0;
+    }
+    void onEndDrag() override { object().body().gravityScale = 1; }
+    void onCollisionEnter(Object& other) override { touched.push_back(other.name()); }
+};
+
+} // namespace
+
+PLAYTOWN_LOCAL_CLASS(Carried) {
+    c.draggable();
+}
+
+namespace {
+
+// A thing held over a picture with a collider stays where the finger holds it, though the two
+// overlap; rubbed back and forth over it, each stroke of half a world unit touches it again, and
+// held still or let go it touches it no more.
+TEST_F(PhysicsTest, AHeldThingStaysUnderTheFingerAndTouchesAgainAtEachStroke) {
+    auto picture = floorAt("picture", {0, 0, 0}, {4, 3});
+    auto can = make("can", {0, 3, 0});
+    can->addBox().size = {0.8, 1.8};
+    can->addBody().constraints = host::Body::kFreezeRotation;
+    can->addImage().size = {0.8, 1.8};
+    auto script = host::Registry::instance().find("Carried")->create();
+    auto& carried = static_cast<Carried&>(*script);
+    can->attach(std::move(script));
+    live(picture);
+    live(can);
+    const host::Camera camera;
+    auto at = [&](double x, double y) { return camera.worldToScreen({x, y, 0}); };
+
+    host::Input& input = engine.input();
+    ASSERT_TRUE(input.pointerDown(1, at(0, 3)));
+    input.pointerMove(1, at(0.6, 0.4)); // well inside the picture
+    run(1);
+    EXPECT_EQ(carried.touched, std::vector<std::string>{"picture"});
+    EXPECT_NEAR(can->worldPosition().x, 0.6, 1e-6); // not pushed off the picture
+    EXPECT_NEAR(can->worldPosition().y, 0.4, 1e-6);
+
+    // Eleven moves of 0.2 back and forth: 2.2 world units, four strokes.
+    for (int i = 0; i < 11; ++i) {
+        input.pointerMove(1, at(i % 2 == 0 ? 0.4 : 0.6, 0.4));
+        run(1.0 / 60);
+    }
+    EXPECT_EQ(carried.touched.size(), 5U);
+    run(1);
+    EXPECT_EQ(carried.touched.size(), 5U); // held still
+
+    input.pointerUp(1);
+    run(0.5);
+    EXPECT_EQ(carried.touched.size(), 5U); // let go, it falls through nothing new
+}
+
+} // namespace
