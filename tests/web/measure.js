@@ -1,5 +1,9 @@
-// Figures of the page in headless chromium, printed, never asserted: the download (raw and
-// gzip), navigation to the first frame, and the frame time of every scene once it has settled.
+// Figures of the page in headless chromium, printed, never asserted: the download (raw, brotli
+// and gzip, as served), on a phone's profile (150 ms round trip, 1.6 Mbit/s, a CPU 4x slower:
+// DevTools' network and CPU throttling, against the local server) the time to the loading
+// screen's progress and to the game's first frame on a first visit, and to the first frame on a
+// second visit with the server gone; then navigation to the first frame without throttling and
+// the frame time of every scene once it has settled.
 //
 //   node tests/web/measure.js      (after bash tools/web)
 
@@ -7,26 +11,86 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const zlib = require('node:zlib');
-const { serve, launch, open, buildDir } = require('./page');
+const { serve, launch, open, siteDir } = require('./page');
 
 const scenesDir = path.resolve(__dirname, '..', '..', 'scenes');
+const mb = (n) => `${(n / 1e6).toFixed(3)} MB`;
+
+function download() {
+    const total = { raw: 0, br: 0, gz: 0 };
+    for (const name of fs.readdirSync(siteDir).sort()) {
+        if (/\.(br|gz)$/.test(name)) {
+            continue;
+        }
+        const size = (f) => (fs.existsSync(f) ? fs.statSync(f).size : null);
+        const raw = size(path.join(siteDir, name));
+        const br = size(path.join(siteDir, `${name}.br`)) ?? raw;
+        const gz = size(path.join(siteDir, `${name}.gz`)) ?? raw;
+        total.raw += raw;
+        total.br += br;
+        total.gz += gz;
+        console.log(`${name}: ${mb(raw)}, brotli ${mb(br)}, gzip ${mb(gz)}`);
+    }
+    console.log(`download in all: ${mb(total.raw)}, brotli ${mb(total.br)}, gzip ${mb(total.gz)}`);
+}
+
+/// A phone's network and CPU on GAME's tab, from now on.
+async function phoneProfile(game, { offline = false } = {}) {
+    await game.cdp.send('Network.enable');
+    await game.cdp.send('Network.emulateNetworkConditions',
+        { offline, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+async function mobile(browser, url, server) {
+    const context = await browser.createBrowserContext();
+    try {
+        const first = await open(context, null, { wait: false });
+        await phoneProfile(first);
+        await first.page.evaluateOnNewDocument(() => {
+            const poll = () => {
+                const loading = document.getElementById('loading');
+                if (loading && Number(loading.getAttribute('aria-valuenow')) > 0 && !window.progressAt) {
+                    window.progressAt = performance.now();
+                }
+                if (!window.progressAt) {
+                    setTimeout(poll, 5);
+                }
+            };
+            poll();
+        });
+        await first.page.goto(url, { waitUntil: 'domcontentloaded' });
+        await first.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame', 120000);
+        const paint = await first.peek(() => performance.getEntriesByType('paint')
+            .find((p) => p.name === 'first-contentful-paint')?.startTime);
+        const progressAt = await first.peek(() => window.progressAt);
+        const frameAt = await first.peek(() => Module.playtown.firstFrameAt);
+        console.log(`phone profile, first visit: loading screen painted at ${paint.toFixed(0)} ms, first bytes shown at ${progressAt.toFixed(0)} ms, first frame at ${frameAt.toFixed(0)} ms`);
+        await first.waitFor('Module.playtown.serviceWorker === "ready"', 'the service worker', 60000);
+        await first.page.close();
+
+        server.stop();
+        const second = await open(context, null, { wait: false });
+        await phoneProfile(second, { offline: true });
+        await second.page.goto(url, { waitUntil: 'domcontentloaded' });
+        await second.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame offline', 60000);
+        const offlineAt = await second.peek(() => Module.playtown.firstFrameAt);
+        console.log(`phone profile, second visit with the server gone: first frame at ${offlineAt.toFixed(0)} ms`);
+    } finally {
+        await context.close();
+    }
+}
 
 (async () => {
-    let total = 0;
-    let totalGzip = 0;
-    for (const ext of ['html', 'js', 'wasm', 'data']) {
-        const bytes = fs.readFileSync(path.join(buildDir, `playtown.${ext}`));
-        const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
-        total += bytes.length;
-        totalGzip += gzip;
-        console.log(`playtown.${ext}: ${(bytes.length / 1e6).toFixed(2)} MB, gzip ${(gzip / 1e6).toFixed(2)} MB`);
-    }
-    console.log(`download: ${(total / 1e6).toFixed(2)} MB, gzip ${(totalGzip / 1e6).toFixed(2)} MB`);
-
-    const server = await serve();
+    download();
     const browser = await launch();
     try {
+        for (let run = 1; run <= 2; run++) {
+            const server = await serve();
+            await mobile(browser, server.url, server);
+        }
+
+        const server = await serve();
         const firsts = [];
         const game = await open(browser, server.url);
         console.log(`navigation to first frame, first visit of a new browser: ${game.firstFrameAt.toFixed(0)} ms`);
@@ -39,12 +103,12 @@ const scenesDir = path.resolve(__dirname, '..', '..', 'scenes');
         const scenes = fs.readdirSync(scenesDir).filter((f) => f.endsWith('.json') && f !== 'game.json')
             .map((f) => f.slice(0, -5));
         for (const scene of scenes) {
-            await game.page.evaluate((s) => Module.ccall('playtown_load', null, ['string'], [s]), scene);
+            await game.peek((s) => Module.ccall('playtown_load', null, ['string'], [s]), scene);
             await game.waitForScene(scene);
             await new Promise((r) => setTimeout(r, 1000));
             // Over 2 s: the time from one animation frame to the next (what the screen shows,
             // drawing in the browser's own process included) and the game's work in each.
-            const { gaps, work } = await game.page.evaluate(() => new Promise((resolve) => {
+            const { gaps, work } = await game.peek(() => new Promise((resolve) => {
                 const gaps = [];
                 const work = [];
                 let last = performance.now();
@@ -67,8 +131,8 @@ const scenesDir = path.resolve(__dirname, '..', '..', 'scenes');
             };
             console.log(`${scene}: frame time ${stats(gaps)}; game work ${stats(work)}`);
         }
+        server.stop();
     } finally {
         await browser.close();
-        server.stop();
     }
 })();

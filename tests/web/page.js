@@ -1,5 +1,7 @@
 // The game's page in Debian's chromium, headless, as a phone held in landscape would show it:
-// the served build, a touch screen, and the game's view points turned into points on the page.
+// the served site, a touch screen, and the game's view points turned into points on the page.
+// Gestures are real touch input (DevTools' Input.dispatchTouchEvent); the page is read through
+// DevTools' Runtime.evaluate without a user gesture, so reading it never lets sound start.
 
 'use strict';
 
@@ -12,6 +14,7 @@ const puppeteer = require('puppeteer-core');
 
 const root = path.resolve(__dirname, '..', '..');
 const buildDir = process.env.PLAYTOWN_WEB_BUILD || path.join(root, 'build-web');
+const siteDir = path.join(buildDir, 'site');
 
 /// A phone on its side: 844 x 390 CSS pixels, two device pixels each.
 const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
@@ -22,10 +25,10 @@ const view = { width: 1280, height: 720, pixelsPerUnit: 72 };
 const closeButton = { x: 1190, y: 90 };
 const watchButton = { x: 640, y: 555 };
 
-/// Serves the build on a free port; resolves to { url, stop }.
-function serve() {
+/// Serves the site (or the copy of it in DIR) on a free port; resolves to { url, stop }.
+function serve(dir = siteDir) {
     return new Promise((resolve, reject) => {
-        const server = spawn('python3', [path.join(root, 'tools', 'web-build', 'serve.py'), buildDir],
+        const server = spawn('python3', [path.join(root, 'tools', 'web-build', 'serve.py'), dir],
             { stdio: ['ignore', 'pipe', 'inherit'] });
         server.once('error', reject);
         server.stdout.once('data', (line) => resolve({ url: line.toString().trim(), stop: () => server.kill() }));
@@ -33,8 +36,8 @@ function serve() {
 }
 
 async function launch() {
-    const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
-        '--autoplay-policy=user-gesture-required'];
+    // No flag about autoplay: sound starts as the browser allows it, after a gesture.
+    const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
     if (process.getuid && process.getuid() === 0) {
         args.push('--no-sandbox'); // chromium refuses to run as root inside its sandbox
     }
@@ -50,11 +53,13 @@ async function launch() {
     return browser;
 }
 
-/// Opens the game in a new tab; `problems` collects page errors, failed requests and error
-/// responses from then on.
-async function open(browser, url) {
-    const page = await browser.newPage();
+/// Opens the game in a new tab (of CONTEXT, a browser or one of its contexts); `problems`
+/// collects page errors, failed requests and error responses from then on, `console` the lines
+/// the page writes.
+async function open(context, url, { wait = true } = {}) {
+    const page = await context.newPage();
     const problems = [];
+    const console = [];
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('requestfailed', (r) => problems.push(`failed request: ${r.url()} ${r.failure()?.errorText}`));
     page.on('response', (r) => {
@@ -62,18 +67,24 @@ async function open(browser, url) {
             problems.push(`HTTP ${r.status()}: ${r.url()}`);
         }
     });
+    page.on('console', (m) => console.push(m.text()));
     await page.setViewport(phone);
-    const touch = await page.createCDPSession();
-    const game = new Game(page, touch, problems);
-    game.firstFrameAt = await game.reload(url);
+    const cdp = await page.createCDPSession();
+    const game = new Game(page, cdp, problems, console);
+    if (wait) {
+        game.firstFrameAt = await game.reload(url);
+    } else if (url) {
+        await page.goto(url, { waitUntil: 'commit' });
+    }
     return game;
 }
 
 class Game {
-    constructor(page, touch, problems) {
+    constructor(page, cdp, problems, console) {
         this.page = page;
-        this.touch = touch;
+        this.cdp = cdp;
         this.problems = problems;
+        this.console = console;
     }
 
     /// Navigates to URL (or reloads) and waits for the first frame; the milliseconds from the
@@ -84,20 +95,51 @@ class Game {
         } else {
             await this.page.reload();
         }
-        await this.page.waitForFunction(() => window.Module?.playtown?.frames > 0, { timeout: 20000 });
-        return this.page.evaluate(() => Module.playtown.firstFrameAt);
+        await this.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame', 30000);
+        return this.peek(() => Module.playtown.firstFrameAt);
+    }
+
+    /// The value of FN(...ARGS) in the page (FN a function or an expression), read without a
+    /// user gesture.
+    async peek(fn, ...args) {
+        const expression = typeof fn === 'function' ? `(${fn})(...${JSON.stringify(args)})` : String(fn);
+        const r = await this.cdp.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+        if (r.exceptionDetails) {
+            throw new Error(`${expression}: ${r.exceptionDetails.exception?.description ?? r.exceptionDetails.text}`);
+        }
+        return r.result.value;
     }
 
     state() {
-        return this.page.evaluate(() => ({ ...Module.playtown }));
+        return this.peek(() => ({ ...Module.playtown }));
     }
 
     async waitFor(test, what, timeout = 15000) {
-        try {
-            await this.page.waitForFunction(test, { timeout, polling: 50 });
-        } catch (e) {
-            throw new Error(`${what}: ${JSON.stringify(await this.state())}`);
+        const end = Date.now() + timeout;
+        for (;;) {
+            try {
+                if (await this.peek(test)) {
+                    return;
+                }
+            } catch (e) {
+                // not there yet (the page is loading)
+            }
+            if (Date.now() > end) {
+                let state = null;
+                try {
+                    state = await this.state();
+                } catch (e) {
+                    state = String(e);
+                }
+                throw new Error(`${what}: ${JSON.stringify(state)}`);
+            }
+            await new Promise((r) => setTimeout(r, 50));
         }
+    }
+
+    /// One animation frame of the page (none runs while it is hidden).
+    frame() {
+        return this.peek('new Promise(requestAnimationFrame)');
     }
 
     async waitForScene(name) {
@@ -106,7 +148,7 @@ class Game {
 
     /// What the scenario runner's `print WHAT` prints.
     print(what) {
-        return this.page.evaluate((w) => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], [w])), what);
+        return this.peek((w) => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], [w])), what);
     }
 
     /// The view point of an object's world position.
@@ -120,7 +162,7 @@ class Game {
 
     /// A view point as a point on the page: the view is letterboxed in the canvas.
     async onPage(p) {
-        const box = await this.page.evaluate(() => {
+        const box = await this.peek(() => {
             const r = document.getElementById('canvas').getBoundingClientRect();
             return { left: r.left, top: r.top, width: r.width, height: r.height };
         });
@@ -131,6 +173,13 @@ class Game {
         };
     }
 
+    /// A tap at a point of the page itself (CSS pixels), wherever the view is.
+    async tapPage(at) {
+        await this.cdp.send('Input.dispatchTouchEvent',
+            { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+        await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    }
+
     /// Touch events: one call per change, every finger still down listed (DevTools' rule).
     async fingers(type, points) {
         const touchPoints = [];
@@ -138,7 +187,7 @@ class Game {
             const at = await this.onPage(p);
             touchPoints.push({ x: at.x, y: at.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 });
         }
-        await this.touch.send('Input.dispatchTouchEvent', { type, touchPoints });
+        await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
     }
 
     /// Closes every full-screen advert on screen with its close button, as a child would.
@@ -146,7 +195,7 @@ class Game {
         for (let n = 0; n < 5 && (await this.state()).advert; n++) {
             await settle();
             await this.tap(closeButton);
-            await this.page.evaluate(() => new Promise(requestAnimationFrame));
+            await this.frame();
         }
         assert.equal((await this.state()).advert, '', 'an advert stays on screen');
     }
@@ -167,7 +216,7 @@ class Game {
         for (let s = 1; s <= steps; s++) {
             const at = paths.map((p, i) => ({ ...along(p, s / steps), id: i + 1 }));
             await this.fingers('touchMove', at);
-            await this.page.evaluate(() => new Promise(requestAnimationFrame));
+            await this.frame();
         }
         await this.fingers('touchEnd', []);
     }
@@ -175,7 +224,7 @@ class Game {
     /// The page as the screen shows it, with the number of different colours in it.
     async screenshot(file) {
         const png = await this.page.screenshot({ path: file });
-        const colours = await this.page.evaluate(async (data) => {
+        const colours = await this.peek(async (data) => {
             const img = new Image();
             img.src = `data:image/png;base64,${data}`;
             await img.decode();
@@ -208,4 +257,4 @@ function along(points, t) {
     return { x: points[at].x + (points[at + 1].x - points[at].x) * f, y: points[at].y + (points[at + 1].y - points[at].y) * f };
 }
 
-module.exports = { serve, launch, open, buildDir, view, watchButton, settle };
+module.exports = { serve, launch, open, buildDir, siteDir, phone, view, watchButton, closeButton, settle };

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # What the web build needs besides the desktop packages, where it is missing: Debian's
 # emscripten, the tools to unpack Debian's source packages and a deb-src line for the machine's
-# own suite, npm, and the JavaScript parser that emscripten's optimiser loads (from npm).
+# own suite, the tools that make the page's files small (font subsetting, Vorbis, brotli) and
+# draw its icons, npm, and the JavaScript parser that emscripten's optimiser loads (from npm).
 set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 missing=()
-for p in emscripten dpkg-dev "$@"; do
+for p in emscripten dpkg-dev fonttools vorbis-tools brotli librsvg2-bin "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$p")
     fi

@@ -50,8 +50,11 @@ void report() {
     EM_ASM(
         {
             const state = Module.playtown || (Module.playtown = {});
-            if ($0 === 1) {
+            if ($0 === 1 && state.firstFrameAt === undefined) {
                 state.firstFrameAt = performance.now();
+                if (Module.playtownStarted) {
+                    Module.playtownStarted();
+                }
             }
             state.frames = $0;
             state.scene = UTF8ToString($1);
@@ -68,15 +71,13 @@ void tick() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_WINDOWEVENT) {
-            // A phone's page goes to the background by being hidden; focus means nothing there
-            // (a tap on the address bar takes it, and the game is still in sight).
+            // A phone's page goes to the background by being hidden, which the page tells at
+            // once (playtown_set_hidden): the browser runs no frame of a hidden page, so these
+            // events would come only on its return. Focus means nothing there (a tap on the
+            // address bar takes it, and the game is still in sight).
             switch (e.window.event) {
             case SDL_WINDOWEVENT_HIDDEN:
-                fe.setAppPaused(true);
-                continue;
             case SDL_WINDOWEVENT_SHOWN:
-                fe.setAppPaused(false);
-                continue;
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -113,8 +114,8 @@ void tick() {
 extern "C" {
 
 /// What the scenario runner's `print WHAT` prints: an object by path, or `slots`, `score`,
-/// `store`; {"missing": WHAT} for a path that resolves to nothing. The text stays valid until
-/// the next call.
+/// `store`, `gate` (only whether it shows); {"missing": WHAT} for a path that resolves to nothing. The text
+/// stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* playtown_print(const char* what) {
     const std::string path = what;
     host::Engine& engine = game->frontEnd->engine();
@@ -125,6 +126,8 @@ EMSCRIPTEN_KEEPALIVE const char* playtown_print(const char* what) {
         out = app::dumpClassWide(engine, "ScoreText");
     } else if (path == "store") {
         out = app::dumpStore(engine.store());
+    } else if (path == "gate") {
+        out = {{"showing", engine.gate().showing()}};
     } else if (const host::Object* object = engine.find(path)) {
         out = app::dumpObject(*object);
     } else {
@@ -132,6 +135,17 @@ EMSCRIPTEN_KEEPALIVE const char* playtown_print(const char* what) {
     }
     game->printed = out.dump();
     return game->printed.c_str();
+}
+
+/// The page is hidden (HIDDEN 1) or shown again (0): the game pauses or goes on, its sound with
+/// it. Called by the page's script as the browser reports it, between frames.
+EMSCRIPTEN_KEEPALIVE void playtown_set_hidden(int hidden) {
+    if (game == nullptr || !game->frontEnd) {
+        return;
+    }
+    game->frontEnd->setAppPaused(hidden != 0);
+    game->last = emscripten_get_now();
+    report();
 }
 
 /// Asks for scene NAME, loaded at the end of the next frame as a script's request would be.
@@ -164,6 +178,10 @@ int main() {
     engine.store().afterWrite([] { EM_ASM({ Module.playtownPersist(); }); });
     // A game that cannot start shows why on the page's canvas, drawn by the same loop.
     web.frontEnd->startGame();
+    // Hidden since it was shown, while it loaded: the game starts paused.
+    if (EM_ASM_INT({ return Module.playtownHidden && Module.playtownHidden() ? 1 : 0; }) != 0) {
+        web.frontEnd->setAppPaused(true);
+    }
     web.last = emscripten_get_now();
     emscripten_set_main_loop(tick, 0, false);
     return 0;

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes the game's files as the web page carries them, smaller than the desktop's:
+
+    data.py ROOT OUT FONT
+
+- scenes (ROOT/scenes) as JSON without indentation, every sound they name pointing at its OGG;
+- sounds (ROOT/assets/sounds/*.wav) as OGG Vorbis (Debian's oggenc), which the mixer plays;
+- the font FONT cut to the glyphs the game can draw (Debian's pyftsubset): printable ASCII and
+  Latin-1, and every other character of the scenes and of the program's sources;
+- every other asset as it is.
+
+OUT/scenes and OUT/assets are written afresh; nothing under ROOT changes.
+"""
+import json
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# Vorbis quality 2 (about 64 kbit/s for stereo, less for the game's mono sounds): the tunes and
+# clicks of a children's game lose nothing a phone speaker shows.
+OGG_QUALITY = "2"
+
+
+def sound_name(path):
+    return path[: -len(".wav")] + ".ogg"
+
+
+def rewrite_sounds(value, sounds):
+    """VALUE with each text that names one of SOUNDS (asset paths) renamed to its OGG."""
+    if isinstance(value, str):
+        return sound_name(value) if value in sounds else value
+    if isinstance(value, list):
+        return [rewrite_sounds(v, sounds) for v in value]
+    if isinstance(value, dict):
+        return {k: rewrite_sounds(v, sounds) for k, v in value.items()}
+    return value
+
+
+def write_scenes(src, out, sounds):
+    for path in sorted(src.rglob("*.json")):
+        with open(path, encoding="utf-8") as f:
+            scene = json.load(f)
+        target = out / path.relative_to(src)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        with open(target, "w", encoding="utf-8") as f:
+            json.dump(rewrite_sounds(scene, sounds), f, ensure_ascii=False, separators=(",", ":"))
+
+
+def write_sounds(src, out):
+    """Converts every WAV under SRC into OUT; returns the asset paths converted (sounds/x.wav)."""
+    converted = set()
+    for path in sorted(src.rglob("*.wav")):
+        rel = path.relative_to(src.parent)
+        target = out / sound_name(str(rel))
+        target.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["oggenc", "--quiet", "-q", OGG_QUALITY, "-o", str(target), str(path)], check=True)
+        converted.add(rel.as_posix())
+    return converted
+
+
+def glyphs(root):
+    """Every character the game may draw: printable ASCII and Latin-1, and whatever else its texts
+    hold, written as themselves or as escapes (\\u00d7 in a C++ or JSON string)."""
+    chars = {chr(c) for c in range(0x20, 0x7F)} | {chr(c) for c in range(0xA0, 0x100)}
+    escape = re.compile(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})")
+    for folder, pattern in (("scenes", "*.json"), ("src", "*.cpp"), ("src", "*.h")):
+        for path in (root / folder).rglob(pattern):
+            text = path.read_text(encoding="utf-8")
+            chars.update(c for c in text if ord(c) > 0x7F)
+            chars.update(chr(int(m.group(1) or m.group(2), 16)) for m in escape.finditer(text))
+    return "".join(sorted(c for c in chars if c.isprintable()))
+
+
+def write_font(font, root, target):
+    target.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
+        f.write(glyphs(root))
+        text_file = f.name
+    try:
+        subprocess.run(["pyftsubset", str(font), f"--text-file={text_file}", f"--output-file={target}",
+                        "--no-hinting", "--desubroutinize", "--layout-features=kern,liga"], check=True)
+    finally:
+        os.unlink(text_file)
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    root, out, font = (pathlib.Path(a).resolve() for a in sys.argv[1:])
+    assets = root / "assets"
+    for folder in ("scenes", "assets"):
+        shutil.rmtree(out / folder, ignore_errors=True)
+    shutil.copytree(assets, out / "assets", ignore=shutil.ignore_patterns("*.wav"))
+    sounds = write_sounds(assets / "sounds", out / "assets")
+    write_scenes(root / "scenes", out / "scenes", sounds)
+    write_font(font, root, out / "assets" / "fonts" / "DejaVuSans.ttf")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Turns emscripten's output into the site a host serves:
+
+    site.py BUILD SITE PAGE_DIR ICON
+
+BUILD holds playtown.html, .js, .wasm and .data as emscripten wrote them; SITE is written afresh:
+
+- playtown.html, the page (never cached by name: it names everything else), with the loading
+  screen, the install manifest and the icons;
+- playtown.HASH.js, .wasm, .data, icon-N.HASH.png and playtown.HASH.webmanifest: each name carries
+  its content's hash, so a host may let browsers keep them for good (immutable);
+- sw.js, the service worker (PAGE_DIR/sw.js), told this build's files;
+- NAME.br and NAME.gz beside every file but the pictures, compressed once here (brotli, gzip), for
+  a host to send to browsers that accept them.
+
+The icons are drawn from ICON (SVG) by Debian's rsvg-convert.
+"""
+import hashlib
+import json
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+# The sizes phones ask for: 192 and 512 (Android, and the install prompt's check), 180 (iOS).
+ICON_SIZES = (192, 512)
+APPLE_ICON_SIZE = 180
+# The loading screen and the page's background: the icon's sky.
+BACKGROUND = "#8fd3ff"
+
+
+def short_hash(data):
+    return hashlib.sha256(data).hexdigest()[:12]
+
+
+def hashed(stem, ext, data):
+    return f"{stem}.{short_hash(data)}.{ext}"
+
+
+def replace_once(text, old, new, what):
+    if old not in text:
+        raise SystemExit(f"site.py: {what}: {old!r} not found")
+    return text.replace(old, new)
+
+
+def icon(svg, size):
+    return subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), str(svg)], check=True,
+                          capture_output=True).stdout
+
+
+def compress(path):
+    subprocess.run(["brotli", "-q", "11", "-f", "-o", f"{path}.br", str(path)], check=True)
+    with open(f"{path}.gz", "wb") as out:
+        subprocess.run(["gzip", "-9", "-n", "-c", str(path)], check=True, stdout=out)
+
+
+def main():
+    if len(sys.argv) != 5:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build, site, page_dir, icon_svg = (pathlib.Path(a) for a in sys.argv[1:])
+    shutil.rmtree(site, ignore_errors=True)
+    site.mkdir(parents=True)
+    files = {}  # name in the site -> bytes
+
+    wasm = (build / "playtown.wasm").read_bytes()
+    data = (build / "playtown.data").read_bytes()
+    names = {"wasm": hashed("playtown", "wasm", wasm), "data": hashed("playtown", "data", data)}
+    js = (build / "playtown.js").read_text(encoding="utf-8")
+    js = replace_once(js, '"playtown.wasm"', json.dumps(names["wasm"]), "the script's wasm")
+    js = replace_once(js, '"playtown.data"', json.dumps(names["data"]), "the script's data package")
+    js_bytes = js.encode("utf-8")
+    names["js"] = hashed("playtown", "js", js_bytes)
+    files[names["wasm"]] = wasm
+    files[names["data"]] = data
+    files[names["js"]] = js_bytes
+
+    icons = []
+    for size in ICON_SIZES:
+        png = icon(icon_svg, size)
+        name = hashed(f"icon-{size}", "png", png)
+        files[name] = png
+        icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"})
+    apple = icon(icon_svg, APPLE_ICON_SIZE)
+    apple_name = hashed(f"icon-{APPLE_ICON_SIZE}", "png", apple)
+    files[apple_name] = apple
+
+    manifest = {
+        "name": "Playtown",
+        "short_name": "Playtown",
+        "description": "A play town for small hands: dress, seat and feed the children of a winter resort.",
+        "start_url": "playtown.html",
+        "scope": "./",
+        "id": "playtown.html",
+        "display": "fullscreen",
+        "display_override": ["fullscreen", "standalone"],
+        "orientation": "landscape",
+        "background_color": BACKGROUND,
+        "theme_color": BACKGROUND,
+        "icons": icons,
+    }
+    manifest_bytes = json.dumps(manifest, indent=1).encode("utf-8")
+    names["manifest"] = hashed("playtown", "webmanifest", manifest_bytes)
+    files[names["manifest"]] = manifest_bytes
+
+    # The page: emscripten's script tag goes (the loader starts the script once its files are
+    # in), and the loader learns what to fetch and how big it is.
+    html = (build / "playtown.html").read_text(encoding="utf-8")
+    html, tags = re.subn(r'<script[^>]*src="playtown\.js"[^>]*></script>', "", html)
+    if tags != 1:
+        raise SystemExit("site.py: emscripten's script tag not found in the page")
+    page_files = {kind: {"url": names[kind], "bytes": len(files[names[kind]])} for kind in ("js", "wasm", "data")}
+    html = replace_once(html, "/*PLAYTOWN_FILES*/null", json.dumps(page_files), "the loader's file list")
+    head = (f'<link rel="manifest" href="{names["manifest"]}">\n'
+            f'<link rel="icon" type="image/png" sizes="192x192" href="{icons[0]["src"]}">\n'
+            f'<link rel="apple-touch-icon" href="{apple_name}">')
+    html = replace_once(html, "<!--PLAYTOWN_HEAD-->", head, "the page's head")
+    # The loading screen shows the icon, drawn by the page itself: nothing to wait for.
+    html = replace_once(html, "<!--PLAYTOWN_ICON-->", icon_svg.read_text(encoding="utf-8"), "the loading screen")
+    html_bytes = html.encode("utf-8")
+    files["playtown.html"] = html_bytes
+
+    # The service worker keeps exactly this build: its name changes with every file's.
+    build_id = short_hash("".join(sorted(files)).encode("utf-8"))
+    worker = (page_dir / "sw.js").read_text(encoding="utf-8")
+    worker = replace_once(worker, "/*PLAYTOWN_BUILD*/null",
+                          json.dumps({"id": build_id, "files": sorted(files)}), "the worker's file list")
+    files["sw.js"] = worker.encode("utf-8")
+
+    for name, content in files.items():
+        path = site / name
+        path.write_bytes(content)
+        if not name.endswith(".png"):
+            compress(path)
+    total = {"raw": 0, "br": 0, "gz": 0}
+    for name in files:
+        total["raw"] += (site / name).stat().st_size
+        if not name.endswith(".png"):
+            total["br"] += (site / f"{name}.br").stat().st_size
+            total["gz"] += (site / f"{name}.gz").stat().st_size
+        else:
+            total["br"] += (site / name).stat().st_size
+            total["gz"] += (site / name).stat().st_size
+    print(f"playtown web: site {site}: {total['raw']} bytes, {total['br']} brotli, {total['gz']} gzip")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
