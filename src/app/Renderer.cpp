@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -357,6 +358,7 @@ SDL_Texture* Renderer::picture(const std::string& path, double needW, double nee
         SurfacePtr s(IMG_Load(p.file.string().c_str()));
         if (s) {
             p.texture.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
+            ++made_;
         }
         if (!p.texture) {
             p.failed = true;
@@ -389,10 +391,88 @@ void Renderer::rasterise(Picture& p, int width, int height) {
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     p.texture = std::move(t);
+    ++made_;
     // The SVG keeps its own shape inside the asked box; remember the box, so a picture whose
     // shape differs from its image's is not drawn again every frame.
     p.width = width;
     p.height = height;
+}
+
+bool Renderer::prepareAhead(double budgetSeconds) {
+    if (!aheadStarted_) {
+        aheadStarted_ = true;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(engine_.loader().scenesDir(), ec)) {
+            const auto& file = entry.path();
+            if (file.extension() == ".json" && file.stem() != "game" && file.stem() != engine_.sceneName()) {
+                scenesAhead_.push_back(file.stem().string());
+            }
+        }
+        // Taken from the back: the scene on screen first, then the others by name.
+        std::sort(scenesAhead_.rbegin(), scenesAhead_.rend());
+        if (!engine_.sceneName().empty()) {
+            scenesAhead_.push_back(engine_.sceneName());
+        }
+    }
+    scale_ = outputScale();
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        if (!jobsAhead_.empty()) {
+            const AheadJob job = std::move(jobsAhead_.back());
+            jobsAhead_.pop_back();
+            sizesAhead_.erase(job.path);
+            if (picture(job.path, job.width, job.height) != nullptr) {
+                pictures_[job.path].ahead = true;
+            }
+        } else if (!scenesAhead_.empty()) {
+            const std::string name = std::move(scenesAhead_.back());
+            scenesAhead_.pop_back();
+            planScene(name);
+        } else {
+            return false;
+        }
+    } while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < budgetSeconds);
+    return !jobsAhead_.empty() || !scenesAhead_.empty();
+}
+
+void Renderer::planScene(const std::string& name) {
+    host::SceneFile built;
+    try {
+        built = engine_.loader().load(name);
+    } catch (const std::exception&) {
+        return; // a scene the loader rejects shows nothing; loading it says why
+    }
+    // Every picture of the scene, shown now or later, at the size its placement gives it.
+    auto visit = [&](const host::Object& o, const auto& self) -> void {
+        if (const host::Image* image = o.findImage(); image != nullptr && !image->picture.empty()) {
+            const host::Vec3 scale = o.lossyScale();
+            const double w = image->size.x * std::abs(scale.x) * kPixelsPerUnit * scale_;
+            const double h = image->size.y * std::abs(scale.y) * kPixelsPerUnit * scale_;
+            if (w >= 0.25 && h >= 0.25) {
+                auto [it, fresh] = sizesAhead_.try_emplace(image->picture, w, h);
+                if (fresh) {
+                    jobsAhead_.push_back({image->picture, w, h});
+                } else {
+                    it->second = {std::max(it->second.first, w), std::max(it->second.second, h)};
+                }
+            }
+        }
+        for (const auto& c : o.children()) {
+            self(*c, self);
+        }
+    };
+    const std::size_t first = jobsAhead_.size();
+    for (const auto& root : built.roots) {
+        visit(*root, visit);
+    }
+    // A picture's job asks for the largest size any scene queued it at; this scene's pictures
+    // are made in drawing order.
+    for (auto& job : jobsAhead_) {
+        const auto& size = sizesAhead_[job.path];
+        job.width = size.first;
+        job.height = size.second;
+    }
+    std::reverse(jobsAhead_.begin() + static_cast<std::ptrdiff_t>(first), jobsAhead_.end());
 }
 
 void Renderer::logOnce(const std::string& key, std::string line) {
@@ -402,7 +482,8 @@ void Renderer::logOnce(const std::string& key, std::string line) {
 }
 
 void Renderer::evictUnused() {
-    std::erase_if(pictures_, [&](const auto& kv) { return kv.second.used + kPictureKeep < drawn_; });
+    std::erase_if(pictures_,
+                  [&](const auto& kv) { return !kv.second.ahead && kv.second.used + kPictureKeep < drawn_; });
     std::erase_if(texts_, [&](const auto& kv) { return kv.second.used + kTextKeep < drawn_; });
 }
 

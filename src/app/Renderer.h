@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -53,6 +54,15 @@ public:
     /// Draws a frame into a 1280 x 720 target and reads it back (screenshots).
     SurfacePtr capture();
 
+    /// Gets the pictures of every scene of the game ready before they show, so that no door a
+    /// child goes through waits for its pictures: each step reads one scene's file for the sizes
+    /// its pictures show at (the current scene first), or rasterises one picture at that size.
+    /// Works for BUDGET seconds (at least one step) and returns false once everything is ready.
+    /// Pictures made ready this way stay while the game runs.
+    bool prepareAhead(double budgetSeconds);
+    /// Pictures rasterised or decoded so far (to tell that a frame had nothing left to make).
+    [[nodiscard]] std::uint64_t picturesMade() const { return made_; }
+
     OverlayStack& overlays() { return overlays_; }
     [[nodiscard]] const ParticleField& particles() const { return particles_; }
     [[nodiscard]] SDL_Renderer* sdl() const { return sdl_; }
@@ -72,6 +82,13 @@ private:
         bool failed = false;
         std::filesystem::path file;
         std::uint64_t used = 0;
+        bool ahead = false; ///< made ready for a scene ahead of time: kept, not evicted
+    };
+    /// A picture some scene shows, at the output pixels it needs there.
+    struct AheadJob {
+        std::string path;
+        double width = 0;
+        double height = 0;
     };
     struct TextImage {
         TexturePtr texture;
@@ -90,6 +107,8 @@ private:
     void rasterise(Picture& p, int width, int height);
     void logOnce(const std::string& key, std::string line);
     void evictUnused();
+    /// Reads scene NAME's file and queues its pictures at the sizes they show at.
+    void planScene(const std::string& name);
     [[nodiscard]] double outputScale() const;
 
     SDL_Renderer* sdl_;
@@ -106,6 +125,11 @@ private:
     std::map<std::pair<std::string, int>, TextImage> texts_;
     std::set<std::string> logged_;
     std::uint64_t drawn_ = 0;
+    std::uint64_t made_ = 0;
+    bool aheadStarted_ = false;
+    std::vector<std::string> scenesAhead_; ///< scenes whose pictures are still to be found
+    std::vector<AheadJob> jobsAhead_;      ///< pictures still to be made, the next one last
+    std::map<std::string, std::pair<double, double>> sizesAhead_; ///< the largest size queued
     double scale_ = 1; ///< output pixels per view pixel, while drawing
 };
 

@@ -247,6 +247,12 @@ void WindowFrontEnd::present() {
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
+bool WindowFrontEnd::prepareAhead() {
+    // A quarter of a frame: the frame's own work and drawing stay well inside the rest.
+    constexpr double kBudget = kFrameSeconds / 4;
+    return renderer_->prepareAhead(kBudget);
+}
+
 SurfacePtr WindowFrontEnd::capture() {
     return renderer_->capture();
 }
@@ -344,6 +350,7 @@ int WindowFrontEnd::play() {
             owed = std::min(owed, kFrameSeconds);
         }
         present();
+        prepareAhead();
         if (!vsync_) {
             const double wait =
                 kFrameSeconds - owed - static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;

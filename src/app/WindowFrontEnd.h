@@ -72,6 +72,9 @@ public:
     void frame();
     /// Draws the frame into the window and shows it.
     void present();
+    /// After a frame is shown: a few milliseconds of getting the pictures of the scenes ahead
+    /// ready (`Renderer::prepareAhead`). False once they all are.
+    bool prepareAhead();
     /// The frame as the 1280 x 720 view (screenshots).
     SurfacePtr capture();
     /// The window's own pixels, letterbox bars included.

@@ -104,6 +104,7 @@ void tick() {
         game->owed = std::min(game->owed, kFrameMillis);
     }
     fe.present();
+    fe.prepareAhead();
     game->workMs = emscripten_get_now() - now;
     ++game->ticks;
     report();
