@@ -117,9 +117,7 @@ bool AdOverlay::key(SDL_Keycode key) {
     if (!showing()) {
         return false;
     }
-    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && sdk_.fullScreenSettled()) {
-        sdk_.closeShown();
-    }
+    (void)key;   // back (Escape) reaches the advert through the host's `Input::back`
     return true; // the game underneath gets no keys while an advert covers it
 }
 

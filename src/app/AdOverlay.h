@@ -9,7 +9,8 @@
 // Banners are only drawn here: the SDK places them (`AdSdk::bannerRect`) and a press on one is
 // the SDK's (`AdSdk::pressAt`, through the engine's input), as in the headless runner; a parental
 // gate is drawn over them. A full-screen advert is drawn over everything and, while it is up, takes every
-// press and key (the back key and Escape close it, as on a phone).
+// press and key (the back key and Escape close it through the host's back, `Input::back`, as on
+// a phone).
 
 #include "app/RenderOverlay.h"
 #include "host/AdSdk.h"

@@ -40,9 +40,6 @@ std::optional<int> GateOverlay::actionOf(SDL_Keycode key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return host::ParentalGate::kEnter;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        return host::ParentalGate::kClose;
     default:
         return std::nullopt;
     }

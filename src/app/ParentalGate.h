@@ -2,8 +2,8 @@
 
 // The parental gate drawn over the game: the host's gate (`host::ParentalGate`: a sum of two
 // two-digit numbers in words, a keypad, 30 seconds shut after a wrong answer) on a panel, with
-// its keys as the host lays them out, and the keyboard's digits, backspace, enter and escape as
-// the keypad's keys.
+// its keys as the host lays them out, and the keyboard's digits, backspace and enter as the
+// keypad's keys (Escape shuts it through the host's back, `Input::back`).
 
 #include "app/RenderOverlay.h"
 #include "host/ParentalGate.h"

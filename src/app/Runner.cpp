@@ -294,6 +294,7 @@ struct Runner::Impl {
                   engine.input().pointerUp(p);
               }}},
             {"step", {false, 2, 2, "step SECONDS", [this](const auto& w) { step(need(w[1], "SECONDS")); }}},
+            {"back", {false, 1, 1, "back", [this](const auto&) { engine.input().back(); }}},
             {"pause", {false, 1, 1, "pause", [this](const auto&) { engine.setPaused(true); }}},
             {"resume", {false, 1, 1, "resume", [this](const auto&) { engine.setPaused(false); }}},
             {"network",

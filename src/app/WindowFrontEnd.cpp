@@ -204,6 +204,8 @@ bool WindowFrontEnd::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11) {
             toggleFullScreen();
+        } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+            engine_->input().back(); // the host decides what is topmost: an advert, the gate, a panel
         } else if (Overlay* top = renderer_->overlays().top()) {
             top->key(e.key.keysym.sym);
         }

@@ -196,6 +196,31 @@ Object* Input::tap(Vec2 screen) {
     return hit;
 }
 
+bool Input::back() {
+    AdSdk& ads = engine_.ads();
+    if (ads.screen().fullScreen) {
+        // Drawn over everything else; its first second takes no key, as it takes no press.
+        return ads.fullScreenSettled() && ads.closeShown();
+    }
+    if (engine_.gate().showing()) {
+        engine_.gate().act(ParentalGate::kClose);
+        return true;
+    }
+    Object* top = nullptr;
+    engine_.forEachObject([&](Object& o) {
+        const Button* b = o.findButton();
+        const Image* img = o.findImage();
+        if (o.tag() == kBackTag && b && b->enabled && img && img->enabled && o.activeInScene()) {
+            top = &o;
+        }
+    });
+    if (top == nullptr) {
+        return false;
+    }
+    press(*top);
+    return true;
+}
+
 bool Input::advertAt(Vec2 screen) const {
     const AdScreen ads = engine_.ads().screen();
     if (ads.fullScreen) {

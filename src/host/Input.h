@@ -31,6 +31,15 @@ public:
     /// is the advert's (`AdSdk::pressAt`) and reaches no object.
     Object* tap(Vec2 screen);
     [[nodiscard]] Object* selected() const;
+
+    /// The tag of the buttons that back presses: a panel's or a list's close button.
+    static constexpr const char* kBackTag = "Back";
+    /// Back (Escape, a phone's back key, the browser's back): closes the topmost thing open. A
+    /// full-screen advert closes (not in its first second, when back does nothing), else the
+    /// parental gate shuts, else the topmost shown button tagged `kBackTag` is pressed (the places
+    /// panel's or an open list's close button, shown only while it is open). True when something
+    /// closed; with nothing open it does nothing. Both front ends call it.
+    bool back();
     void clearSelected() { selected_.reset(); }
 
     /// Drag begin on TARGET for POINTER, without hit test. False when TARGET has no enabled

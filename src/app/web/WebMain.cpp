@@ -5,7 +5,8 @@
 //
 // The page's script (pre.js) mounts the browser's storage at kDataDir and fills it before main
 // runs, and copies the store back whenever it has been written. A few functions are exported for
-// the page and its test: what `print` of the scenario runner prints, and loading a scene by name.
+// the page and its test: what `print` of the scenario runner prints, loading a scene by name, and
+// the browser's back (Escape arrives as a key, like the window's).
 
 #include "app/Dump.h"
 #include "app/Scripts.h"
@@ -147,6 +148,14 @@ EMSCRIPTEN_KEEPALIVE void playtown_set_hidden(int hidden) {
     game->frontEnd->setAppPaused(hidden != 0);
     game->last = emscripten_get_now();
     report();
+}
+
+/// The browser's back: closes the topmost thing open, as Escape does (`host::Input::back`).
+EMSCRIPTEN_KEEPALIVE void playtown_back() {
+    if (game == nullptr || !game->frontEnd) {
+        return;
+    }
+    game->frontEnd->engine().input().back();
 }
 
 /// Asks for scene NAME, loaded at the end of the next frame as a script's request would be.

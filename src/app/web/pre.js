@@ -15,6 +15,10 @@
 // really hidden, never at its start). Browsers start no sound before a gesture: the first touch,
 // click or key lets it start. On a phone that first touch also takes the page full screen and
 // turns it to landscape where the browser allows.
+//
+// Back: the browser's back button (and a phone's back gesture) closes what is open in the game, as
+// Escape does, instead of leaving the page: the page keeps one entry of its own on the history,
+// which each back takes and puts again.
 
 (function () {
   var dataDir = '/playtown-data';
@@ -212,4 +216,12 @@
       state.serviceWorker = 'failed: ' + e;
     });
   }
+
+  history.pushState({ playtown: true }, '');
+  window.addEventListener('popstate', function () {
+    history.pushState({ playtown: true }, '');
+    if (Module.calledRun) {
+      Module.ccall('playtown_back', null, [], []);
+    }
+  });
 })();
