@@ -144,6 +144,14 @@ const std::vector<OptionRow>& optionTable() {
          },
          "OUT.png",
          "draws the scenario's last frame to a PNG"},
+        {"--record",
+         {"a path"},
+         [](Options& o, auto, const auto& v, std::string&) {
+             o.record = v[0];
+             return true;
+         },
+         "FILE",
+         "writes the session in the window as a scenario that --headless --script replays"},
         {"--screenshot-every",
          {"SECONDS and a folder", "a folder"},
          [](Options& o, auto, const auto& v, std::string& error) {
@@ -240,6 +248,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if ((o.screenshot || o.screenshotEvery) && !o.script) {
         error = "--screenshot and --screenshot-every need --script FILE";
+        return std::nullopt;
+    }
+    if (o.record && (o.headless || o.script || o.checkScenes)) {
+        error = "--record writes a session played in the window: leave out --headless, --script and "
+                "--check-scenes";
         return std::nullopt;
     }
     if (o.headless && (o.screenshot || o.screenshotEvery)) {

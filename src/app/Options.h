@@ -16,13 +16,14 @@ struct Options {
     std::optional<std::filesystem::path> screenshot; ///< --screenshot OUT.png
     std::optional<double> screenshotEvery;           ///< --screenshot-every SECONDS DIR
     std::filesystem::path screenshotDir;
-    bool checkScenes = false;              ///< --check-scenes
-    bool checkPlaces = false;              ///< --check-places
-    bool checkButtons = false;             ///< --check-buttons
-    std::optional<long long> monkeyEvents; ///< --monkey EVENTS: a random-input soak (headless)
-    unsigned long long seed = 1;           ///< --seed N: of the soak's random input
-    bool adsFreeRunning = false;           ///< --ads-free-running: the SDK reports at its own pace
-    bool help = false;                     ///< --help: print `usageText()` and stop
+    std::optional<std::filesystem::path> record; ///< --record FILE: the session, as a scenario
+    bool checkScenes = false;                    ///< --check-scenes
+    bool checkPlaces = false;                    ///< --check-places
+    bool checkButtons = false;                   ///< --check-buttons
+    std::optional<long long> monkeyEvents;       ///< --monkey EVENTS: a random-input soak (headless)
+    unsigned long long seed = 1;                 ///< --seed N: of the soak's random input
+    bool adsFreeRunning = false;                 ///< --ads-free-running: the SDK reports at its own pace
+    bool help = false;                           ///< --help: print `usageText()` and stop
 };
 
 /// The folder that holds the game's own `scenes/` and `assets/`, found from where the program

@@ -146,6 +146,7 @@ struct Runner::Impl {
     std::ostream& out;
     bool started = false;
     int nextPointer = 1;
+    std::map<std::string, int> fingers; ///< `finger N`: the pointer it drives
 
     using Handler = std::function<void(const std::vector<std::string>&)>;
     struct Command {
@@ -212,6 +213,35 @@ struct Runner::Impl {
             throw BadLine{"'" + excerpt(path) + "' is not held (grab it first)"};
         }
         return p;
+    }
+
+    /// `finger N down X Y`, `finger N move X Y`, `finger N up`: one pointer through the hit tests,
+    /// event by event, so that time may pass while it is down.
+    void finger(const std::vector<std::string>& w) {
+        const std::string& n = w[1];
+        const std::string& what = w[2];
+        if (what == "down" && w.size() == 5) {
+            if (const auto it = fingers.find(n); it != fingers.end()) {
+                engine.input().pointerUp(it->second); // a down never seen to come up
+            }
+            const int p = nextPointer++;
+            fingers[n] = p;
+            engine.input().pointerDown(p, points(w, 3, 1)[0]);
+            return;
+        }
+        if ((what != "move" || w.size() != 5) && (what != "up" || w.size() != 3)) {
+            throw BadLine{"usage: finger N down X Y | finger N move X Y | finger N up"};
+        }
+        const auto it = fingers.find(n);
+        if (it == fingers.end()) {
+            throw BadLine{"finger " + excerpt(n) + " is not down"};
+        }
+        if (what == "move") {
+            engine.input().pointerMove(it->second, points(w, 3, 1)[0]);
+        } else {
+            engine.input().pointerUp(it->second);
+            fingers.erase(it);
+        }
     }
 
     explicit Impl(Runner& r, host::Engine& e, std::ostream& o) : runner(r), engine(e), out(o) {
@@ -293,6 +323,9 @@ struct Runner::Impl {
                   }
                   engine.input().pointerUp(p);
               }}},
+            {"finger",
+             {false, 3, 5, "finger N down X Y | finger N move X Y | finger N up",
+              [this](const auto& w) { finger(w); }}},
             {"step", {false, 2, 2, "step SECONDS", [this](const auto& w) { step(need(w[1], "SECONDS")); }}},
             {"back", {false, 1, 1, "back", [this](const auto&) { engine.input().back(); }}},
             {"pause", {false, 1, 1, "pause", [this](const auto&) { engine.setPaused(true); }}},

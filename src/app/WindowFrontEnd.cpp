@@ -108,6 +108,14 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
                                         : std::make_unique<DesktopPlatform>(std::move(logFn), setup_.openUrl);
         platform_->attachWindow(window_.get());
         eo.platform = platform_.get();
+        if (o.record) {
+            recorder_ = std::make_unique<SessionRecorder>(*o.record);
+            if (!recorder_->good()) {
+                throw std::runtime_error("cannot write the recording " + o.record->string());
+            }
+            recordingPlatform_ = std::make_unique<RecordingPlatform>(*platform_, *recorder_);
+            eo.platform = recordingPlatform_.get();
+        }
         if (setup_.sound) {
             mixer_ = std::make_unique<SoundMixer>(assets, [this](std::string line) { log(std::move(line)); });
             eo.audio = mixer_.get();
@@ -115,7 +123,8 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
     }
     // A scenario keeps the engine's fixed seed, so its runs repeat; play asks new questions.
     eo.gateSeed = setup_.gateSeed;
-    if (!setup_.scripted && !eo.gateSeed) {
+    // A recorded session keeps it too, so that its replay asks the same sums.
+    if (!setup_.scripted && !eo.gateSeed && !recorder_) {
         eo.gateSeed = std::random_device{}();
     }
     engine_ = std::make_unique<host::Engine>(eo);
@@ -132,6 +141,12 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
     renderer_->overlays().add(*adOverlay_);
     problemScreen_ = std::make_unique<ProblemScreen>();
     renderer_->overlays().add(*problemScreen_);
+    if (recorder_) {
+        recorder_->attach(*engine_);
+        engine_->input().observe(recorder_.get());
+        recordingLayer_ = std::make_unique<RecordingLayer>(renderer_->overlays(), engine_->ads(), *recorder_);
+        renderer_->overlays().add(*recordingLayer_);
+    }
     touch_ = std::make_unique<TouchInput>(engine_->input(), renderer_->overlays());
 }
 
@@ -167,6 +182,9 @@ void WindowFrontEnd::setAppPaused(bool paused) {
     // Under a full-screen advert the game stays paused: it resumes when the advert is closed.
     if (paused || !adOverlay_->showing()) {
         engine_->setPaused(paused);
+        if (recorder_) {
+            recorder_->paused(paused);
+        }
     }
 }
 
@@ -237,6 +255,9 @@ void WindowFrontEnd::frame() {
     }
     overlayShowing_ = showing;
     engine_->runFrame();
+    if (recorder_) {
+        recorder_->frameDone();
+    }
     renderer_->advance();
     updateSoundPause();
     if (mixer_) {

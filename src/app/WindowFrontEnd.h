@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "app/ParentalGate.h"
 #include "app/ProblemScreen.h"
+#include "app/Recorder.h"
 #include "app/Renderer.h"
 #include "app/SoundMixer.h"
 #include "app/TouchInput.h"
@@ -61,6 +62,8 @@ public:
     /// The full-screen advert layer (the banners are drawn under the gate, this one over it).
     AdOverlay& adOverlay() { return *adOverlay_; }
     DesktopPlatform* platform() { return platform_.get(); }
+    /// The recording of `--record`, or null.
+    SessionRecorder* recorder() { return recorder_.get(); }
     SoundMixer* mixer() { return mixer_.get(); }
     [[nodiscard]] SDL_Window* window() const { return window_.get(); }
 
@@ -124,6 +127,8 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
     bool vsync_ = false;
     std::unique_ptr<DesktopPlatform> platform_;
+    std::unique_ptr<SessionRecorder> recorder_; ///< --record: outlives the engine, which it watches
+    std::unique_ptr<RecordingPlatform> recordingPlatform_;
     std::unique_ptr<SoundMixer> mixer_; // outlives the engine: its teardown stops sources
     std::unique_ptr<host::Engine> engine_;
     std::unique_ptr<Renderer> renderer_;
@@ -134,6 +139,7 @@ private:
     std::unique_ptr<AdOverlay> adOverlay_;
     std::unique_ptr<GateOverlay> gateOverlay_;
     std::unique_ptr<ProblemScreen> problemScreen_;
+    std::unique_ptr<RecordingLayer> recordingLayer_;
     bool soundPaused_ = false; ///< the mixer is paused: app in the background or a full-screen advert up
     std::vector<std::string> earlyLog_; ///< lines written before the engine was made
 };

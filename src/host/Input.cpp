@@ -181,6 +181,9 @@ void Input::press(Object& target) {
 }
 
 Object* Input::tap(Vec2 screen) {
+    if (observer_ != nullptr) {
+        observer_->tapped(screen);
+    }
     current_ = screen;
     if (engine_.gate().showing() && !engine_.ads().screen().fullScreen) {
         engine_.gate().press(screen); // the gate covers the game and the banners: its keys take the press
@@ -268,6 +271,9 @@ bool Input::beginDrag(int pointer, Object& target, Vec2 screen) {
 }
 
 bool Input::pointerDown(int pointer, Vec2 screen) {
+    if (observer_ != nullptr) {
+        observer_->pointerWentDown(pointer, screen);
+    }
     current_ = screen;
     if (engine_.gate().showing() || advertAt(screen)) {
         return false; // nothing of the game is dragged under the gate or an advert
@@ -277,6 +283,9 @@ bool Input::pointerDown(int pointer, Vec2 screen) {
 }
 
 void Input::pointerMove(int pointer, Vec2 screen) {
+    if (observer_ != nullptr) {
+        observer_->pointerMoved(pointer, screen);
+    }
     current_ = screen;
     auto it = drags_.find(pointer);
     if (it == drags_.end()) {
@@ -288,6 +297,9 @@ void Input::pointerMove(int pointer, Vec2 screen) {
 }
 
 void Input::pointerUp(int pointer) {
+    if (observer_ != nullptr) {
+        observer_->pointerWentUp(pointer);
+    }
     auto it = drags_.find(pointer);
     if (it == drags_.end()) {
         return;

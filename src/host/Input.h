@@ -11,6 +11,17 @@ namespace host {
 class Engine;
 class Object;
 
+/// Sees every press and pointer event the input is given, before it acts on it (a recording of
+/// the session writes them down).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void tapped(Vec2 screen) = 0;
+    virtual void pointerWentDown(int pointer, Vec2 screen) = 0;
+    virtual void pointerMoved(int pointer, Vec2 screen) = 0;
+    virtual void pointerWentUp(int pointer) = 0;
+};
+
 /// Presses and drags. Points are screen pixels of the 1280 x 720 view (origin top-left).
 ///
 /// A press hits the topmost active object whose enabled button's enabled picture contains the
@@ -73,6 +84,8 @@ public:
     [[nodiscard]] Object* hitDrag(Vec2 screen) const;
     /// Drops drags and selection of objects that are gone.
     void forgetGone();
+    /// OBSERVER (null: none) sees the taps and pointer events from now on.
+    void observe(InputObserver* observer) { observer_ = observer; }
 
 private:
     /// A visible advert covers SCREEN.
@@ -83,6 +96,7 @@ private:
     std::weak_ptr<Object> selected_;
     std::map<int, std::weak_ptr<Object>> drags_;
     Vec2 current_;
+    InputObserver* observer_ = nullptr;
 };
 
 /// True when SCREEN falls inside the picture (image rectangle) of OBJECT.

@@ -54,6 +54,9 @@ TEST(RunnerRefusal, OutOfRangeLinesStopTheRunWithAShortMessage) {
         {"a huge command", "x" + huge,
          "unknown command 'x777777777777777777777777777777777777777... (60001 bytes)'"},
         {"control bytes in a path", "press \x1b[2J", "no object '\\x1b[2J'"},
+        {"a finger that never went down", "finger 9 up", "finger 9 is not down"},
+        {"a finger that hops", "finger 1 hop 3 4",
+         "usage: finger N down X Y | finger N move X Y | finger N up"},
         {"a line longer than any scenario's", "# " + std::string(1 << 17, 'c'),
          "a line longer than 65536 bytes"},
     };
