@@ -250,9 +250,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--screenshot and --screenshot-every need --script FILE";
         return std::nullopt;
     }
-    if (o.record && (o.headless || o.script || o.checkScenes)) {
-        error = "--record writes a session played in the window: leave out --headless, --script and "
-                "--check-scenes";
+    if (o.record && (o.headless || o.script || o.checkScenes || o.checkPlaces || o.checkButtons)) {
+        error = "--record writes a session played in the window: leave out --headless, --script and the "
+                "checks";
         return std::nullopt;
     }
     if (o.headless && (o.screenshot || o.screenshotEvery)) {
