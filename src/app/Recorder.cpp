@@ -206,6 +206,10 @@ void SessionRecorder::pointerWentUp(int pointer) {
     pointers_.push_back({PointerEvent::Kind::Up, pointer, {}});
 }
 
+void SessionRecorder::backPressed() {
+    line("back");
+}
+
 bool RecordingPlatform::networkReachable() const {
     const bool reachable = real_.networkReachable();
     recorder_.networkRead(reachable);

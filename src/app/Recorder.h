@@ -4,9 +4,9 @@
 // `--headless --script FILE` replays to the same state. What reaches the engine is written at the
 // simulated moment it reaches it: taps, pointers going down, moving and up (as `swipe` when a
 // pointer's whole way falls between two frames, else as `finger` lines), the app going to the
-// background and back, the network and the clock as the game read them, and adverts closed with
-// a key; between them `step` with the frames that ran. Each line is flushed as it is written, so a
-// session that ends in a crash keeps what led to it.
+// background and back, back (Escape), the network and the clock as the game read them, and
+// adverts closed with another key; between them `step` with the frames that ran. Each line is
+// flushed as it is written, so a session that ends in a crash keeps what led to it.
 
 #include "app/RenderOverlay.h"
 #include "host/Input.h"
@@ -53,6 +53,7 @@ public:
     void pointerWentDown(int pointer, host::Vec2 screen) override;
     void pointerMoved(int pointer, host::Vec2 screen) override;
     void pointerWentUp(int pointer) override;
+    void backPressed() override;
 
 private:
     struct PointerEvent {

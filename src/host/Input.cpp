@@ -200,6 +200,9 @@ Object* Input::tap(Vec2 screen) {
 }
 
 bool Input::back() {
+    if (observer_ != nullptr) {
+        observer_->backPressed();
+    }
     AdSdk& ads = engine_.ads();
     if (ads.screen().fullScreen) {
         // Drawn over everything else; its first second takes no key, as it takes no press.

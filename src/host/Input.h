@@ -20,6 +20,7 @@ public:
     virtual void pointerWentDown(int pointer, Vec2 screen) = 0;
     virtual void pointerMoved(int pointer, Vec2 screen) = 0;
     virtual void pointerWentUp(int pointer) = 0;
+    virtual void backPressed() = 0;
 };
 
 /// Presses and drags. Points are screen pixels of the 1280 x 720 view (origin top-left).

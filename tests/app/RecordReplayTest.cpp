@@ -79,7 +79,7 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
         SDL_Event key{};
         key.type = SDL_KEYDOWN;
         key.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&key); // the advert's close key
+        SDL_PushEvent(&key); // back: the advert closes
         frames(30);
         pushMouse(win, SDL_MOUSEBUTTONDOWN, 640, 400); // a press in the middle of the menu
         pushMouse(win, SDL_MOUSEBUTTONUP, 640, 400);
@@ -111,7 +111,7 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
 
     std::ifstream in(recording);
     const std::string scenario{std::istreambuf_iterator<char>(in), {}};
-    for (const char* kind : {"step ", "tap ", "swipe ", "finger ", "pause", "resume"}) {
+    for (const char* kind : {"step ", "tap ", "swipe ", "finger ", "pause", "resume", "back"}) {
         EXPECT_NE(scenario.find(std::string("\n") + kind), std::string::npos) << kind << " in:\n" << scenario;
     }
 
