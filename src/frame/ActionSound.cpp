@@ -57,10 +57,12 @@ PLAYTOWN_CLASS(ActionSound) {
     PLAYTOWN_FIELD(opened);
     PLAYTOWN_FIELD(closed);
     PLAYTOWN_FIELD(chosen);
+    PLAYTOWN_FIELD(pressed);
     PLAYTOWN_FIELD(volume);
     PLAYTOWN_METHOD(ListOpened);
     PLAYTOWN_METHOD(ListClosed);
     PLAYTOWN_METHOD(Chosen);
+    PLAYTOWN_METHOD(Pressed);
     c.draggable();
 }
 

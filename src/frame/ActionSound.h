@@ -8,7 +8,9 @@
 //   child, as the placement rules leave a seated character);
 // - on a list of the group menu: opened and closed, from the list's own "grid1" and "grid2"
 //   animation events (`ListOpened`, `ListClosed`);
-// - on a location button: a place chosen (`Chosen`, a second binding of the button).
+// - on a location button: a place chosen (`Chosen`, a second binding of the button);
+// - on any other button whose own work makes no sound: pressed (`Pressed`, a binding after its
+//   own), so that every press of a child answers.
 //
 // It never changes what the other scripts of its object do. A drag that no other drag
 // behaviour of the object takes (a skier's switched-off character) makes no sound. An empty clip
@@ -28,12 +30,14 @@ public:
     host::Clip opened;
     host::Clip closed;
     host::Clip chosen;
+    host::Clip pressed;
     /// Loudness of these sounds, as a share of the sound manager's source (0-1).
     double volume = 0.6;
 
     void ListOpened() { play(opened); }
     void ListClosed() { play(closed); }
     void Chosen() { play(chosen); }
+    void Pressed() { play(pressed); }
 
 private:
     void onBeginDrag() override;

@@ -106,6 +106,15 @@ Engine::Engine(EngineOptions options)
             classWide_[info] = info->makeClassWide();
         }
     }
+    // The gate's keys click through a source of the host's own, outside every scene (so no scene
+    // load, no script and no frame ever touches it).
+    hostVoice_ = std::make_shared<Object>("host voice");
+    hostVoice_->addAudio().clip = std::string(kKeyClick);
+    gate_.onKey = [this] {
+        AudioSource& voice = hostVoice_->audio();
+        ++voice.oneShots;
+        audio_->oneShot(voice, voice.clip, kKeyClickVolume);
+    };
 }
 
 void* Engine::classWideState(const ClassInfo& info) const {

@@ -167,6 +167,10 @@ public:
     AdSdk& ads();
     /// The parental gate: every web link and grown-ups' setting goes through it.
     ParentalGate& gate() { return gate_; }
+    /// The sound source of the host's own presses (the gate's keys), in no scene.
+    [[nodiscard]] const Object& hostVoice() const { return *hostVoice_; }
+    static constexpr std::string_view kKeyClick = "sounds/click.wav";
+    static constexpr double kKeyClickVolume = 0.5;
     /// Opens URL through the platform once a grown-up has passed the gate (nothing while the gate
     /// is shut after a wrong answer; a line in the log says so).
     void openLink(const std::string& url);
@@ -255,6 +259,7 @@ private:
     std::unique_ptr<Physics> physics_;
     Input input_;
     ParentalGate gate_;
+    std::shared_ptr<Object> hostVoice_;
 
     std::string sceneName_;
     std::vector<std::shared_ptr<Object>> roots_;

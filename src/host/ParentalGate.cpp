@@ -121,6 +121,9 @@ void ParentalGate::act(int action) {
     if (!showing()) {
         return;
     }
+    if (onKey) {
+        onKey();
+    }
     if (action == kClose) {
         close();
     } else if (action >= 0 && action <= 9) {

@@ -64,6 +64,9 @@ public:
     void press(Vec2 screen);
     /// Does what a key of ACTION does.
     void act(int action);
+    /// Runs at every key a grown-up presses while the gate shows (the engine plays a click), so that
+    /// every key answers.
+    std::function<void()> onKey;
 
     /// The question as the grown-up reads it.
     [[nodiscard]] const std::string& question() const { return question_; }

@@ -4,6 +4,8 @@
 
 #include "host/ParentalGate.h"
 
+#include "host/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +127,27 @@ TEST(ParentalGateTest, TheKeysArePressedWhereTheyAreLaidOut) {
     EXPECT_EQ(f.passes, 1);
     f.gate.press({5, 5}); // beside every key
     EXPECT_FALSE(f.gate.showing());
+}
+
+// Every key a grown-up presses clicks, through the host's own source: a press beside the keys and a
+// key while the gate is shut make no sound.
+TEST(ParentalGateTest, EveryKeyClicksAndNothingElseDoes) {
+    host::Engine engine{host::EngineOptions{}};
+    auto clicks = [&] { return engine.hostVoice().findAudio()->oneShots; };
+    engine.openLink("https://example.org/");
+    ASSERT_TRUE(engine.gate().showing());
+    const auto& keys = engine.gate().keys();
+    const auto seven = std::find_if(keys.begin(), keys.end(), [](const auto& k) { return k.action == 7; });
+    ASSERT_NE(seven, keys.end());
+    engine.gate().press({seven->x + 5, seven->y + 5});
+    engine.gate().act(ParentalGate::kDelete);
+    EXPECT_EQ(clicks(), 2);
+    engine.gate().press({5, 5}); // beside every key
+    EXPECT_EQ(clicks(), 2);
+    engine.gate().act(ParentalGate::kClose);
+    EXPECT_EQ(clicks(), 3);
+    engine.gate().act(1); // shut now
+    EXPECT_EQ(clicks(), 3);
 }
 
 } // namespace

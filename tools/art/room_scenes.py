@@ -1044,8 +1044,10 @@ FACES = ["normal", "smile", "shock", "angry", "sad"]
 
 def shop():
     """The clothes shop: a figure before the mirror and a friend on the bench, dressed from the panel."""
-    press_dress = {"onClick": [{"object": "Screen", "script": "CharacterSelection", "method": "OnBtnCLick"}]}
-    flow = {"onClick": [{"object": "Canvas/scene flow", "script": "NextScene", "method": "OnBtnClick"}]}
+    # every choice and tab answers with a click, as the places do
+    pressed = {"object": "Canvas/scene flow", "script": "ActionSound", "method": "Pressed"}
+    press_dress = {"onClick": [{"object": "Screen", "script": "CharacterSelection", "method": "OnBtnCLick"}, pressed]}
+    flow = {"onClick": [{"object": "Canvas/scene flow", "script": "NextScene", "method": "OnBtnClick"}, pressed]}
 
     def overlays(group, pictures, size, first_on):
         return {"name": group, "children": [
@@ -1098,7 +1100,8 @@ def shop():
         {"name": "SoundManager", "use": "sound"},
         {"name": "Screen", "scripts": [{"class": "CharacterSelection", "fields": screen_fields}]},
         {"name": "Canvas", "scale": [0.0074074, 0.0074074, 1], "children": [
-            {"name": "scene flow", "scripts": [{"class": "NextScene"}]},
+            {"name": "scene flow", "scripts": [{"class": "NextScene"}, {"class": "ActionSound", "fields": {
+                "pressed": "sounds/click.wav", "volume": 0.5}}]},
             {"name": "wall", "components": {"image": image("shop/wall.svg", 2400, 1350)}},
             {"name": "mirror", "position": [-600, -20, 0], "components": {"image": image("shop/mirror.svg", 420, 640)}},
             {"name": "Figure", "position": [-600, -140, 0], "components": {"image": image("shop/figure.svg", 300, 480)},
