@@ -87,15 +87,6 @@ double scaleOf(const host::Object& o) {
     return std::clamp(std::abs(o.lossyScale().y) * 135.0, 0.3, 3.0);
 }
 
-template <class Fn> void walkActive(const std::vector<std::shared_ptr<host::Object>>& list, const Fn& fn) {
-    for (const auto& o : list) {
-        if (o && o->activeSelf() && !o->destroyed()) {
-            fn(*o);
-            walkActive(o->children(), fn);
-        }
-    }
-}
-
 } // namespace
 
 ParticleStyle particleStyleFor(const host::Object& object) {
@@ -117,7 +108,7 @@ ParticleStyle particleStyleFor(const host::Object& object) {
     return ParticleStyle::Sparkle;
 }
 
-void ParticleField::advance(const host::Engine& engine, double dt) {
+void ParticleField::advance(host::Engine& engine, double dt) {
     ++frame_;
     auto visit = [&](const host::Object& o) {
         const host::Particles* p = o.findParticles();
@@ -142,8 +133,12 @@ void ParticleField::advance(const host::Engine& engine, double dt) {
         it->second.seen = frame_;
         step(it->second, o, engine, dt);
     };
-    walkActive(engine.roots(), visit);
-    walkActive(engine.kept(), visit);
+    // Only the engine's live objects with components can have particles playing.
+    for (const host::Object* o : engine.listed(host::Engine::kComponentList)) {
+        if (!o->destroyed()) {
+            visit(*o);
+        }
+    }
     // An effect whose object went inactive or was destroyed vanishes with it.
     std::erase_if(effects_, [&](const auto& kv) { return kv.second.seen != frame_; });
 }

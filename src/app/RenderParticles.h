@@ -38,7 +38,7 @@ public:
 
     /// One frame of DT seconds for every effect in ENGINE's scene and kept objects: emitting
     /// effects spawn, every particle moves and ages; effects whose object left go.
-    void advance(const host::Engine& engine, double dt);
+    void advance(host::Engine& engine, double dt);
     /// Draws the particles of OBJECT's effect, if it has any.
     void draw(SDL_Renderer* renderer, const host::Object& object, const ParticleTextures& textures) const;
     /// Live particles of OBJECT's effect.
