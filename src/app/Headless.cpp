@@ -168,10 +168,15 @@ int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
                 << ": smaller than " << kMinTarget << " px (" << std::lround(target.rect.w) << " x "
                 << std::lround(target.rect.h) << ")\n";
         }
-        if (covers.empty() && small.empty()) {
+        const auto covered = coveredTargets(scene);
+        for (const auto& target : covered) {
+            err << (options.scenesDir / (scene.name + ".json")).string() << ": " << target.path
+                << ": covered by " << target.button << '\n';
+        }
+        if (covers.empty() && small.empty() && covered.empty()) {
             out << scene.name << ": ok\n";
         }
-        bad += static_cast<int>(covers.size() + small.size());
+        bad += static_cast<int>(covers.size() + small.size() + covered.size());
     }
     return bad == 0 ? 0 : 1;
 }

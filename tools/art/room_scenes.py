@@ -269,7 +269,7 @@ def house():
              {"name": "close", "components": {"image": image("house/lamp_off.svg", 200, 380), "button": press("Canvas/Room/lamp")}},
              {"name": "open", "active": False, "components": {"image": image("house/lamp_on.svg", 200, 380), "button": press("Canvas/Room/lamp")}}]},
 
-        {"name": "sound", "position": [470, -318, 0],
+        {"name": "sound", "position": [490, -318, 0],  # clear of the lamp, whose presses it would take
          "components": {"image": image("house/tv.svg", 260, 277), "button": press("Canvas/Room/sound"),
                         "audio": {"clip": "sounds/tune.wav", "loop": True},
                         "particles": {"playOnAwake": False, "rate": 14, "color": [1, 0.9, 0.4, 1], "style": "sparkle"}},
@@ -454,7 +454,8 @@ def park():
     ring = (-700, -40)
     balls = []
     states = ["ball1", "basketball1", "basketball2", "basketball3", "basketball4"]
-    for n, x in enumerate([-1070, -990, -910, -830, -750], start=1):
+    # clear of the menu button in the corner, which would take the presses on the first ball
+    for n, x in enumerate([-925, -860, -795, -730, -665], start=1):
         back = round(ring[0] + (x - ring[0]) * 0.4)
         keys = [{"t": 0, "position": [x, -485, 0], "rotation": [0, 0, 0]},
                 {"t": 0.55, "position": [ring[0], ring[1] + 60, 0], "rotation": [0, 0, 200]},
@@ -1143,9 +1144,13 @@ def for_small_hands(scene):
             w, h = img["size"]
             k = max(1, REACH / (w * s), REACH / (h * s))
             img["size"] = [round(w * k, 1), round(h * k, 1)]
-        elif img and classes & DRAGGED:
-            w, h = img["size"]
-            if min(w, h) * s < REACH:
+        elif classes & DRAGGED:
+            # a thing without a picture of its own (a skateboard) is seen by its children's pictures
+            sizes = [img["size"]] if img else [
+                [c["components"]["image"]["size"][k] * c.get("scale", [1, 1, 1])[k] for k in (0, 1)]
+                for c in o.get("children", []) if "image" in c.get("components", {})]
+            w, h = max((z[0] for z in sizes), default=0), max((z[1] for z in sizes), default=0)
+            if sizes and min(w, h) * s < REACH:
                 reach = {"name": "reach", "components": {"image": {
                     "size": [round(max(w, REACH / s), 1), round(max(h, REACH / s), 1)], "color": [1, 1, 1, 0]}}}
                 o["children"] = o.get("children", []) + [reach]
