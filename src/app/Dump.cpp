@@ -93,9 +93,8 @@ Json dumpObject(const host::Object& o) {
     return j;
 }
 
-Json dumpClassWide(const host::Engine& engine, std::string_view className) {
+Json dumpClassWide(const host::Engine& engine, const host::ClassInfo* info) {
     Json j = Json::object();
-    const host::ClassInfo* info = host::Registry::instance().find(className);
     void* state = info != nullptr ? engine.classWideState(*info) : nullptr;
     if (state == nullptr) {
         return j;
@@ -106,6 +105,23 @@ Json dumpClassWide(const host::Engine& engine, std::string_view className) {
         }
     }
     return j;
+}
+
+Json classList(const host::Registry& registry) {
+    Json classes = Json::array();
+    for (const host::ClassInfo* info : registry.all()) {
+        Json fields = Json::object();
+        for (const auto& f : info->fields) {
+            fields[f.name] = host::fieldKindName(f.kind);
+        }
+        Json methods = Json::array();
+        for (const auto& m : info->methods) {
+            methods.push_back(m.name);
+        }
+        classes.push_back(
+            {{"name", info->name}, {"draggable", info->draggable}, {"fields", fields}, {"methods", methods}});
+    }
+    return classes;
 }
 
 Json dumpStore(const host::SettingsStore& store) {

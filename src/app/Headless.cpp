@@ -3,6 +3,7 @@
 #include "app/AdCover.h"
 #include "app/ButtonCheck.h"
 #include "app/InstallCheck.h"
+#include "app/LocationCheck.h"
 #include "app/Monkey.h"
 #include "app/PlaceCheck.h"
 #include "app/Runner.h"
@@ -11,9 +12,11 @@
 #include "host/Engine.h"
 #include "host/Fault.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace app {
@@ -153,6 +156,21 @@ int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
         all.push_back(&scene);
     }
     const auto strip = stripOf(all);
+    // The ways between locations, by the scene whose file is at fault (one not loaded says so first).
+    std::map<std::string, std::vector<LocationFault>> ways;
+    const auto report = [&](const LocationFault& fault) {
+        err << (options.scenesDir / (fault.scene + ".json")).string() << ": " << fault.path << ": "
+            << fault.what << '\n';
+    };
+    for (auto& fault : locationFaults(all, names)) {
+        if (std::none_of(scenes.begin(), scenes.end(),
+                         [&](const auto& s) { return s.name == fault.scene; })) {
+            report(fault);
+            ++bad;
+        } else {
+            ways[fault.scene].push_back(std::move(fault));
+        }
+    }
     for (const auto& scene : scenes) {
         for (const auto& missing : scene.missingAssets) {
             out << scene.name << ": missing asset " << missing << '\n';
@@ -173,10 +191,12 @@ int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
             err << (options.scenesDir / (scene.name + ".json")).string() << ": " << target.path
                 << ": covered by " << target.button << '\n';
         }
-        if (covers.empty() && small.empty() && covered.empty()) {
+        const auto& astray = ways[scene.name];
+        std::for_each(astray.begin(), astray.end(), report);
+        if (covers.empty() && small.empty() && covered.empty() && astray.empty()) {
             out << scene.name << ": ok\n";
         }
-        bad += static_cast<int>(covers.size() + small.size() + covered.size());
+        bad += static_cast<int>(covers.size() + small.size() + covered.size() + astray.size());
     }
     return bad == 0 ? 0 : 1;
 }

@@ -9,7 +9,8 @@ namespace app {
 /// `playtown --headless --script FILE`: the game without window or sound, in simulated time.
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
 
-/// `playtown --check-scenes`: loads every scene file and reports bad files and missing assets.
+/// `playtown --check-scenes`: loads every scene file and reports bad files, missing assets, things
+/// under the adverts, small targets, and ways between locations that disagree (`LocationCheck.h`).
 int checkScenes(const Options& options, std::ostream& out, std::ostream& err);
 
 /// `playtown --check-places`: in every scene, whatever sits on a place comes up again at a finger

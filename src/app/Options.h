@@ -20,6 +20,7 @@ struct Options {
     bool checkScenes = false;                    ///< --check-scenes
     bool checkPlaces = false;                    ///< --check-places
     bool checkButtons = false;                   ///< --check-buttons
+    bool listClasses = false;                    ///< --list-classes
     std::optional<long long> monkeyEvents;       ///< --monkey EVENTS: a random-input soak (headless)
     unsigned long long seed = 1;                 ///< --seed N: of the soak's random input
     bool adsFreeRunning = false;                 ///< --ads-free-running: the SDK reports at its own pace

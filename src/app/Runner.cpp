@@ -1,6 +1,6 @@
 #include "app/Runner.h"
 
-#include "app/Dump.h"
+#include "app/Print.h"
 #include "host/AdSdk.h"
 #include "host/Fault.h"
 
@@ -15,11 +15,6 @@
 namespace app {
 
 namespace {
-
-/// J on one line. Whatever a scenario names goes in, also bytes that are not UTF-8 (replaced).
-std::string jsonLine(const Json& j) {
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 /// A bad line of the scenario: stops the run with `FILE:LINE: message`.
 struct BadLine {
@@ -375,24 +370,7 @@ struct Runner::Impl {
               }}},
             {"print",
              {false, 2, 0, "print PATH|slots|score|ads|store|gate",
-              [this](const auto& w) {
-                  const std::string what = join(w, 1, w.size());
-                  if (what == "gate") {
-                      out << jsonLine(dumpGate()) << '\n';
-                  } else if (what == "slots") {
-                      out << jsonLine(dumpClassWide(engine, "StaticVariable")) << '\n';
-                  } else if (what == "score") {
-                      out << jsonLine(dumpClassWide(engine, "ScoreText")) << '\n';
-                  } else if (what == "store") {
-                      out << jsonLine(dumpStore(engine.store())) << '\n';
-                  } else if (what == "ads") {
-                      out << jsonLine(dumpAds()) << '\n';
-                  } else if (auto* o = engine.find(what)) {
-                      out << jsonLine(dumpObject(*o)) << '\n';
-                  } else {
-                      out << jsonLine(Json{{"missing", what}}) << '\n';
-                  }
-              }}},
+              [this](const auto& w) { out << jsonLine(print(engine, join(w, 1, w.size()))) << '\n'; }}},
             {"log",
              {false, 1, 1, "log",
               [this](const auto&) {
@@ -401,49 +379,6 @@ struct Runner::Impl {
                   }
               }}},
         };
-    }
-
-    /// The parental gate: whether it shows, its question and what is typed, and the seconds it
-    /// stays shut after a wrong answer.
-    Json dumpGate() {
-        const host::ParentalGate& gate = engine.gate();
-        std::string typed;
-        for (int d : gate.entered()) {
-            typed += static_cast<char>('0' + d);
-        }
-        return {{"showing", gate.showing()},
-                {"question", gate.showing() ? Json(gate.question()) : Json(nullptr)},
-                {"entered", typed},
-                {"lockedFor", std::round(gate.lockedFor() * 1000) / 1000}};
-    }
-
-    [[nodiscard]] Json dumpAds() const {
-        const host::AdSdk& ads = engine.ads();
-        auto slot = [&](host::AdFormat format, bool banner) {
-            const host::AdCounts c = ads.counts(format);
-            Json j = {{"created", c.created},
-                      {"destroyed", c.destroyed},
-                      {"loads", c.loads},
-                      {"shows", c.shows},
-                      {"loaded", c.loaded}};
-            if (banner) {
-                j["visible"] = c.visible;
-                j["clicks"] = c.clicks;
-            }
-            return j;
-        };
-        const auto shown = ads.screen().fullScreen;
-        // The two flags of the app-open advert's manager, read through the registry.
-        const Json flags = dumpClassWide(engine, "AppOpenAdManager");
-        return {{"banner", slot(host::AdFormat::Banner, true)},
-                {"interstitial", slot(host::AdFormat::Interstitial, false)},
-                {"rewarded", slot(host::AdFormat::Rewarded, false)},
-                {"bigBanner", slot(host::AdFormat::MediumRectangle, true)},
-                {"appOpen", slot(host::AdFormat::AppOpen, false)},
-                {"isInterstialAdPresent", flags.value("isInterstialAdPresent", false)},
-                {"isShowingAd", flags.value("isShowingAd", false)},
-                {"onScreen", shown ? Json(host::adFormatName(shown->format)) : Json(nullptr)},
-                {"childDirected", ads.latestLoadChildDirected()}};
     }
 
     void runLine(const std::string& raw) {

@@ -1,3 +1,4 @@
+#include "app/Dump.h"
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/Scripts.h"
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << app::usageText() << '\n';
+        return 0;
+    }
+    if (options->listClasses) {
+        std::cout << app::classList(host::Registry::instance()).dump(1) << '\n';
         return 0;
     }
     if (options->checkPlaces) {

@@ -14,13 +14,9 @@ namespace frame {
 
 namespace {
 
-/// A button that moves to another location: the button is named after the scene it loads.
-struct LocationRow {
-    const char* scene;
-    bool interstitial;
-};
-
-constexpr std::array<LocationRow, 13> kLocations{{
+/// The town's locations, the map first: each is the scene its buttons load, and whether the way
+/// in asks for an interstitial. A new location is one row here (the README's recipe says the rest).
+constexpr auto kLocations = std::to_array<Location>({
     {"Selection", true},
     {"cave", false},
     {"house", false},
@@ -34,7 +30,7 @@ constexpr std::array<LocationRow, 13> kLocations{{
     {"Cafe", true},
     {"Camp", true},
     {"Selection 1", false},
-}};
+});
 
 std::string queryEncode(const std::string& text) {
     std::string out;
@@ -63,6 +59,10 @@ void NextScene::start() {
     engine().platform().setResolution(host::Camera::kViewWidth, host::Camera::kViewHeight, true);
 }
 
+std::span<const Location> NextScene::locations() {
+    return kLocations;
+}
+
 std::string NextScene::storePage(const std::string& path, const std::string& id) const {
     return storeAddress + path + "?id=" + queryEncode(id);
 }
@@ -82,7 +82,7 @@ void NextScene::OnBtnClick() {
     if (name == "more") {
         engine().openLink(storePage("/store/apps/dev", developerId));
     }
-    for (const LocationRow& row : kLocations) {
+    for (const Location& row : kLocations) {
         if (name != row.scene) {
             continue;
         }

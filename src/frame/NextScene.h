@@ -6,9 +6,17 @@
 
 #include "host/Registry.h"
 
+#include <span>
 #include <string>
 
 namespace frame {
+
+/// A place of the town that the map's and the places panels' buttons lead to: the button is named
+/// after the scene it loads, and on the way in some ask for an interstitial.
+struct Location {
+    const char* scene;
+    bool interstitial;
+};
 
 class NextScene : public host::Behaviour {
 public:
@@ -21,6 +29,10 @@ public:
 
     /// Acts on the name of the selected object, by the button table.
     void OnBtnClick();
+
+    /// The town's locations, one row each, the map first: what a button named after one does, and
+    /// what `--check-scenes` holds the map and the places panels to.
+    static std::span<const Location> locations();
 
     /// The link of a store page: PATH on the store with the query key "id" set to ID (encoded).
     std::string storePage(const std::string& path, const std::string& id) const;

@@ -14,6 +14,8 @@ the spares of the kids' wiring. Run from the repository root:
 
 import json
 import os
+import subprocess
+import sys
 
 SCENES = "scenes"
 KIDS = ["Boy1", "Boy2", "Boy3", "Boy4", "Boy5", "Boy6", "Boy7",
@@ -1128,7 +1130,20 @@ def shop():
 # Everything a child presses or drags is at least this wide and high, in canvas units (170 is 91 px of
 # the 1280 x 720 view): a small finger needs it.
 REACH = 170
-DRAGGED = {"ItemInHand1", "Eating", "juicer", "football", "SkateBoard", "PaintScene"}
+
+
+def dragged_classes():
+    """The script classes that receive drags, as the program's registry says (`playtown --list-classes`;
+    the program is $PLAYTOWN, else build/playtown)."""
+    program = os.environ.get("PLAYTOWN", os.path.join("build", "playtown"))
+    try:
+        listed = subprocess.run([program, "--list-classes"], check=True, capture_output=True, text=True).stdout
+    except (OSError, subprocess.CalledProcessError) as e:
+        sys.exit(f"room_scenes.py: cannot ask {program} for its classes ({e}): build it, or set PLAYTOWN")
+    return {c["name"] for c in json.loads(listed) if c["draggable"]}
+
+
+DRAGGED = dragged_classes()
 
 
 def for_small_hands(scene):

@@ -8,7 +8,7 @@
 // the page and its test: what `print` of the scenario runner prints, loading a scene by name, and
 // the browser's back (Escape arrives as a key, like the window's).
 
-#include "app/Dump.h"
+#include "app/Print.h"
 #include "app/Scripts.h"
 #include "app/WindowFrontEnd.h"
 #include "app/web/WebPlatform.h"
@@ -115,27 +115,10 @@ void tick() {
 
 extern "C" {
 
-/// What the scenario runner's `print WHAT` prints: an object by path, or `slots`, `score`,
-/// `store`, `gate` (only whether it shows); {"missing": WHAT} for a path that resolves to nothing. The text
+/// What the scenario runner's `print WHAT` prints (`app::print`), without its newline. The text
 /// stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* playtown_print(const char* what) {
-    const std::string path = what;
-    host::Engine& engine = game->frontEnd->engine();
-    app::Json out;
-    if (path == "slots") {
-        out = app::dumpClassWide(engine, "StaticVariable");
-    } else if (path == "score") {
-        out = app::dumpClassWide(engine, "ScoreText");
-    } else if (path == "store") {
-        out = app::dumpStore(engine.store());
-    } else if (path == "gate") {
-        out = {{"showing", engine.gate().showing()}};
-    } else if (const host::Object* object = engine.find(path)) {
-        out = app::dumpObject(*object);
-    } else {
-        out = {{"missing", path}};
-    }
-    game->printed = out.dump();
+    game->printed = app::jsonLine(app::print(game->frontEnd->engine(), what));
     return game->printed.c_str();
 }
 

@@ -1,0 +1,86 @@
+#include "app/Print.h"
+
+#include "ads/AppOpenAdManager.h"
+#include "frame/ScoreText.h"
+#include "frame/StaticVariable.h"
+#include "host/AdSdk.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+/// The parental gate: whether it shows, its question and what is typed, and the seconds it stays
+/// shut after a wrong answer.
+Json dumpGate(const host::ParentalGate& gate) {
+    std::string typed;
+    for (int d : gate.entered()) {
+        typed += static_cast<char>('0' + d);
+    }
+    return {{"showing", gate.showing()},
+            {"question", gate.showing() ? Json(gate.question()) : Json(nullptr)},
+            {"entered", typed},
+            {"lockedFor", std::round(gate.lockedFor() * 1000) / 1000}};
+}
+
+/// The advertising SDK's counts per slot, the app-open manager's two flags and the advert on screen.
+Json dumpAds(host::Engine& engine) {
+    const host::AdSdk& ads = engine.ads();
+    auto slot = [&](host::AdFormat format, bool banner) {
+        const host::AdCounts c = ads.counts(format);
+        Json j = {{"created", c.created},
+                  {"destroyed", c.destroyed},
+                  {"loads", c.loads},
+                  {"shows", c.shows},
+                  {"loaded", c.loaded}};
+        if (banner) {
+            j["visible"] = c.visible;
+            j["clicks"] = c.clicks;
+        }
+        return j;
+    };
+    const auto shown = ads.screen().fullScreen;
+    const Json flags = dumpClassWide<ads::AppOpenAdManager>(engine);
+    return {{"banner", slot(host::AdFormat::Banner, true)},
+            {"interstitial", slot(host::AdFormat::Interstitial, false)},
+            {"rewarded", slot(host::AdFormat::Rewarded, false)},
+            {"bigBanner", slot(host::AdFormat::MediumRectangle, true)},
+            {"appOpen", slot(host::AdFormat::AppOpen, false)},
+            {"isInterstialAdPresent", flags.value("isInterstialAdPresent", false)},
+            {"isShowingAd", flags.value("isShowingAd", false)},
+            {"onScreen", shown ? Json(host::adFormatName(shown->format)) : Json(nullptr)},
+            {"childDirected", ads.latestLoadChildDirected()}};
+}
+
+/// The run's own states by the word that names them; any other word is an object's path.
+const std::map<std::string_view, std::function<Json(host::Engine&)>, std::less<>>& states() {
+    static const std::map<std::string_view, std::function<Json(host::Engine&)>, std::less<>> table = {
+        {"slots", [](host::Engine& e) { return dumpClassWide<frame::StaticVariable>(e); }},
+        {"score", [](host::Engine& e) { return dumpClassWide<frame::ScoreText>(e); }},
+        {"ads", dumpAds},
+        {"store", [](host::Engine& e) { return dumpStore(e.store()); }},
+        {"gate", [](host::Engine& e) { return dumpGate(e.gate()); }},
+    };
+    return table;
+}
+
+} // namespace
+
+Json print(host::Engine& engine, std::string_view what) {
+    if (const auto state = states().find(what); state != states().end()) {
+        return state->second(engine);
+    }
+    if (const host::Object* o = engine.find(what)) {
+        return dumpObject(*o);
+    }
+    return Json{{"missing", what}};
+}
+
+std::string jsonLine(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace app
