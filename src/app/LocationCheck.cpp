@@ -80,12 +80,14 @@ std::vector<LocationFault> locationFaults(const std::vector<const host::SceneFil
                                           const std::set<std::string>& names) {
     std::vector<LocationFault> faults;
     const auto rows = frame::NextScene::locations();
-    if (std::none_of(rows.begin(), rows.end(), [&](const frame::Location& l) { return names.contains(l.scene); })) {
+    if (std::none_of(rows.begin(), rows.end(),
+                     [&](const frame::Location& l) { return names.contains(l.scene); })) {
         return faults; // none of the town's scenes (a test's own folder): no ways to check
     }
     for (const frame::Location& row : rows) {
         if (!names.contains(row.scene)) {
-            faults.push_back({row.scene, "/", "no such scene file, though the scene flow's table leads there"});
+            faults.push_back(
+                {row.scene, "/", "no such scene file, though the scene flow's table leads there"});
         }
     }
     std::vector<Chooser> choosers;
@@ -95,8 +97,8 @@ std::vector<LocationFault> locationFaults(const std::vector<const host::SceneFil
     }
     // The map's locks are the ones every places panel keeps.
     const std::string map = rows.front().scene;
-    const auto mapChooser =
-        std::find_if(choosers.begin(), choosers.end(), [&](const Chooser& c) { return c.scene->name == map; });
+    const auto mapChooser = std::find_if(choosers.begin(), choosers.end(),
+                                         [&](const Chooser& c) { return c.scene->name == map; });
     const Chooser* onMap = mapChooser == choosers.end() ? nullptr : &*mapChooser;
     std::map<std::string, std::optional<std::string>> locks;
     if (onMap == nullptr) {
@@ -112,13 +114,14 @@ std::vector<LocationFault> locationFaults(const std::vector<const host::SceneFil
             const bool offered = std::any_of(c.buttons.begin(), c.buttons.end(),
                                              [&](const host::Object* b) { return b->name() == row.scene; });
             if (!offered && row.scene != scene) {
-                faults.push_back({scene, c.parent->path(), "no button for the location \"" +
-                                                               std::string(row.scene) + "\""});
+                faults.push_back({scene, c.parent->path(),
+                                  "no button for the location \"" + std::string(row.scene) + "\""});
             }
         }
         for (const host::Object* b : c.buttons) {
             if (!isLocation(b->name())) {
-                faults.push_back({scene, b->path(), "leads nowhere: no location of this name in the scene flow's table"});
+                faults.push_back(
+                    {scene, b->path(), "leads nowhere: no location of this name in the scene flow's table"});
                 continue;
             }
             const auto lock = lockOf(*b);

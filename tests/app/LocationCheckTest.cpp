@@ -26,7 +26,9 @@ json placeButton(const std::string& name, const std::string& lock = "") {
     json b = {{"name", name},
               {"components",
                {{"image", {{"size", {200, 160}}}},
-                {"button", {{"onClick", {{{"object", "Canvas/flow"}, {"script", "NextScene"}, {"method", "OnBtnClick"}}}}}}}}};
+                {"button",
+                 {{"onClick",
+                   {{{"object", "Canvas/flow"}, {"script", "NextScene"}, {"method", "OnBtnClick"}}}}}}}}};
     if (!lock.empty()) {
         b["children"] = {{{"name", lock}, {"scripts", {{{"class", "RewardedVideoAdCaller"}}}}}};
     }
@@ -94,16 +96,19 @@ TEST(LocationCheck, EachDisagreementIsOneLineAtItsButton) {
     mapButtons.push_back(placeButton("Zoo"));
     std::set<std::string> files = everySceneName();
     files.erase("Camp");
-    const std::vector<std::string> lines = faultLines(
-        {sceneWith(mapButtons), sceneWith(everyPlaceBut("", "lock of the cave")), sceneWith(everyPlaceBut("", ""))},
-        {map, "house", "iglo"}, files);
+    const std::vector<std::string> lines =
+        faultLines({sceneWith(mapButtons), sceneWith(everyPlaceBut("", "lock of the cave")),
+                    sceneWith(everyPlaceBut("", ""))},
+                   {map, "house", "iglo"}, files);
     const std::vector<std::string> expected = {
         "Camp: /: no such scene file, though the scene flow's table leads there",
         map + ": Canvas/places: no button for the location \"Ski\"",
         map + ": Canvas/places/Zoo: leads nowhere: no location of this name in the scene flow's table",
-        "house: Canvas/places/cave: locked by \"lock of the cave\", though the map locks it by \"lock cave\" (an "
+        "house: Canvas/places/cave: locked by \"lock of the cave\", though the map locks it by \"lock cave\" "
+        "(an "
         "opened lock is kept by its name)",
-        "iglo: Canvas/places/cave: not locked, though the map locks it by \"lock cave\" (an opened lock is kept "
+        "iglo: Canvas/places/cave: not locked, though the map locks it by \"lock cave\" (an opened lock is "
+        "kept "
         "by its name)",
     };
     EXPECT_EQ(lines, expected);

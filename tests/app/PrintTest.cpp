@@ -1,8 +1,8 @@
 // `print` of the run's own states reads the class-wide slots of the classes they belong to, and a
 // path that names nothing says so.
 
-#include "ads/AppOpenAdManager.h"
 #include "app/Print.h"
+#include "ads/AppOpenAdManager.h"
 #include "frame/ScoreText.h"
 #include "frame/StaticVariable.h"
 #include "host/Engine.h"
@@ -22,7 +22,8 @@ TEST(Print, TheRunsStatesShowTheirClassesSlotsOfThisRun) {
     engine.classWide<ads::AppOpenAdManager>().isShowingAd = true;
 
     EXPECT_EQ(app::jsonLine(app::print(engine, "score")), R"({"scorevalue":7})");
-    EXPECT_EQ(app::jsonLine(app::print(engine, "slots")), R"({"characterName":null,"characterName1":"girl2"})");
+    EXPECT_EQ(app::jsonLine(app::print(engine, "slots")),
+              R"({"characterName":null,"characterName1":"girl2"})");
     const app::Json ads = app::print(engine, "ads");
     EXPECT_EQ(ads["isShowingAd"], true);
     EXPECT_EQ(ads["isInterstialAdPresent"], false);
