@@ -1124,7 +1124,10 @@ def shop():
                  "components": {"image": image(f"shop/{pic}.svg", 176, 170), "button": press_dress}}
                 for n, (name, pic) in enumerate(tabs)]},
             {"name": "Selection", "position": [1105, 440, 0],
-             "components": {"image": image("ui/map.svg", 176, 176), "button": flow}}]}]}
+             "components": {"image": image("ui/map.svg", 176, 176), "button": flow}},
+            # the grown-ups' corner at the top left, where the map has it: the shop has no places panel
+            {"name": "parents gear", "use": "parents gear", "position": [-1090, 440, 0]},
+            {"name": "Parents", "use": "parents"}]}]}
 
 
 # Everything a child presses or drags is at least this wide and high, in canvas units (170 is 91 px of
