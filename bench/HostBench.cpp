@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -58,46 +60,66 @@ Alarm& placedAlarm(host::Engine& engine) {
     return alarm;
 }
 
-/// Seconds FRAMES frames of ENGINE take with nothing due: the floor under the timed calls.
-double idleFrames(host::Engine& engine, int frames) {
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int f = 0; f < frames; ++f) {
-            engine.runFrame();
-        }
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The median seconds of one frame of ENGINE with nothing due, each frame timed on its own as
+/// the frames with calls due are: the floor under the timed calls.
+double idleFrame(host::Engine& engine) {
+    std::vector<double> took(2'000);
+    for (double& t : took) {
+        const auto start = Clock::now();
+        engine.runFrame();
+        t = secondsSince(start);
     }
-    return best;
+    std::nth_element(took.begin(), took.begin() + 1'000, took.end());
+    return took[1'000];
 }
 
 /// CALLS timed calls scheduled at once, due evenly over the next FRAMES frames, then the frames
-/// that run them. `net_us_per_call` is the cost of one call, scheduled and run, once the same
-/// frames with nothing due are taken off.
+/// that run them. `net_us_per_call` is the cost of one call, scheduled and run: the scheduling,
+/// plus each frame with a call due less an idle frame (a frame with nothing due costs the same
+/// whether ten calls wait or ten thousand: `BM_FrameWithPendingTimers`).
 void BM_TimerQueue(benchmark::State& state) {
     const auto calls = static_cast<int>(state.range(0));
     const auto frames = static_cast<int>(state.range(1));
     host::Engine engine({});
     Alarm& alarm = placedAlarm(engine);
-    const double idle = idleFrames(engine, frames);
-    double total = 0;
+    // Call i is due at frame 1 + i * frames / calls from now: every frame gets its share.
+    std::vector<int> dueFrame(static_cast<std::size_t>(calls));
+    std::vector<bool> anyDue(static_cast<std::size_t>(frames) + 1, false);
+    for (int i = 0; i < calls; ++i) {
+        dueFrame[static_cast<std::size_t>(i)] =
+            1 + static_cast<int>(static_cast<std::int64_t>(i) * frames / calls);
+        anyDue[static_cast<std::size_t>(dueFrame[static_cast<std::size_t>(i)])] = true;
+    }
+    const double idle = idleFrame(engine);
+    std::vector<double> net;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < calls; ++i) {
-            alarm.invoke("Ring", (1 + i % frames) / 60.0);
+        auto start = Clock::now();
+        for (const int f : dueFrame) {
+            alarm.invoke("Ring", f / 60.0);
         }
-        for (int f = 0; f < frames; ++f) {
+        double spent = secondsSince(start);
+        for (int f = 1; f <= frames; ++f) {
+            start = Clock::now();
             engine.runFrame();
+            if (anyDue[static_cast<std::size_t>(f)]) {
+                spent += secondsSince(start) - idle;
+            }
         }
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        net.push_back(spent);
     }
     if (alarm.rang != state.iterations() * calls) {
         state.SkipWithError("not every call ran");
     }
     state.SetItemsProcessed(state.iterations() * calls);
-    const double perIteration = total / static_cast<double>(state.iterations());
-    state.counters["net_us_per_call"] = std::max(0.0, perIteration - idle) * 1e6 / calls;
+    std::nth_element(net.begin(), net.begin() + static_cast<std::ptrdiff_t>(net.size() / 2), net.end());
+    state.counters["net_us_per_call"] = std::max(0.0, net[net.size() / 2]) * 1e6 / calls;
+    state.counters["idle_frame_us"] = idle * 1e6;
 }
 BENCHMARK(BM_TimerQueue)
     ->ArgsProduct({{10, 1'000, 10'000}, {600, 3'600}})

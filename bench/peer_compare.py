@@ -6,7 +6,7 @@ run and prints a Markdown table of medians and ratios (playtown / Godot).
 
 PEER_PY is peer.py (it writes the two projects); BUILD_DIR holds `playtown` and
 `bench/playtown_bench`. Both programs run pinned to the same cores with `taskset`, alternating,
-RUNS times each; wall time and peak memory come from /usr/bin/time. The 300 frames alone are
+RUNS times each; peak memory comes from /usr/bin/time, wall time from the clock around it. The 300 frames alone are
 Godot's own count ("300 frames us=") and playtown's BM_PeerFrames benchmark over the same scene.
 """
 import argparse
@@ -15,15 +15,19 @@ import re
 import statistics
 import subprocess
 import tempfile
+import time
 
 
 def timed(cmd, cwd, env=None):
-    """Wall seconds, peak KB and standard output of CMD run under /usr/bin/time."""
+    """Wall seconds, peak KB and standard output of CMD run under /usr/bin/time (whose own wall
+    time has only hundredths of a second: the wall time is taken here instead)."""
     with tempfile.NamedTemporaryFile("r", suffix=".time") as t:
-        out = subprocess.run(["/usr/bin/time", "-o", t.name, "-f", "%e %M"] + cmd, cwd=cwd, env=env,
+        start = time.perf_counter()
+        out = subprocess.run(["/usr/bin/time", "-o", t.name, "-f", "%M"] + cmd, cwd=cwd, env=env,
                              capture_output=True, text=True, check=True)
-        wall, kb = t.read().split()[-2:]
-        return float(wall), int(kb), out.stdout + out.stderr
+        wall = time.perf_counter() - start
+        kb = t.read().split()[-1]
+        return wall, int(kb), out.stdout + out.stderr
 
 
 def main():
@@ -61,7 +65,7 @@ def main():
         p_frames = float(re.search(r"BM_PeerFrames_median\s+([\d.]+) ms", text).group(1))
         gw, gm, gf = (statistics.median(x) for x in (g_wall, g_mem, g_frames))
         pw, pm = statistics.median(p_wall), statistics.median(p_mem)
-        print(f"| ({n}, {k}) | {pw / gw:.2f}x ({pw:.2f} / {gw:.2f} s) | {pm / gm:.2f}x "
+        print(f"| ({n}, {k}) | {pw / gw:.2f}x ({pw:.3f} / {gw:.3f} s) | {pm / gm:.2f}x "
               f"({pm / 1024:.0f} / {gm / 1024:.0f} MB) | {p_frames / gf:.3f}x ({p_frames:.1f} / {gf:.1f} ms) |")
 
 
