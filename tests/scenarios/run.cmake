@@ -1,11 +1,15 @@
 # Runs one scenario file through the real playtown binary and compares what it prints.
 #   NAME.txt       the scenario
-#   NAME.expected  the exact standard output
+#   NAME.expected  its standard output, line by line; a JSON line names only the fields its case is
+#                  about (a printed line may have more), every other line is exact (GOLDEN, the
+#                  playtown_golden tool, compares them: tests/support/Golden.h)
 #   NAME.args      optional extra arguments; @TESTS@ stands for the tests folder
 #   NAME.status    optional exit status (default 0)
 #   NAME.stderr    optional text that standard error must contain
 #   NAME.then      optional second scenario, run after the first with the same data dir (what the
 #                  game stored survives, as across a restart); its output follows the first's
+# With -DRECORD=ON the run writes NAME.expected again from what it printed, each line cut down to
+# the fields its old line named (tools/rerecord-scenarios does it for every scenario).
 get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
 get_filename_component(tests ${dir} DIRECTORY)
@@ -42,8 +46,22 @@ if(EXISTS ${dir}/${name}.stderr)
         message(FATAL_ERROR "stderr lacks '${want_err}'; it was:\n${err}")
     endif()
 endif()
-file(READ ${dir}/${name}.expected want)
-if(NOT out STREQUAL want)
-    file(WRITE ${data}.actual "${out}")
-    message(FATAL_ERROR "output differs from ${name}.expected:\n--- got ---\n${out}\n--- want ---\n${want}")
+file(WRITE ${data}.printed "${out}")
+if(RECORD)
+    if(NOT EXISTS ${dir}/${name}.expected)
+        file(WRITE ${dir}/${name}.expected "")
+    endif()
+    execute_process(COMMAND ${GOLDEN} record ${dir}/${name}.expected ${data}.printed RESULT_VARIABLE recorded)
+    file(REMOVE ${data}.printed)
+    if(NOT recorded EQUAL 0)
+        message(FATAL_ERROR "cannot record ${name}.expected")
+    endif()
+    return()
 endif()
+execute_process(COMMAND ${GOLDEN} check ${dir}/${name}.expected ${data}.printed
+    OUTPUT_VARIABLE differences RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "output differs from ${name}.expected (kept in ${data}.printed):\n${differences}"
+        "(re-record with tools/rerecord-scenarios ${name} once the new output is right)")
+endif()
+file(REMOVE ${data}.printed)
