@@ -9,7 +9,7 @@ endif()
 foreach(want
         "room: Canvas/Slots/handcol1: cup cannot be picked up again (pressed at 480,360: Canvas/sign took it)"
         "void: cup let go at 1080,450 does not come to rest on screen (it is at 1080,"
-        "void: cup let go at 1080,700 does not come to rest on screen (it is at 1080,")
+        "void: cup let go at 1080,690 does not come to rest on screen (it is at 1080,")
     string(FIND "${err}" "${want}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "stderr lacks '${want}'; it was:\n${err}")

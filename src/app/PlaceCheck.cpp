@@ -20,10 +20,11 @@ using host::Vec3;
 constexpr int kPointer = 1; ///< the one finger of the check
 /// How long a dropped thing may take to settle: a ride, a slide or a meal ends well within it.
 constexpr double kSettleSeconds = 15;
-constexpr double kLook = 0.25;    ///< seconds between two looks at a settling thing
-constexpr double kStill = 0.01;   ///< world units: moved less than this between looks, it rests
-constexpr double kInside = 0.3;   ///< the points pressed lie this share of the way out to the edges
-constexpr double kReleaseY = 700; ///< the lowest point let go at: the bottom of the drawn ground
+constexpr double kLook = 0.25;      ///< seconds between two looks at a settling thing
+constexpr double kStill = 0.01;     ///< world units: moved less than this between looks, it rests
+constexpr double kInside = 0.3;     ///< the points pressed lie this share of the way out to the edges
+constexpr double kReleaseTop = 450; ///< the highest row of points let go at, view pixels
+constexpr double kReleaseY = 690;   ///< the lowest point let go at: the bottom of the drawn ground
 
 bool dragsItself(const Object& o) {
     const auto& scripts = o.scripts();
@@ -322,6 +323,20 @@ private:
         checkOnScreen(*thing, where + ": " + thing->name());
     }
 
+    /// A grid over the lower half of the view, where the ground is drawn: a sloping ground (a ski
+    /// slope) is deep, and a thing let go low inside its picture must still come up onto it.
+    static std::vector<Vec2> releasePoints() {
+        constexpr int kRows = 4;
+        std::vector<Vec2> out;
+        for (int row = 0; row < kRows; ++row) {
+            const double y = kReleaseTop + (kReleaseY - kReleaseTop) * row / (kRows - 1);
+            for (const double x : {200.0, 420.0, 640.0, 860.0, 1080.0}) {
+                out.push_back({x, y});
+            }
+        }
+        return out;
+    }
+
     /// Every dragged thing on the view is let go across the lower half of it, where the ground is
     /// drawn, and must come to rest there.
     void letGoEverywhere() {
@@ -341,8 +356,7 @@ private:
             things.push_back(o.shared_from_this());
         });
         for (const auto& thing : things) {
-            for (const Vec2 at : {Vec2{200, 450}, Vec2{640, 450}, Vec2{1080, 450}, Vec2{200, kReleaseY},
-                                  Vec2{640, kReleaseY}, Vec2{1080, kReleaseY}}) {
+            for (const Vec2 at : releasePoints()) {
                 if (thing->destroyed() || !thing->activeInScene() || !dragsItself(*thing)) {
                     break;
                 }
