@@ -1,5 +1,6 @@
 #include "app/Dump.h"
 
+#include "host/ComponentKeys.h"
 #include "host/FieldKinds.h"
 #include "host/Registry.h"
 
@@ -19,39 +20,31 @@ namespace {
 Json vec(host::Vec3 v) {
     return Json::array({number(v.x), number(v.y), number(v.z)});
 }
-Json color(const host::Color& c) {
-    return Json::array({number(c.r), number(c.g), number(c.b), number(c.a)});
+/// J with every number that is not whole rounded as `number` rounds it.
+Json rounded(Json j) {
+    if (j.is_number_float()) {
+        return number(j.get<double>());
+    }
+    if (j.is_structured()) {
+        for (auto& member : j) {
+            member = rounded(member);
+        }
+    }
+    return j;
 }
 
-// Each component kind as `print` shows it.
-Json dump(const host::BoxCollider& b) {
-    return {{"enabled", b.enabled}};
-}
-Json dump(const host::CircleCollider& c) {
-    return {{"enabled", c.enabled}};
-}
-Json dump(const host::Body& b) {
-    return {{"type", b.type}, {"gravityScale", number(b.gravityScale)}, {"constraints", b.constraints}};
-}
-Json dump(const host::Image& i) {
-    return {{"enabled", i.enabled}, {"color", color(i.color)}};
-}
-Json dump(const host::Button& b) {
-    return {{"enabled", b.enabled}};
-}
-Json dump(const host::Text& t) {
-    return t.text;
-}
-Json dump(const host::Animator& a) {
-    return {{"enabled", a.enabled},
-            {"state", a.state.empty() ? Json(nullptr) : Json(a.state)},
-            {"plays", a.plays}};
-}
-Json dump(const host::AudioSource& a) {
-    return {{"playing", a.playing}, {"plays", a.plays}, {"oneShots", a.oneShots}};
-}
-Json dump(const host::Particles& p) {
-    return {{"playing", p.playing}, {"plays", p.plays}};
+/// A component as `print` shows it: the fields of its kind's table (ComponentKeys.h).
+template <class C> Json dump(const C& c) {
+    using Table = host::ComponentTable<C>;
+    if constexpr (requires { Table::kShownBare; }) {
+        return rounded(Table::kShown[0].show(c));
+    } else {
+        Json j = Json::object();
+        for (const auto& field : Table::kShown) {
+            j[field.name] = rounded(field.show(c));
+        }
+        return j;
+    }
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "host/Loader.h"
 
+#include "host/ComponentKeys.h"
 #include "host/Fault.h"
 #include "host/FieldKinds.h"
 #include "host/Object.h"
@@ -501,14 +502,6 @@ private:
         }
         return t;
     }
-    /// A collider's OFFSET stays near its body: at most kMaxColliderOffsetRatio times its SIZE.
-    void proportionate(Vec2 offset, double size, const std::string& path) const {
-        if (std::max(std::abs(offset.x), std::abs(offset.y)) > kMaxColliderOffsetRatio * size) {
-            fail(member(path, "offset"), "a collider's offset is at most " +
-                                             std::to_string(static_cast<int>(kMaxColliderOffsetRatio)) +
-                                             " times its size");
-        }
-    }
     /// Calls READ with the value of KEY and its path, when OBJ has the key.
     template <class F>
     void with(const json& obj, std::string_view key, const std::string& path, F&& read) const {
@@ -746,120 +739,27 @@ private:
             expectObject(v, p);
             ComponentKinds::forEach([&]<class C>() {
                 if (kind == C::kKey) {
-                    read(o, o.add<C>(), v, p);
+                    readKind(o.add<C>(), v, p);
                 }
             });
         }
     }
 
-    // Each component kind's own keys.
-
-    void read(Object& /*unused*/, BoxCollider& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"size", "offset", "enabled"});
-        with(v, "size", p,
-             [&](const json& x, const std::string& q) { c.size = vec2(x, q, Quantity::ColliderSize); });
-        with(v, "offset", p,
-             [&](const json& x, const std::string& q) { c.offset = vec2(x, q, Quantity::Position); });
-        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-        proportionate(c.offset, std::max(c.size.x, c.size.y), p);
-    }
-
-    void read(Object& /*unused*/, CircleCollider& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"radius", "offset", "enabled"});
-        with(v, "radius", p,
-             [&](const json& x, const std::string& q) { c.radius = number(x, q, Quantity::ColliderSize); });
-        with(v, "offset", p,
-             [&](const json& x, const std::string& q) { c.offset = vec2(x, q, Quantity::Position); });
-        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-        proportionate(c.offset, c.radius, p);
-    }
-
-    void read(Object& /*unused*/, Body& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"type", "gravityScale", "constraints", "bounce"});
-        with(v, "type", p, [&](const json& x, const std::string& q) { c.type = intBetween(x, q, 0, 1); });
-        with(v, "gravityScale", p, [&](const json& x, const std::string& q) {
-            c.gravityScale = number(x, q, Quantity::GravityScale);
-        });
-        with(v, "constraints", p, [&](const json& x, const std::string& q) {
-            c.constraints = intBetween(x, q, 0, Body::kFreezeAll);
-        });
-        with(v, "bounce", p, [&](const json& x, const std::string& q) {
-            c.bounce = number(x, q);
-            if (c.bounce < 0 || c.bounce > 1) {
-                fail(q, "bounce goes from 0 to 1");
-            }
-        });
-    }
-
-    void read(Object& /*unused*/, Image& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"picture", "size", "color", "enabled"});
-        with(v, "picture", p, [&](const json& x, const std::string& q) {
-            c.picture = text(x, q);
-            noteAsset(c.picture);
-        });
-        with(v, "size", p,
-             [&](const json& x, const std::string& q) { c.size = vec2(x, q, Quantity::PictureSize); });
-        with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
-        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-    }
-
-    void read(Object& o, Button& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"enabled", "onClick"});
-        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-        with(v, "onClick", p, [&](const json& x, const std::string& q) { readBindings(o, c, x, q); });
-    }
-
-    void read(Object& /*unused*/, Text& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"text", "size", "color"});
-        with(v, "text", p, [&](const json& x, const std::string& q) { c.text = text(x, q); });
-        with(v, "size", p,
-             [&](const json& x, const std::string& q) { c.size = number(x, q, Quantity::PictureSize); });
-        with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
-    }
-
-    void read(Object& /*unused*/, Animator& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"enabled", "states", "default"});
-        with(v, "enabled", p, [&](const json& x, const std::string& q) { c.enabled = boolean(x, q); });
-        with(v, "states", p, [&](const json& x, const std::string& q) { readStates(c, x, q); });
-        with(v, "default", p, [&](const json& x, const std::string& q) {
-            c.defaultState = text(x, q);
-            if (!c.states.contains(c.defaultState)) {
-                fail(q, "no state " + inQuotes(c.defaultState) + " to play by default");
-            }
-        });
-    }
-
-    void read(Object& /*unused*/, AudioSource& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"clip", "loop", "playOnAwake", "volume", "pitch"});
-        with(v, "clip", p, [&](const json& x, const std::string& q) {
-            c.clip = text(x, q);
-            noteAsset(c.clip);
-        });
-        with(v, "loop", p, [&](const json& x, const std::string& q) { c.loop = boolean(x, q); });
-        with(v, "playOnAwake", p,
-             [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
-        with(v, "volume", p,
-             [&](const json& x, const std::string& q) { c.volume = number(x, q, Quantity::Volume); });
-        with(v, "pitch", p,
-             [&](const json& x, const std::string& q) { c.pitch = number(x, q, Quantity::Pitch); });
-    }
-
-    void read(Object& /*unused*/, Particles& c, const json& v, const std::string& p) {
-        checkKeys(v, p, {"playOnAwake", "rate", "color", "style", "duration"});
-        with(v, "style", p, [&](const json& x, const std::string& q) {
-            c.style = text(x, q);
-            if (std::find(std::begin(Particles::kStyles), std::end(Particles::kStyles), c.style) ==
-                std::end(Particles::kStyles)) {
-                fail(q, "expected one of spray, sparkle, water, pour, steam");
-            }
-        });
-        with(v, "playOnAwake", p,
-             [&](const json& x, const std::string& q) { c.playOnAwake = boolean(x, q); });
-        with(v, "rate", p,
-             [&](const json& x, const std::string& q) { c.rate = number(x, q, Quantity::ParticleRate); });
-        with(v, "color", p, [&](const json& x, const std::string& q) { c.color = color(x, q); });
-        with(v, "duration", p,
-             [&](const json& x, const std::string& q) { c.duration = number(x, q, Quantity::Seconds); });
+    /// One component of kind C, by its table (ComponentKeys.h): its keys checked, then read in order.
+    template <class C> void readKind(C& c, const json& v, const std::string& p) {
+        using Table = ComponentTable<C>;
+        std::vector<std::string_view> names;
+        for (const auto& key : Table::kKeys) {
+            names.emplace_back(key.name);
+        }
+        checkKeys(v, p, names);
+        const Reader reader(*this);
+        for (const auto& key : Table::kKeys) {
+            with(v, key.name, p, [&](const json& x, const std::string& q) { key.read(reader, c, x, q); });
+        }
+        if constexpr (requires { Table::check(reader, c, p); }) {
+            Table::check(reader, c, p);
+        }
     }
 
     void readBindings(Object& o, Button& button, const json& list, const std::string& path) {
@@ -967,8 +867,9 @@ private:
         o.attach(std::move(script));
     }
 
-    /// The loader's value readers, as the field kind table reads values through them.
-    class Reader : public ValueReader {
+    /// The loader's value readers, as the field kind table and the component tables read values
+    /// through them.
+    class Reader : public ComponentReader {
     public:
         explicit Reader(SceneBuilder& b) : b_(b) {}
         [[noreturn]] void fail(const std::string& path, const std::string& what) const override {
@@ -987,6 +888,28 @@ private:
             return b_.text(v, path);
         }
         void noteAsset(const std::string& asset) const override { b_.noteAsset(asset); }
+        [[nodiscard]] double quantity(const json& v, const std::string& path, Quantity q) const override {
+            return b_.number(v, path, q);
+        }
+        [[nodiscard]] double finite(const json& v, const std::string& path) const override {
+            return b_.number(v, path);
+        }
+        [[nodiscard]] std::int32_t intBetween(const json& v, const std::string& path, int lo,
+                                              int hi) const override {
+            return b_.intBetween(v, path, lo, hi);
+        }
+        [[nodiscard]] Vec2 vec2(const json& v, const std::string& path, Quantity q) const override {
+            return b_.vec2(v, path, q);
+        }
+        [[nodiscard]] Color color(const json& v, const std::string& path) const override {
+            return b_.color(v, path);
+        }
+        void bindings(Button& button, const json& v, const std::string& path) const override {
+            b_.readBindings(*button.owner, button, v, path);
+        }
+        void states(Animator& animator, const json& v, const std::string& path) const override {
+            b_.readStates(animator, v, path);
+        }
 
     private:
         SceneBuilder& b_;
