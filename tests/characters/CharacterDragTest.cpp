@@ -6,6 +6,7 @@
 #include "characters/Character.h"
 #include "frame/StaticVariable.h"
 #include "host/Engine.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,27 +32,9 @@ const std::vector<std::string> kReleasedPlaces = {
 /// Places with a collider that no seat release row brings back.
 const std::vector<std::string> kUnreleasedPlaces = {"ski1", "ski2", "skate", "slide"};
 
-Vec2 screenOf(double x, double y) {
-    return host::Camera{}.worldToScreen({x, y, 0});
-}
-
-class CharacterDragTest : public ::testing::Test {
+class CharacterDragTest : public testkit::SceneTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine.loadScene("character_town")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-    }
-
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
-    Character& script(const std::string& kid) { return *at(kid).findScript<Character>(); }
-    bool shown(const std::string& path) { return at(path).activeSelf(); }
-    bool boxOn(const std::string& path) { return at(path).box().enabled; }
+    CharacterDragTest() : SceneTest("character_town") {}
 
     /// Picks KID up and moves it once to SCREEN; the pointer keeps holding it.
     void dragTo(const std::string& kid, Vec2 screen) {
@@ -75,7 +58,6 @@ protected:
         }
     }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
     std::map<std::string, Object*> occupants;
 };
 
@@ -302,7 +284,7 @@ TEST_F(CharacterDragTest, DragClosesTheGroupMenuOnlyWhenAListMarkerIsShownInTheS
             at(icon).button().enabled = false;
         }
         at("Menu").setActive(!c.menuHidden);
-        Character& boy = script("Boy1");
+        Character& boy = script<Character>("Boy1");
         boy.count = boy.count1 = boy.count2 = boy.count3 = boy.count4 = boy.count5 = 1;
 
         dragTo("Boy1", screenOf(-2, 1));
@@ -387,13 +369,13 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
              EXPECT_FALSE(shown("NoPose/stand"));
              EXPECT_TRUE(shown("grid"));
              EXPECT_EQ(kid.body().constraints, host::Body::kFreezeAll);
-             EXPECT_EQ(script("NoPose").count1, 1);
+             EXPECT_EQ(script<Character>("NoPose").count1, 1);
              EXPECT_FALSE(boxOn("chair1"));
          }},
         {"NoMachine", "Fault in Character.OnDrag: machine is empty",
          [&] {
              // Every row before the weight machine ran, none after it.
-             EXPECT_EQ(script("NoMachine").count1, 0);
+             EXPECT_EQ(script<Character>("NoMachine").count1, 0);
              EXPECT_TRUE(boxOn("chair1"));
              EXPECT_TRUE(boxOn("chair19"));
              EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::nullopt);
@@ -418,7 +400,7 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
         for (const char* place : {"chair1", "chair19", "scaner", "side1", "liftch"}) {
             at(place).box().enabled = false;
         }
-        script(c.kid).count1 = 1;
+        script<Character>(c.kid).count1 = 1;
         engine.classWide<StaticVariable>().characterName = "Boy5";
 
         dragTo(c.kid, {-500, 360});

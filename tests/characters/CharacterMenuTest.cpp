@@ -5,14 +5,14 @@
 // "back", "boys", "girls", "baby boy", "baby girl", and "Boys" outside the menu) call Boy1's
 // OnbtnClick, so the counters are Boy1's.
 
-#include "characters/CharacterScene.h"
+#include "characters/Character.h"
+#include "support/SceneTest.h"
 
 #include <array>
 
 namespace {
 
 using characters::Character;
-using characters::testing::CharacterScene;
 
 struct Group {
     const char* button;
@@ -27,14 +27,14 @@ const std::array<Group, 4> kGroups = {{
     {"baby girl", "baby2grid", "item4", &Character::count4},
 }};
 
-class CharacterMenuTest : public CharacterScene {
+class CharacterMenuTest : public testkit::SceneTest {
 protected:
     void SetUp() override {
-        CharacterScene::SetUp();
+        SceneTest::SetUp();
         load("character_rules");
     }
     void press(const std::string& button) { engine.input().press(at("Canvas/Menu/" + button)); }
-    Character& menu() { return script("Boy1"); }
+    Character& menu() { return script<characters::Character>("Boy1"); }
     host::Animator& animator(const std::string& path) { return at(path).animator(); }
     bool responds(const std::string& button) { return at("Canvas/Menu/" + button).button().enabled; }
 };

@@ -6,7 +6,9 @@
 // (Boy1 and girl1 tagged "Player", and one named "baby"), one box per place in a row, touch pads
 // for the names that are not places, a floor under everything.
 
-#include "characters/CharacterScene.h"
+#include "characters/Character.h"
+#include "frame/StaticVariable.h"
+#include "support/SceneTest.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,20 +17,29 @@
 
 namespace {
 
-using characters::testing::CharacterScene;
-using characters::testing::kPlaces;
-using characters::testing::kShows;
 using frame::StaticVariable;
 using host::Body;
 using host::Object;
 using host::Vec3;
 
+/// Every object of the occupied shows, as the shows template names them.
+inline const std::vector<std::string> kShows = {"huff1",    "huff2",    "huff3",  "huff4",  "blanket1",
+                                                "blanket2", "skulture", "weight", "racket", "mainball",
+                                                "Item",     "Item1",    "skate1", "skate2", "slide1ch"};
+
+/// Every place of the places template.
+inline const std::vector<std::string> kPlaces = {
+    "chair1", "chair2", "chair3",  "chair4",         "chair5",  "chair6",  "chair7",
+    "chair8", "chair9", "chair10", "chair11",        "chair12", "chair19", "chair20",
+    "bedch1", "bedch2", "jump",    "side1",          "side2",   "ski1",    "ski2",
+    "Stake1", "Stake2", "scaner",  "weight machine", "liftch",  "skate",   "slide"};
+
 constexpr double kDragged = 0.8; // the scale a drag leaves
 
-class CharacterPlacementTest : public CharacterScene {
+class CharacterPlacementTest : public testkit::SceneTest {
 protected:
     void SetUp() override {
-        CharacterScene::SetUp();
+        SceneTest::SetUp();
         load("character_rules");
     }
     /// Every place's collider is on, except those of EXCEPT.
@@ -130,7 +141,8 @@ TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndSta
         }
 
         const bool skis = row.extra == Extra::Ski1 || row.extra == Extra::Ski2;
-        EXPECT_EQ(script(kidName).enabled(), !skis) << "a skier is off until its return";
+        EXPECT_EQ(script<characters::Character>(kidName).enabled(), !skis)
+            << "a skier is off until its return";
         const std::map<std::string, std::pair<Extra, const char*>> plays = {
             {"jumper", {Extra::Jumper, "jumper"}},
             {"ski1", {Extra::Ski1, "ski1"}},
@@ -181,7 +193,7 @@ TEST_F(CharacterPlacementTest, AContactThatMatchesNoRowLeavesTheCharacterFree) {
         EXPECT_TRUE(kid.box().enabled);
         EXPECT_EQ(kid.body().gravityScale, 1);
         EXPECT_EQ(kid.body().constraints, Body::kFreezeRotation);
-        EXPECT_TRUE(script(c.kid).enabled());
+        EXPECT_TRUE(script<characters::Character>(c.kid).enabled());
         expectPlacesFree();
         expectShows({});
     }
@@ -383,10 +395,10 @@ TEST_F(CharacterPlacementTest, ALayerTakesThePlayerAlongAndLeavesItSolidUnderGra
 
 // ---- faults from unwired references ----
 
-class CharacterPlacementFaultTest : public CharacterScene {
+class CharacterPlacementFaultTest : public testkit::SceneTest {
 protected:
     void SetUp() override {
-        CharacterScene::SetUp();
+        SceneTest::SetUp();
         load("character_unwired");
     }
 };

@@ -5,6 +5,7 @@
 
 #include "characters/CharacterSelection.h"
 #include "host/Engine.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +33,10 @@ const char* const kIcons[] = {"ExpressionIcon", "ShirtIcon",   "PantIcon",
 
 using Flags = std::map<std::string, bool>; // object path -> own active flag
 
-class CharacterSelectionTest : public ::testing::Test {
+class CharacterSelectionTest : public testkit::SceneTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine.loadScene("props2_dressup")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
-    }
+    CharacterSelectionTest() : SceneTest("props2_dressup") {}
 
-    Object& at(const std::string& path) {
-        Object* o = engine.find(path);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + path);
-        }
-        return *o;
-    }
     CharacterSelection& screen() { return *at("Screen").findScript<CharacterSelection>(); }
     void press(const std::string& button) { engine.input().press(at("Canvas/Buttons/" + button)); }
 
@@ -72,8 +63,6 @@ protected:
         throw std::runtime_error("no group " + field);
     }
     static std::string icon(const std::string& name) { return "Canvas/Icons/" + name; }
-
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
 };
 
 /// What one press from the all-active start must leave: the listed groups with only member CHOSEN

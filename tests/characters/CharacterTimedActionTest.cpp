@@ -4,23 +4,24 @@
 //
 // The scene is tests/fixtures/scenes/character_rules.json (see CharacterPlacementTest.cpp).
 
-#include "characters/CharacterScene.h"
+#include "characters/Character.h"
+#include "frame/StaticVariable.h"
+#include "support/SceneTest.h"
 
 #include <array>
 
 namespace {
 
 using characters::Character;
-using characters::testing::CharacterScene;
 using frame::StaticVariable;
 using host::Body;
 using host::Object;
 using host::Vec3;
 
-class CharacterTimedActionTest : public CharacterScene {
+class CharacterTimedActionTest : public testkit::SceneTest {
 protected:
     void SetUp() override {
-        CharacterScene::SetUp();
+        SceneTest::SetUp();
         load("character_rules");
     }
 };
@@ -53,7 +54,7 @@ TEST_F(CharacterTimedActionTest, ASkierCannotBeDraggedUntilItsReturnAndThenStand
         EXPECT_TRUE(shown("skate1"));
 
         frames(1);
-        EXPECT_TRUE(script("Boy1").enabled());
+        EXPECT_TRUE(script<characters::Character>("Boy1").enabled());
         EXPECT_EQ(boy.parent(), &at("Free"));
         EXPECT_EQ(boy.siblingIndex(), 0);
         EXPECT_EQ(boy.localPosition(), c.spot);
@@ -112,20 +113,20 @@ TEST_F(CharacterTimedActionTest, EachReturnActionBringsTheRiderBackAndFreesItsPl
         boy.box().enabled = false;
         boy.body().type = Body::kKinematic;
         boy.body().constraints = Body::kFreezeAll;
-        script("Boy1").setEnabled(false);
+        script<characters::Character>("Boy1").setEnabled(false);
         at(c.place).box().enabled = false;
         at("Boy1/stand").setActive(false);
         for (const char* ride : {"skate1", "skate2"}) {
             at(ride).setActive(true);
         }
 
-        ASSERT_TRUE(engine.callMethod(script("Boy1"), c.action));
+        ASSERT_TRUE(engine.callMethod(script<characters::Character>("Boy1"), c.action));
 
         EXPECT_EQ(boy.parent(), &at("Free"));
         EXPECT_EQ(boy.siblingIndex(), 0);
         EXPECT_EQ(boy.localPosition(), c.spot);
         EXPECT_EQ(boy.localRotation(), (Vec3{0, 0, 0}));
-        EXPECT_TRUE(script("Boy1").enabled());
+        EXPECT_TRUE(script<characters::Character>("Boy1").enabled());
         EXPECT_TRUE(boxOn(c.place));
         EXPECT_EQ(boy.body().type, Body::kDynamic);
         for (const auto& h : c.hidden) {
@@ -174,7 +175,7 @@ TEST_F(CharacterTimedActionTest, ASliderDisappearsAndFallsFromTheEndOfTheSlideWh
         EXPECT_FALSE(shown("slide1ch"));
         EXPECT_TRUE(boxOn("slide"));
         EXPECT_NEAR(boy.localPosition().y, c.spot.y, 1); // one physics step of falling at most
-        EXPECT_TRUE(script("Boy1").enabled());
+        EXPECT_TRUE(script<characters::Character>("Boy1").enabled());
 
         // It keeps its collider, gravity, constraints and scale, and falls onto the floor.
         frames(120);
@@ -189,7 +190,7 @@ TEST_F(CharacterTimedActionTest, ASliderDisappearsAndFallsFromTheEndOfTheSlideWh
 
 TEST_F(CharacterTimedActionTest, TheSceneChangesLeaveTheNameSlotsAlone) {
     setSlots("Boy1", "girl2");
-    engine.callMethod(script("Boy1"), "SceneGetChange");
+    engine.callMethod(script<characters::Character>("Boy1"), "SceneGetChange");
     EXPECT_EQ(engine.sceneName(), "character_rules") << "the scene changes at the end of the frame";
     frames(1);
     EXPECT_EQ(engine.sceneName(), "Ski");
@@ -197,7 +198,7 @@ TEST_F(CharacterTimedActionTest, TheSceneChangesLeaveTheNameSlotsAlone) {
     EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "girl2");
 
     // This fixture folder has no "Selection": the game stays where it is and says why.
-    engine.callMethod(script("Boy1"), "SceneGetChange1");
+    engine.callMethod(script<characters::Character>("Boy1"), "SceneGetChange1");
     frames(1);
     EXPECT_EQ(engine.sceneName(), "Ski");
     const auto error = engine.takeLoadError();
@@ -209,7 +210,7 @@ TEST_F(CharacterTimedActionTest, TheSceneChangesLeaveTheNameSlotsAlone) {
 
 TEST_F(CharacterTimedActionTest, AReturnWithAnUnwiredPlaceFaultsAfterBringingTheRiderBack) {
     load("character_unwired"); // NoSki's `ski1` is left empty
-    Character& kid = script("NoSki");
+    Character& kid = script<characters::Character>("NoSki");
     kid.setEnabled(false);
     at("skate1").setActive(true);
 

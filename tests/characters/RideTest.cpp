@@ -5,15 +5,16 @@
 // table (girl3 at scale 1.25, baby2 with its Character switched off by the scene), frozen where
 // they stand; a lift whose "lift" state carries its two seats across the view.
 
-#include "characters/CharacterScene.h"
+#include "characters/Character.h"
 #include "characters/Test.h"
+#include "frame/StaticVariable.h"
+#include "support/SceneTest.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-using characters::testing::CharacterScene;
 using frame::StaticVariable;
 using host::Object;
 using host::Vec3;
@@ -22,10 +23,10 @@ const std::vector<std::string> kRiders = {"Boy1",  "Boy2",  "Boy3",  "Boy4",  "B
                                           "Boy7",  "girl1", "girl2", "girl3", "girl4", "girl5",
                                           "girl6", "girl7", "baby1", "baby2", "baby3", "baby4"};
 
-class RideTest : public CharacterScene {
+class RideTest : public testkit::SceneTest {
 protected:
     host::Animator& lift() { return at("lift").animator(); }
-    bool on(const std::string& kid) { return script(kid).enabled(); }
+    bool on(const std::string& kid) { return script<characters::Character>(kid).enabled(); }
 };
 
 TEST_F(RideTest, TheNamedCharactersTakeTheirSeatsAtFiveSecondsAndAllCanBeDraggedAtEight) {
@@ -191,7 +192,7 @@ TEST_F(RideTest, AMissingMemberEndsItsStepBeforeTheLiftAndTheRelease) {
         SCOPED_TRACE(c.fault);
         setSlots(c.name, c.name1);
         load("ride_unwired");
-        script("Boy2").setEnabled(false); // would be switched on by a release
+        script<characters::Character>("Boy2").setEnabled(false); // would be switched on by a release
 
         frames(framesOf(5));
         EXPECT_EQ(log(), std::vector<std::string>{c.fault});
@@ -211,7 +212,7 @@ TEST_F(RideTest, TheReleaseStopsAtTheFirstMissingMember) {
     setSlots("Boy1", std::nullopt);
     load("ride_unwired");
     for (const char* kid : {"Boy2", "Boy3", "Boy6"}) {
-        script(kid).setEnabled(false);
+        script<characters::Character>(kid).setEnabled(false);
     }
     frames(framesOf(8));
 

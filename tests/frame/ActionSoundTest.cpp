@@ -4,14 +4,15 @@
 // a sound manager ("Music"), Boy1 carrying the action sounds, a "List" and a location "Tile".
 
 #include "frame/ActionSound.h"
-#include "characters/CharacterScene.h"
+#include "characters/Character.h"
+#include "support/SceneTest.h"
 
 namespace {
 
-class ActionSoundTest : public characters::testing::CharacterScene {
+class ActionSoundTest : public testkit::SceneTest {
 protected:
     void SetUp() override {
-        CharacterScene::SetUp();
+        SceneTest::SetUp();
         load("frame_hands");
     }
     /// One-shots played so far on the sound manager's source.
@@ -39,7 +40,7 @@ TEST_F(ActionSoundTest, ACharacterSoundsWhenPickedUpLetGoAndLandedOnAPlace) {
 }
 
 TEST_F(ActionSoundTest, ACharacterThatCannotBeDraggedMakesNoSound) {
-    script("Boy1").setEnabled(false); // as on the skis
+    script<characters::Character>("Boy1").setEnabled(false); // as on the skis
     const host::Vec2 p = screenOf(-5, 0);
     engine.input().beginDrag(0, at("Boy1"), p);
     engine.input().pointerUp(0);

@@ -3,14 +3,15 @@
 // bar's hiding presses the button of the open list and the back button. The scene is
 // tests/fixtures/scenes/frame_hands.json, whose menu buttons call Boy1's OnbtnClick.
 
-#include "characters/CharacterScene.h"
+#include "characters/Character.h"
+#include "support/SceneTest.h"
 
 namespace {
 
-class PressRelayTest : public characters::testing::CharacterScene {
+class PressRelayTest : public testkit::SceneTest {
 protected:
     void SetUp() override {
-        CharacterScene::SetUp();
+        SceneTest::SetUp();
         load("frame_hands");
     }
     void press(const std::string& path) { engine.input().press(at(path)); }
@@ -21,7 +22,7 @@ TEST_F(PressRelayTest, TheShadePressesTheMapButtonSoThePanelClosesAndOpensAgainA
     ASSERT_TRUE(shown("grid"));
     press("Shade");
     EXPECT_FALSE(shown("grid"));
-    EXPECT_EQ(script("Boy1").count, 0);
+    EXPECT_EQ(script<characters::Character>("Boy1").count, 0);
     press("Canvas/Menu/Button");
     EXPECT_TRUE(shown("grid"));
 }
@@ -37,7 +38,7 @@ TEST_F(PressRelayTest, HidingTheBarClosesTheOpenListAndOnlyThatOne) {
         EXPECT_FALSE(shown("item1"));
         EXPECT_FALSE(shown("item4"));
         EXPECT_FALSE(shown("back"));
-        const characters::Character& menu = script("Boy1");
+        const characters::Character& menu = script<characters::Character>("Boy1");
         EXPECT_EQ(std::vector({menu.count1, menu.count2, menu.count3, menu.count4}),
                   std::vector({0, 0, 0, 0}));
         EXPECT_NE(at("Canvas/Menu/girlgrid").animator().state, "grid1") << "no other list was pressed open";
@@ -46,7 +47,7 @@ TEST_F(PressRelayTest, HidingTheBarClosesTheOpenListAndOnlyThatOne) {
     // With nothing open the relay presses nothing but the (hidden) back button.
     press("Hider");
     EXPECT_FALSE(shown("item1"));
-    EXPECT_EQ(script("Boy1").count1, 0);
+    EXPECT_EQ(script<characters::Character>("Boy1").count1, 0);
 }
 
 } // namespace

@@ -32,7 +32,6 @@ public:
 
     Buttons& room() { return *at("Room").findScript<Buttons>(); }
     void press(const std::string& button) { engine.input().press(at("Panel/" + button)); }
-    bool shown(const std::string& path) { return at(path).activeSelf(); }
     host::Animator& anim(const std::string& path) { return at(path).animator(); }
     host::AudioSource& click() { return at("clicker").audio(); }
     std::vector<bool> shownOf(const std::vector<std::string>& paths) {

@@ -17,9 +17,6 @@ class ComeBackTest : public testkit::SceneTest {
 protected:
     ComeBackTest() : SceneTest("props_comeback") {}
 
-    void touch(const std::string& self, const std::string& other) {
-        engine.deliverFirstContact(at(self), at(other));
-    }
     /// Carries THING to the table, loose and turning, as a child would leave it.
     void carryAway(const std::string& thing) {
         host::Object& o = at(thing);

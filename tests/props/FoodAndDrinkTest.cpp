@@ -30,9 +30,6 @@ class FoodAndDrinkTest : public testkit::SceneTest {
 protected:
     FoodAndDrinkTest() : SceneTest("props_food") {}
 
-    void touch(const std::string& self, const std::string& other) {
-        engine.deliverFirstContact(at(self), at(other));
-    }
     /// Which of the glass's juices are shown: mango, grapes, apple.
     std::vector<bool> glassJuices() {
         return {at("mango drink").activeSelf(), at("grape drink").activeSelf(),

@@ -31,7 +31,6 @@ protected:
     ItemInHand1Test() : SceneTest("props_hand") {}
 
     ItemInHand1& script(const std::string& prop) { return *at(prop).findScript<ItemInHand1>(); }
-    bool boxOn(const std::string& path) { return at(path).box().enabled; }
 
     /// Picks PROP up and moves it once to SCREEN; the pointer keeps holding it.
     void grab(const std::string& prop, Vec2 screen) {
@@ -43,7 +42,7 @@ protected:
         grab(prop, screenOf(x, y));
         engine.input().pointerUp(0);
     }
-    void touch(const std::string& self, Object& other) { engine.deliverFirstContact(at(self), other); }
+    void touch(const std::string& self, Object& other) { SceneTest::touch(at(self), other); }
     void touch(const std::string& self, const std::string& other) { touch(self, at(other)); }
     /// A loose object of the scene named NAME, for touches of names the fixture lacks.
     Object& loose(const std::string& name) {

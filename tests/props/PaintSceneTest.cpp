@@ -32,7 +32,7 @@ protected:
     Object& picture(int n) { return at("Canvas/Pictures/paint" + std::to_string(n)); }
     PaintScene& script(int n) { return *can(n).findScript<PaintScene>(); }
     double alpha(int n) { return picture(n).image().color.a; }
-    void touch(int canN, Object& other) { engine.deliverFirstContact(can(canN), other); }
+    void touch(int canN, Object& other) { SceneTest::touch(can(canN), other); }
     Vec2 screenOver(Object& o) { return engine.camera().worldToScreen(o.worldPosition()); }
     void run(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -100,7 +100,7 @@ TEST_F(PaintSceneTest, OnlyCanNPaintsPictureNAndEachCanCountsItsOwn) {
     Object& first = can(1);
     PaintScene& third = script(3);
     first.setName("spry3"); // a second can of the same number paints the same picture
-    engine.deliverFirstContact(first, picture(3));
+    SceneTest::touch(first, picture(3));
     EXPECT_EQ(third.count, 15);
     EXPECT_EQ(script(5).count, 20);
     EXPECT_EQ(first.findScript<PaintScene>()->count, 1);
@@ -116,7 +116,7 @@ TEST_F(PaintSceneTest, CansPassThroughEachOtherAfterTheirFirstContact) {
     Object& second = can(2);
     picture(4).setTag("Player");
     second.setName("spry4");
-    engine.deliverFirstContact(second, picture(4));
+    SceneTest::touch(second, picture(4));
     EXPECT_TRUE(engine.physics().ignored(picture(4).collider(), second.collider()));
     EXPECT_EQ(alpha(4), 0);
     touch(3, picture(3));
@@ -150,7 +150,7 @@ TEST_F(PaintSceneTest, FaultsStopTheHandlerWhereTheyHappen) {
     Object& third = can(3);
     third.findScript<PaintScene>()->paint.assign(seven);
     third.setName("spry8");
-    engine.deliverFirstContact(third, picture(8));
+    SceneTest::touch(third, picture(8));
     EXPECT_EQ(third.findScript<PaintScene>()->count, 1); // counted before the picture is looked up
     EXPECT_EQ(alpha(8), 0.5);
     EXPECT_EQ(engine.log().takeUnread(),

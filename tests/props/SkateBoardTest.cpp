@@ -30,7 +30,7 @@ protected:
         return at("Canvas/Park/skateboard" + std::to_string(n) + "/ride").animator();
     }
     SkateBoard& script(int n) { return *board(n).findScript<SkateBoard>(); }
-    void touch(Object& self, const std::string& other) { engine.deliverFirstContact(self, at(other)); }
+    void touch(Object& self, const std::string& other) { SceneTest::touch(self, at(other)); }
     Vec2 screenAbove(const std::string& path, double up) {
         const Vec3 w = at(path).worldPosition();
         return engine.camera().worldToScreen({w.x, w.y + up, 0});
@@ -122,7 +122,7 @@ TEST_F(SkateBoardTest, BoardsPassThroughCharactersAndTheContactStillRunsTheOther
 
     // A character named like a step: the ride starts and the pair is ignored.
     kid.setName("step2");
-    engine.deliverFirstContact(board(1), kid);
+    SceneTest::touch(board(1), kid);
     EXPECT_TRUE(engine.physics().ignored(kid.collider(), board(1).collider()));
     EXPECT_EQ(ride(1).state, "board2");
 
@@ -133,7 +133,7 @@ TEST_F(SkateBoardTest, BoardsPassThroughCharactersAndTheContactStillRunsTheOther
     other->setTag("Player");
     other->addBox();
     Object& kid2 = engine.addRoot(other);
-    engine.deliverFirstContact(untagged, kid2);
+    SceneTest::touch(untagged, kid2);
     EXPECT_FALSE(engine.physics().ignored(kid2.collider(), untagged.collider()));
 }
 
@@ -159,7 +159,7 @@ TEST_F(SkateBoardTest, TheBallSoundsOnEachContactWithCol) {
     touch(ball, "step1");
     touch(board(1), "col"); // a board is not the ball
     ball.setName("Ball");
-    engine.deliverFirstContact(ball, at("col"));
+    SceneTest::touch(ball, at("col"));
     EXPECT_EQ(ball.audio().plays, 3);
     EXPECT_TRUE(engine.log().takeUnread().empty());
 }

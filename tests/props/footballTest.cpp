@@ -103,7 +103,7 @@ TEST_F(footballTest, ContactRulesTestTheBallsTagForSoundAndItsNameForPassingThro
         ball().setTag(c.selfTag);
         Object& other = loose(c.other, c.otherTag);
         const int before = bounces();
-        engine.deliverFirstContact(ball(), other);
+        touch(ball(), other);
         EXPECT_EQ(bounces() - before, c.sound ? 1 : 0);
         EXPECT_EQ(ignored(other, ball()), c.passes);
     }
@@ -112,7 +112,7 @@ TEST_F(footballTest, ContactRulesTestTheBallsTagForSoundAndItsNameForPassingThro
 
 TEST_F(footballTest, EveryNewContactWithColSoundsOnce) {
     for (int i = 0; i < 3; ++i) {
-        engine.deliverFirstContact(ball(), at("col"));
+        touch(ball(), at("col"));
     }
     EXPECT_EQ(bounces(), 3);
     EXPECT_EQ(ball().audio().plays, 0); // one-shots only: the source's own clip never starts
@@ -133,7 +133,7 @@ TEST_F(footballTest, DroppedItFallsThroughACharacterOntoTheFloorAndBounces) {
 
 TEST_F(footballTest, AnUnwiredSoundFaultsAtTheBounce) {
     ball().findScript<props::football>()->bounce.set(nullptr);
-    engine.deliverFirstContact(ball(), at("col"));
+    touch(ball(), at("col"));
     EXPECT_EQ(engine.log().takeUnread(),
               std::vector<std::string>{"Fault in football.OnCollisionEnter2D: bounce is empty"});
 }

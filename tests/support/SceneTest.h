@@ -1,33 +1,73 @@
 #pragma once
 
-// A test on one fixture scene, with simulated time stepped by hand.
+// The one fixture base of the tests: an engine on the fixture scenes, simulated time stepped by
+// hand, and the few things a test does to a scene the way a child or the game would (find an
+// object, carry something and let it go, run frames).
 
 #include "host/Engine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testkit {
 
 class SceneTest : public ::testing::Test {
 public:
-    /// SCENE is loaded from FOLDER (a folder under tests/fixtures/) before each test.
-    explicit SceneTest(std::string scene, const std::string& folder = "scenes");
+    /// SCENE is loaded from FOLDER (a folder under tests/fixtures/) before each test; with no
+    /// SCENE the test loads its own.
+    explicit SceneTest(std::string scene = {}, const std::string& folder = "scenes");
 
-    /// Loads the scene, forgets what its start logged and notes when it was loaded.
+    /// Loads the scene given to the constructor, if any.
     void SetUp() override;
+    /// Loads SCENE afresh, forgets what its start logged and notes when it was loaded.
+    void load(const std::string& scene);
 
     /// The object at PATH (runner path rules); throws when there is none, failing the test.
-    host::Object& at(const std::string& path);
+    host::Object& at(const std::string& path) const;
+    /// PATH's script of class T; throws when it has none.
+    template <class T> T& script(const std::string& path) const {
+        T* s = at(path).findScript<T>();
+        if (s == nullptr) {
+            throw std::runtime_error(path + " has no such script");
+        }
+        return *s;
+    }
+    /// PATH's own active flag.
+    bool shown(const std::string& path) const { return at(path).activeSelf(); }
+    bool boxOn(const std::string& path) const { return at(path).box().enabled; }
+    /// The log lines written since the last call.
+    std::vector<std::string> log() { return engine.log().takeUnread(); }
+
     /// Runs frames for SECONDS, rounded to whole frames.
-    void step(double seconds);
+    void step(double seconds) { frames(framesOf(seconds)); }
     void frames(int count);
     /// Runs frames until SECONDS have passed since the scene was loaded.
     void runUntil(double seconds);
+    static int framesOf(double seconds) {
+        return static_cast<int>(seconds * host::Engine::kFramesPerSecond + 0.5);
+    }
     /// The screen point over world (X, Y).
     static host::Vec2 screenOf(double x, double y) { return host::Camera{}.worldToScreen({x, y, 0}); }
+
+    /// A finger picks up what is at PATH, carries it to world (X, Y) and lets it go there; false
+    /// when nothing there answers a drag (its drag behaviours are off, or it has none).
+    bool dragsTo(const std::string& path, double x, double y);
+    /// As dragsTo, failing the test when nothing answers the drag.
+    void drop(const std::string& path, double x, double y) {
+        ASSERT_TRUE(dragsTo(path, x, y)) << path << " cannot be dragged";
+    }
+    /// PATH's collider first touches OTHER's, as physics reports it after a step. For rules about
+    /// what a contact does; a test of behaviour lets physics find the contact (drop, then step).
+    void touch(const std::string& path, const std::string& other) { touch(at(path), at(other)); }
+    void touch(host::Object& self, host::Object& other) { engine.deliverFirstContact(self, other); }
+
+    /// Fills the scene flow's two name slots, as two children seated on the lift chairs do.
+    void setSlots(std::optional<std::string> name, std::optional<std::string> name1);
 
     std::string scene_;
     host::Engine engine;
