@@ -278,7 +278,9 @@ private:
         }
     }
 
-    void checkPlace(const Place& place) {
+    /// Drops a thing on PLACE (or takes what sits there), presses it and carries it off; CARRIED:
+    /// PLACE came with a thing seated on another place, and its own places are not looked at.
+    void checkPlace(const Place& place, bool carried = false) {
         Object& p = *place.place;
         Object* thing = sitter(p);
         if (thing == nullptr) {
@@ -311,6 +313,15 @@ private:
         const auto good = pressAll(*thing, where);
         if (!good) {
             return;
+        }
+        if (!carried) {
+            // What sits here may bring places of its own (a kid's hand slot): a prop put there
+            // comes up again as well, among this place's scenery.
+            for (const Place& own : places()) {
+                if (own.place != &p && within(*own.place, *thing)) {
+                    checkPlace(own, true);
+                }
+            }
         }
         // Picked up for real and carried off to the middle of the view.
         host::Input& input = engine_.input();

@@ -4,8 +4,9 @@
 // dragged thing's script is wired to: seats, beds, rides, lift chairs, machines, hand slots,
 // stands) it drops a thing wired to it there (a character for the characters' places, a prop for
 // the props' slots), lets the scene settle, then presses at several points of what sits there, at
-// screen points and through the finger's own hit test, and drags it away again. Then it lets each
-// dragged thing go over the lower half of the view, where the ground is drawn. Every fault is one
+// screen points and through the finger's own hit test, and drags it away again; a kid seated there
+// has a prop put in its hand and pressed the same way first. Then it lets each dragged thing go
+// over a grid of the lower half of the view, where the ground is drawn. Every fault is one
 // line:
 //   SCENE: PLACE: WHAT cannot be picked up again (pressed at X,Y: OBJECT took it)
 //   SCENE: PLACE: WHAT does not come to rest on screen (it is at X,Y)
