@@ -172,8 +172,16 @@ void SettingsStore::set(const std::string& key, int value) {
     if (file_.empty() || readOnly_) {
         return;
     }
-    std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
+    // A folder that cannot be made is the reason to give, not the missing folder it leaves.
+    if (const fs::path dir = file_.parent_path(); !dir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) {
+            saveProblem_ = file_.string() + " could not be written: " + ec.message();
+            log_.write("Settings store " + saveProblem_);
+            return;
+        }
+    }
     bool written = false;
     {
         StoreLock lock(file_);

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace host {
 
@@ -36,7 +37,12 @@ public:
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     /// Why this run's values cannot be kept on disk (the last failed write, or a damaged file that
     /// could not be moved aside), in words a parent can read; empty while every write lands.
-    [[nodiscard]] const std::string& saveProblem() const { return saveProblem_; }
+    [[nodiscard]] const std::string& saveProblem() const {
+        return saveProblem_.empty() ? keepingProblem_ : saveProblem_;
+    }
+    /// Where the file is copied to be kept (a web page's browser storage) refused the copy: WHY in
+    /// words, or empty once a copy is taken again. `saveProblem()` says it while every write lands.
+    void setKeepingProblem(std::string why) { keepingProblem_ = std::move(why); }
     /// Finds out, before any write is needed, whether the file's folder takes a file (makes the
     /// folder, creates and removes a temporary file there); what stops it becomes `saveProblem()`.
     void checkWritable();
@@ -59,6 +65,7 @@ private:
     bool readOnly_ = false; ///< a damaged file could not be moved aside: never overwrite it
     bool linkNoted_ = false;
     std::string saveProblem_;
+    std::string keepingProblem_;
 };
 
 } // namespace host

@@ -2,7 +2,7 @@
 // started at its first scene, the adverts it brings up closed, then at most two taps at screen
 // points (the map button and the places panel's gear, or the gear of the map or of "Menu") and the
 // gate's sum on its keypad. The corner opens there, its music switch answers at its place, and its
-// close button hides it again.
+// close button hides it again. Where the settings cannot be kept, the corner says so and why.
 
 #include "frame/ParentsCorner.h"
 #include "frame/SoundManager.h"
@@ -13,9 +13,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -118,5 +121,63 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ParentsCornerFromEveryScene, ::testing::ValuesI
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
+
+/// A data folder the game cannot write in, made under ROOT; empty when this user can write in it
+/// anyway (root can write in a read-only folder).
+struct Unwritable {
+    const char* what;
+    fs::path (*make)(const fs::path& root);
+    const char* reason;
+};
+
+const Unwritable kUnwritable[] = {
+    {"a path under a file",
+     [](const fs::path& root) {
+         std::ofstream(root / "file") << "not a folder";
+         return root / "file" / "playtown";
+     },
+     "Not a directory"},
+    {"a folder that is read-only",
+     [](const fs::path& root) {
+         const fs::path dir = root / "read-only";
+         fs::create_directories(dir);
+         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+         return ::access(dir.c_str(), W_OK) == 0 ? fs::path() : dir;
+     },
+     "Permission denied"},
+};
+
+TEST(ParentsCornerNotice, SaysWhySettingsCannotBeKeptAndTheSwitchesStillWork) {
+    for (const Unwritable& c : kUnwritable) {
+        SCOPED_TRACE(c.what);
+        const fs::path root = fs::temp_directory_path() / ("playtown-corner-" + std::to_string(::getpid()));
+        fs::create_directories(root);
+        const fs::path data = c.make(root);
+        if (!data.empty()) {
+            host::Engine engine(host::EngineOptions(kScenes, kAssets, data));
+            ASSERT_TRUE(engine.loadScene("house"));
+            runFor(engine, 0.5);
+            engine.input().tap(kMapButton);
+            engine.input().tap(kPanelGear);
+            answerGate(engine);
+            runFor(engine, 0.1);
+            const auto* corner = engine.findScript<frame::ParentsCorner>();
+            ASSERT_TRUE(corner != nullptr && corner->panel->activeInScene());
+            const std::string& notice = corner->notice->text;
+            EXPECT_TRUE(notice.starts_with("Settings and opened places cannot be kept on this device:"))
+                << notice;
+            EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
+            EXPECT_NE(notice.find(data.string()), std::string::npos) << "where: " << notice;
+
+            engine.input().tap(kMusicSwitch); // the write fails; the switch works for this run
+            EXPECT_EQ(engine.find("SoundManager")->findScript<frame::SoundManager>()->music, 0);
+            runFor(engine, 0.1);
+            EXPECT_NE(corner->notice->text.find(c.reason), std::string::npos) << corner->notice->text;
+        }
+        std::error_code ec;
+        fs::permissions(root / "read-only", fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root);
+    }
+}
 
 } // namespace

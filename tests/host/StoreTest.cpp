@@ -195,7 +195,22 @@ TEST_F(StoreTest, AStoreThatCannotWriteKeepsThisRunsValuesAndSaysWhy) {
     nowhere.set("lock iglo", 1);
     nowhere.set("lock cave", 1);
     EXPECT_EQ(nowhere.all(), (std::map<std::string, int>{{"lock cave", 1}, {"lock iglo", 1}}));
-    EXPECT_NE(nowhere.saveProblem().find("could not be written"), std::string::npos);
+    EXPECT_NE(nowhere.saveProblem().find("could not be written: Not a directory"), std::string::npos)
+        << nowhere.saveProblem();
+}
+
+TEST_F(StoreTest, ACopyKeptElsewhereThatIsRefusedIsSaidUntilOneIsTaken) {
+    host::SettingsStore store(file, log);
+    store.setKeepingProblem("the browser refused to store it");
+    store.set("music", 0);
+    EXPECT_EQ(store.saveProblem(), "the browser refused to store it") << "the file itself was written";
+    // A write that fails says its own reason first.
+    host::SettingsStore under(file / "data" / "settings.json", log);
+    under.setKeepingProblem("the browser refused to store it");
+    under.set("music", 0);
+    EXPECT_NE(under.saveProblem().find("Not a directory"), std::string::npos) << under.saveProblem();
+    store.setKeepingProblem("");
+    EXPECT_EQ(store.saveProblem(), "");
 }
 
 TEST_F(StoreTest, AFileThatIsNoSettingsFileIsDamageAndNothingWaitsOnIt) {
