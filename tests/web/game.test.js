@@ -5,7 +5,8 @@
 // storing it, and when two tabs open places one after the other; two fingers seat two children at
 // once; put behind another tab it stands still and goes silent, and back in front it greets with
 // the app-open advert; held upright it asks to be turned, and it keeps inside the safe area; it
-// can be installed; and after one visit it starts with the server gone.
+// can be installed; a new build waits while the game runs and takes over at its next start; and
+// after one visit it starts with the server gone.
 
 'use strict';
 
@@ -13,6 +14,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const http = require('node:http');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { serve, launch, open, buildDir, siteDir, phone, watchButton, settle } = require('./page');
 
@@ -347,6 +349,50 @@ test('the page can be installed, keeps its storage, and is served compressed and
     assert.equal(page.headers['content-encoding'], undefined);
     assert.equal(page.headers['cache-control'], 'no-cache');
     assert.equal((await fetchRaw('%2e%2e/CMakeCache.txt', 'br')).status, 404, 'nothing outside the site');
+});
+
+test('a new build waits while the game runs and takes over at its next start', async () => {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'playtown-site-'));
+    fs.cpSync(siteDir, copy, { recursive: true });
+    const host = await serve(copy);
+    const context = await browser.createBrowserContext();
+    try {
+        // A second visit: the page the worker answers is the one playing.
+        const playing = await open(context, host.url);
+        await playing.waitFor('Module.playtown.serviceWorker === "ready"', 'the service worker is ready');
+        await playing.reload();
+        await playing.waitFor('!!navigator.serviceWorker.controller', 'the page is the worker\'s');
+        await playing.peek(() => { window.stillThisPage = true; });
+        // The next build: another page and another worker.
+        const change = (name, edit) => {
+            const file = path.join(copy, name);
+            fs.writeFileSync(file, edit(fs.readFileSync(file, 'utf8')));
+            fs.rmSync(`${file}.br`);
+            fs.rmSync(`${file}.gz`);
+        };
+        change('playtown.html', (html) => html.replace('<title>', '<meta name="build" content="next">\n<title>'));
+        change('sw.js', (js) => js.replace(/"id": "[0-9a-f]+"/, '"id": "next"'));
+        await playing.peek(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+        await playing.waitFor(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting),
+            'the next build waits');
+        const frames = (await playing.state()).frames;
+
+        // The game that runs meanwhile is the same page, running on the same build.
+        await pause(500);
+        assert.equal(await playing.peek('window.stillThisPage && !document.querySelector(\'meta[name="build"]\')'), true);
+        assert.ok((await playing.state()).frames > frames);
+        assert.deepEqual(playing.problems, []);
+        // Closed and started again, it is the next build.
+        await playing.page.close();
+        const next = await open(context, host.url);
+        await next.waitFor('document.querySelector(\'meta[name="build"]\')?.content === "next"', 'the next build starts');
+        await next.waitFor('Module.playtown.frames > 10', 'the next build plays');
+        assert.deepEqual(next.problems, []);
+    } finally {
+        await context.close();
+        host.stop();
+        fs.rmSync(copy, { recursive: true, force: true });
+    }
 });
 
 test('after one visit the game starts with the server gone', async () => {

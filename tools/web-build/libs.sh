@@ -2,7 +2,8 @@
 # Builds the libraries the game links (SDL2, SDL2_image, SDL2_ttf with FreeType, SDL2_mixer,
 # Box2D, and the JSON headers) for the web, from Debian's source packages of the versions installed for the desktop
 # build, once. The result lives in a cache folder keyed by those versions, the compiler's and
-# this script's own text, so a later build reuses it and any change builds it afresh.
+# this script's own text, so a later build reuses it and any change builds it afresh; checkouts
+# sharing the cache build each key once, and leave each other's keys alone.
 #
 #   libs.sh            prints the prefix the libraries are installed under (building if needed)
 #
@@ -27,7 +28,17 @@ done
 key_text+=" script=$(sha256sum "$0" | cut -c1-16)"
 key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
 prefix="$cache/libs-$key"
+mkdir -p "$cache"
 if [ -f "$prefix/.complete" ]; then
+    touch "$prefix/.used"
+    echo "$prefix"
+    exit 0
+fi
+# Several checkouts share the cache: one builds a key while the others wait for it.
+exec 9>"$cache/libs-$key.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    touch "$prefix/.used"
     echo "$prefix"
     exit 0
 fi
@@ -104,8 +115,16 @@ sed -i 's/^if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/if(SDL2IMAGE_PNG AND NOT 
     "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
 
 printf '%s\n' "$key_text" >"$prefix/.complete"
+touch "$prefix/.used"
 rm -rf "$work"
-# Older builds of the libraries are of no further use.
-find "$cache" -maxdepth 1 -name 'libs-*' ! -name "libs-$key" -exec rm -rf {} +
+# Builds of other keys that no checkout has used for two days go; one another checkout uses, or
+# is building now, stays.
+for other in "$cache"/libs-*/; do
+    other="${other%/}"
+    [ "$other" != "$prefix" ] && [ -f "$other/.complete" ] || continue
+    if [ -z "$(find "$other/.used" -mmin -2880 2>/dev/null)" ]; then
+        rm -rf "$other" "$other.lock"
+    fi
+done
 echo "playtown web: libraries built in $(( $(date +%s) - started )) s" >&2
 echo "$prefix"

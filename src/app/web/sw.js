@@ -2,10 +2,11 @@
 // below) in a cache of that build's name, and answers the page's requests from there, so that
 // after one visit the game starts with the network off, and quickly on a slow one.
 //
-// A new build is a new worker (its list differs): the browser finds it when the page starts, it
-// fetches the new files beside the old ones and waits. It takes over when no page of the game is
-// open, or when a page starts and asks it to (the page does so before its game runs, never during
-// play); the old build's cache goes then.
+// A new build is a new worker (its list differs): the browser finds it when a page starts, and it
+// fetches the new files beside the old ones and waits while any page of the game is open, so no
+// game in play changes under a child's fingers. It takes over at the next start, once every page
+// of the old build is closed (an installed game: when it is started again), and the old build's
+// cache goes then.
 
 'use strict';
 
@@ -20,12 +21,6 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
     event.waitUntil(caches.keys().then((names) => Promise.all(
         names.filter((n) => n.startsWith('playtown-') && n !== CACHE).map((n) => caches.delete(n)))));
-});
-
-self.addEventListener('message', (event) => {
-    if (event.data === 'take over') {
-        self.skipWaiting();
-    }
 });
 
 /// The name in the build's list that URL asks for (the page for the folder itself), or null.
