@@ -16,7 +16,7 @@ const http = require('node:http');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { serve, launch, open, buildDir, siteDir, phone, watchButton, settle } = require('./page');
+const { serve, launch, open, buildDir, siteDir, phone, watchButton } = require('./page');
 
 let server;
 let browser;
@@ -41,7 +41,7 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 /// From the menu to the map, past the adverts on the way.
 async function toMap(g) {
     await g.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
-        .activeInScene === false, 'the loading panel hides', 15000);
+        .activeInScene === false, 'the loading panel hides');
     await g.closeAdverts();
     await g.tap(await g.pointOf('Play'));
     await g.waitForScene('Selection');
@@ -54,7 +54,7 @@ async function openByVideo(g, lock) {
     const started = (await g.state()).savesStarted;
     await g.tap(await g.pointOf(lock));
     await g.waitFor('Module.playtown.advert === "rewarded"', 'the video plays');
-    await settle();
+    await g.settle();
     await g.tap(watchButton);
     await g.waitFor(`Module.playtown.advert === "" && !(${printed})(${JSON.stringify(lock)}).activeInScene`,
         `${lock} opens`);
@@ -223,7 +223,7 @@ test('after a reload, even one in the middle of storing the igloo, the cave is s
     const started = (await game.state()).savesStarted;
     await game.tap(await game.pointOf('lock iglo'));
     await game.waitFor('Module.playtown.advert === "rewarded"', 'the video plays');
-    await settle();
+    await game.settle();
     await game.tap(watchButton);
     await game.waitFor(`Module.playtown.savesStarted > ${started}`, 'the igloo is being stored');
     await game.reload();

@@ -114,7 +114,9 @@ class Game {
         return this.peek(() => ({ ...Module.playtown }));
     }
 
-    async waitFor(test, what, timeout = 15000) {
+    /// Waits till TEST holds; the time allowed is wide, as a busy machine may run the page at a
+    /// few frames a second.
+    async waitFor(test, what, timeout = 45000) {
         const end = Date.now() + timeout;
         for (;;) {
             try {
@@ -193,11 +195,17 @@ class Game {
     /// Closes every full-screen advert on screen with its close button, as a child would.
     async closeAdverts() {
         for (let n = 0; n < 5 && (await this.state()).advert; n++) {
-            await settle();
+            await this.settle();
             await this.tap(closeButton);
             await this.frame();
         }
         assert.equal((await this.state()).advert, '', 'an advert stays on screen');
+    }
+
+    /// Till the full-screen advert on screen takes presses: not in its first second of the game's
+    /// time (a double tap's second tap lands on it), which a busy machine makes longer.
+    settle() {
+        return this.waitFor('Module.playtown.advert === "" || Module.playtown.advertSettled', 'the advert takes presses');
     }
 
     async tap(p) {
@@ -244,11 +252,6 @@ class Game {
     }
 }
 
-/// A full-screen advert takes no press in its first second (a double tap's second tap lands on it).
-function settle() {
-    return new Promise((r) => setTimeout(r, 1100));
-}
-
 /// The point a fraction T of the way along a path of points.
 function along(points, t) {
     const n = points.length - 1;
@@ -257,4 +260,4 @@ function along(points, t) {
     return { x: points[at].x + (points[at + 1].x - points[at].x) * f, y: points[at].y + (points[at + 1].y - points[at].y) * f };
 }
 
-module.exports = { serve, launch, open, buildDir, siteDir, phone, view, watchButton, closeButton, settle };
+module.exports = { serve, launch, open, buildDir, siteDir, phone, view, watchButton, closeButton };

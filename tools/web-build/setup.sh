@@ -7,6 +7,9 @@ set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
+# Another install on the machine (another checkout's build) holds apt's lock a while: wait for it.
+wait_lock=(-o DPkg::Lock::Timeout=600)
+
 missing=()
 for p in emscripten dpkg-dev fonttools vorbis-tools brotli librsvg2-bin "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -32,13 +35,13 @@ if ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/s
     fi
     [ -s "$tmp" ] && $sudo cp "$tmp" /etc/apt/sources.list.d/playtown-src.sources
     rm -f "$tmp"
-    $sudo apt-get update -qq
+    $sudo apt-get "${wait_lock[@]}" update -qq
     updated=1
 fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "playtown web: installing ${missing[*]}"
-    [ "$updated" -eq 1 ] || $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    [ "$updated" -eq 1 ] || $sudo apt-get "${wait_lock[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 em_root=/usr/share/emscripten

@@ -40,7 +40,8 @@ struct WebGame {
 WebGame* game = nullptr;
 
 /// The page learns what it shows: the frames drawn, the scene, the full-screen advert on screen
-/// (its kind, or ""), the work of the last frame.
+/// (its kind, or "") and whether it takes presses yet (not in its first second of game time),
+/// the work of the last frame.
 void report() {
     host::Engine& engine = game->frontEnd->engine();
     const std::string& scene = engine.sceneName();
@@ -62,8 +63,10 @@ void report() {
             state.workMs = $2;
             state.paused = $3 !== 0;
             state.advert = UTF8ToString($4);
+            state.advertSettled = $5 !== 0;
         },
-        game->ticks, scene.c_str(), game->workMs, game->frontEnd->appPaused() ? 1 : 0, advert);
+        game->ticks, scene.c_str(), game->workMs, game->frontEnd->appPaused() ? 1 : 0, advert,
+        shown && engine.ads().fullScreenSettled() ? 1 : 0);
     // clang-format on
 }
 

@@ -207,7 +207,7 @@
   });
 
   // The service worker keeps this build's files for the next start, with the network or without.
-  // A newer build it found meanwhile takes over at a start, before the game runs: never in play.
+  // A newer build it finds waits till no page of the game is open: never in play.
   if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('sw.js').then(function (registration) {
       state.serviceWorker = 'registered';
