@@ -1,6 +1,7 @@
 // Where a released character ends when it first touches something: seated, laid down or standing on
 // the place it touched, with that place's occupied show; passing through other characters and some
-// sceneries; taken along by a layer; or left free.
+// sceneries; taken along by a layer; or left free. Where on its place it sits is checked as a child
+// sees it, on every place of the game's own locations (the last test).
 //
 // The scene is tests/fixtures/scenes/character_rules.json: three kids hovering on the free layer
 // (Boy1 and girl1 tagged "Player", and one named "baby"), one box per place in a row, touch pads
@@ -11,6 +12,7 @@
 #include "support/SceneTest.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -67,47 +69,45 @@ TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndSta
         const char* touched; ///< name of the touched object
         Who who;
         const char* place; ///< the expected parent, whose collider goes off
-        Vec3 local;        ///< expected local position (place units)
         double scale;      ///< expected local scale on all three axes
         Pose pose;
         std::vector<std::string> shows; ///< shows active afterwards
         Extra extra = Extra::None;
     };
-    const Vec3 o{0, 0, 0};
     const char* machine = "weight machine";
     const std::vector<std::string> riding = {"skate1", "skate2"}; // the ski shows
     const std::vector<Row> rows = {
-        {"chair19", Who::Player, "chair19", o, 0.5, Pose::Standing, {}, Extra::FirstSlot},
-        {"chair20", Who::Player, "chair20", o, 0.5, Pose::Standing, {}, Extra::SecondSlot},
-        {"side1", Who::Player, "side1", Vec3{0, 100, 0}, kDragged, Pose::Standing, {"racket", "Item"}},
-        {"side2", Who::Player, "side2", Vec3{0, 100, 0}, kDragged, Pose::Standing, {"racket", "Item1"}},
-        {"jump", Who::Player, "jump", o, 0.7, Pose::Standing, {}, Extra::Jumper},
-        {"chair1", Who::Player, "chair1", o, 0.7, Pose::Seated, {}},
-        {"chair2", Who::Player, "chair2", o, 0.7, Pose::Seated, {}},
-        {"chair3", Who::Player, "chair3", o, 0.7, Pose::Seated, {}},
-        {"chair4", Who::Player, "chair4", o, 0.7, Pose::Seated, {}, Extra::Sound},
-        {"chair5", Who::Player, "chair5", o, 0.7, Pose::Seated, {}},
-        {"chair6", Who::Player, "chair6", o, 0.7, Pose::Seated, {}},
-        {"chair7", Who::Player, "chair7", o, 0.7, Pose::Seated, {}},
-        {"chair8", Who::Player, "chair8", o, 0.7, Pose::Seated, {"huff1"}},
-        {"chair9", Who::Player, "chair9", o, 0.7, Pose::Seated, {"huff2"}},
-        {"chair10", Who::Player, "chair10", o, 0.7, Pose::Seated, {"huff3"}},
-        {"Chair9", Who::Player, "chair9", o, 0.7, Pose::Standing, {}},
-        {"Chair10", Who::Player, "chair10", o, 0.7, Pose::Standing, {}},
-        {"chair11", Who::Player, "chair11", o, 0.7, Pose::Seated, {"huff4"}},
-        {"chair12", Who::Player, "chair12", o, 0.7, Pose::Seated, {}},
-        {"bedch1", Who::Player, "bedch1", o, 0.7, Pose::Lying, {"blanket1"}},
-        {"bedch1", Who::Baby, "bedch1", Vec3{0, 58, 0}, 0.7, Pose::Lying, {"blanket1"}},
-        {"bedch1", Who::TaggedBaby, "bedch1", Vec3{0, 58, 0}, 0.7, Pose::Lying, {"blanket1"}}, // both rules
-        {"bedch2", Who::Player, "bedch2", Vec3{0, -51, 0}, 0.6, Pose::Lying, {"blanket2"}},
-        {"ski1", Who::Player, "ski1", o, 0.7, Pose::Standing, riding, Extra::Ski1},
-        {"ski2", Who::Player, "ski2", Vec3{0, -38, 0}, 0.7, Pose::Standing, riding, Extra::Ski2},
-        {"Stake1", Who::Player, "Stake1", Vec3{0, 119, 0}, 0.7, Pose::Standing, {}, Extra::Kinematic},
-        {"Stake2", Who::Player, "Stake2", Vec3{0, 119, 0}, 0.7, Pose::Standing, {}, Extra::Kinematic},
-        {"scaner", Who::Player, "scaner", Vec3{0, -31, 0}, 0.7, Pose::Standing, {"skulture"}},
-        {machine, Who::Player, machine, Vec3{0, 115, 0}, 0.7, Pose::Standing, {"weight"}},
-        {machine, Who::Baby, machine, Vec3{0, 55, 0}, 0.7, Pose::Standing, {"weight"}},
-        {machine, Who::TaggedBaby, machine, Vec3{0, 55, 0}, 0.7, Pose::Standing, {"weight"}}, // both rules
+        {"chair19", Who::Player, "chair19", 0.5, Pose::Standing, {}, Extra::FirstSlot},
+        {"chair20", Who::Player, "chair20", 0.5, Pose::Standing, {}, Extra::SecondSlot},
+        {"side1", Who::Player, "side1", kDragged, Pose::Standing, {"racket", "Item"}},
+        {"side2", Who::Player, "side2", kDragged, Pose::Standing, {"racket", "Item1"}},
+        {"jump", Who::Player, "jump", 0.7, Pose::Standing, {}, Extra::Jumper},
+        {"chair1", Who::Player, "chair1", 0.7, Pose::Seated, {}},
+        {"chair2", Who::Player, "chair2", 0.7, Pose::Seated, {}},
+        {"chair3", Who::Player, "chair3", 0.7, Pose::Seated, {}},
+        {"chair4", Who::Player, "chair4", 0.7, Pose::Seated, {}, Extra::Sound},
+        {"chair5", Who::Player, "chair5", 0.7, Pose::Seated, {}},
+        {"chair6", Who::Player, "chair6", 0.7, Pose::Seated, {}},
+        {"chair7", Who::Player, "chair7", 0.7, Pose::Seated, {}},
+        {"chair8", Who::Player, "chair8", 0.7, Pose::Seated, {"huff1"}},
+        {"chair9", Who::Player, "chair9", 0.7, Pose::Seated, {"huff2"}},
+        {"chair10", Who::Player, "chair10", 0.7, Pose::Seated, {"huff3"}},
+        {"Chair9", Who::Player, "chair9", 0.7, Pose::Standing, {}},
+        {"Chair10", Who::Player, "chair10", 0.7, Pose::Standing, {}},
+        {"chair11", Who::Player, "chair11", 0.7, Pose::Seated, {"huff4"}},
+        {"chair12", Who::Player, "chair12", 0.7, Pose::Seated, {}},
+        {"bedch1", Who::Player, "bedch1", 0.7, Pose::Lying, {"blanket1"}},
+        {"bedch1", Who::Baby, "bedch1", 0.7, Pose::Lying, {"blanket1"}},
+        {"bedch1", Who::TaggedBaby, "bedch1", 0.7, Pose::Lying, {"blanket1"}}, // both rules
+        {"bedch2", Who::Player, "bedch2", 0.6, Pose::Lying, {"blanket2"}},
+        {"ski1", Who::Player, "ski1", 0.7, Pose::Standing, riding, Extra::Ski1},
+        {"ski2", Who::Player, "ski2", 0.7, Pose::Standing, riding, Extra::Ski2},
+        {"Stake1", Who::Player, "Stake1", 0.7, Pose::Standing, {}, Extra::Kinematic},
+        {"Stake2", Who::Player, "Stake2", 0.7, Pose::Standing, {}, Extra::Kinematic},
+        {"scaner", Who::Player, "scaner", 0.7, Pose::Standing, {"skulture"}},
+        {machine, Who::Player, machine, 0.7, Pose::Standing, {"weight"}},
+        {machine, Who::Baby, machine, 0.7, Pose::Standing, {"weight"}},
+        {machine, Who::TaggedBaby, machine, 0.7, Pose::Standing, {"weight"}}, // both rules
     };
     for (const auto& row : rows) {
         const std::string kidName = row.who == Who::Player ? "Boy1" : "baby";
@@ -126,7 +126,6 @@ TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndSta
         touch(kidName, row.touched);
 
         EXPECT_EQ(kid.parent(), &at(row.place));
-        EXPECT_EQ(kid.localPosition(), row.local);
         EXPECT_EQ(kid.localScale(), (Vec3{row.scale, row.scale, row.scale}));
         EXPECT_EQ(shown(kidName + "/sitting"), row.pose == Pose::Seated);
         EXPECT_EQ(shown(kidName + "/stand"), row.pose == Pose::Standing);
@@ -461,6 +460,115 @@ TEST_F(CharacterPlacementFaultTest, AnUnwiredReferenceEndsTheContactThereAndKeep
         touch(c.kid, "chair2");
         EXPECT_EQ(at(c.kid).parent(), &at("chair2"));
     }
+}
+
+/// A rectangle on the view, in pixels.
+struct ViewRect {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    void add(host::Vec2 p) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    void add(const ViewRect& r) {
+        add(host::Vec2{r.x0, r.y0});
+        add(host::Vec2{r.x1, r.y1});
+    }
+    [[nodiscard]] bool empty() const { return x0 > x1; }
+    [[nodiscard]] double middleX() const { return (x0 + x1) / 2; }
+    [[nodiscard]] double middleY() const { return (y0 + y1) / 2; }
+};
+
+/// Where O draws (or catches) a rectangle of SIZE local units about OFFSET.
+ViewRect onView(const Object& o, host::Vec2 size, host::Vec2 offset = {}) {
+    ViewRect r;
+    const host::Affine m = o.worldMatrix();
+    for (const double sx : {-0.5, 0.5}) {
+        for (const double sy : {-0.5, 0.5}) {
+            r.add(host::Camera{}.worldToScreen(m.apply({offset.x + size.x * sx, offset.y + size.y * sy, 0})));
+        }
+    }
+    return r;
+}
+
+/// What a child sees of O: its pictures and its children's that show.
+ViewRect drawn(Object& o) {
+    ViewRect r;
+    if (!o.activeInScene()) {
+        return r;
+    }
+    if (const host::Image* img = o.findImage(); img != nullptr && img->enabled && img->color.a > 0) {
+        r.add(onView(o, img->size));
+    }
+    for (const auto& child : o.children()) {
+        if (const ViewRect c = drawn(*child); !c.empty()) {
+            r.add(c);
+        }
+    }
+    return r;
+}
+
+/// The game's own locations, as a child plays them.
+class CharacterPlacementInLocationsTest : public testkit::SceneTest {
+protected:
+    CharacterPlacementInLocationsTest() : SceneTest({}, "../../scenes") {}
+};
+
+TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheSceneDrawsIt) {
+    // Neighbours whose colliders overlap so far that a kid over one also touches the other, and
+    // Box2D's order of the two contacts decides where it sits.
+    const std::vector<std::pair<std::string, std::string>> overlapping = {
+        {"Selection 1", "chair5"}, {"Selection 1", "chair6"}, {"Selection 1", "side2"}};
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(PLAYTOWN_TEST_DIR "/../scenes")) {
+        const std::string scene = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || scene == "game") {
+            continue;
+        }
+        for (const std::string& place : kPlaces) {
+            if (place == "liftch" || place == "skate" || place == "slide") {
+                continue; // not a seat: nothing lands a kid on it
+            }
+            load(scene);
+            Object* seat = engine.find(place);
+            Object* kid = engine.find("Boy1");
+            if (seat == nullptr || kid == nullptr || seat->findBox() == nullptr ||
+                std::find(overlapping.begin(), overlapping.end(), std::pair{scene, place}) !=
+                    overlapping.end()) {
+                continue;
+            }
+            SCOPED_TRACE(scene + ": " + place);
+            // A finger carries the kid over the middle of the place and lets it go there; the first
+            // carry finds where the kid's body lies under the finger, the second centres it.
+            const ViewRect catches = onView(*seat, seat->findBox()->size, seat->findBox()->offset);
+            const auto dropAt = [&](double x, double y) {
+                const Vec3 w = engine.camera().screenToWorld({x, y, 100});
+                drop("Boy1", w.x, w.y);
+            };
+            dropAt(catches.middleX(), catches.middleY());
+            const ViewRect body = onView(*kid, kid->findBox()->size, kid->findBox()->offset);
+            dropAt(catches.middleX(), catches.middleY() - (body.middleY() - catches.middleY()));
+            step(2);
+
+            if (kid->parent() != seat) {
+                ADD_FAILURE() << "it sits on "
+                              << (kid->parent() != nullptr ? kid->parent()->path() : "nothing");
+                continue;
+            }
+            // Over the place's own picture (a ski or a skate glides on with it), else over what
+            // catches it: across its width, and reaching into it from above or below.
+            const host::Image* picture = seat->findImage();
+            const ViewRect seen = picture != nullptr ? onView(*seat, picture->size) : catches;
+            const ViewRect kidSeen = drawn(*kid);
+            EXPECT_GE(kidSeen.middleX(), seen.x0) << "left of its place";
+            EXPECT_LE(kidSeen.middleX(), seen.x1) << "right of its place";
+            EXPECT_LT(kidSeen.y0, seen.y1) << "below its place";
+            EXPECT_GT(kidSeen.y1, seen.y0) << "above its place";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no place found in the game's scenes";
 }
 
 } // namespace
