@@ -3,8 +3,8 @@
 // under the host, a bare Box2D world stepping the same bodies with the host's settings.
 
 #include "app/Scripts.h"
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>

@@ -1,8 +1,8 @@
 // The host's own work under load: a character dragged through a furnished room (every drag move
 // releases the empty seats), and the timer queue with many calls pending.
 
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // laid out flat under one canvas or in chains 32 deep, with nothing else in the scene. A frame
 // should cost what moves, so these should cost next to nothing and the same either way.
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <benchmark/benchmark.h>
 

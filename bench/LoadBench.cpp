@@ -1,7 +1,7 @@
 // How long the game's own scenes take to build from their files (parse, templates, wiring), and
 // how long a frame of the biggest location takes with its scripts and physics live.
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <benchmark/benchmark.h>
 

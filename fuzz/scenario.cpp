@@ -3,8 +3,8 @@
 
 #include "app/Runner.h"
 #include "app/Scripts.h"
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,9 +3,9 @@
 
 #include "app/Scripts.h"
 #include "host/Fault.h"
-#include "host/Loader.h"
 #include "host/Object.h"
 #include "host/Registry.h"
+#include "host/internal/Loader.h"
 
 #include <cstdint>
 #include <cstdio>

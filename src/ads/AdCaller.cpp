@@ -2,7 +2,7 @@
 
 #include "ads/AdMob.h"
 #include "ads/AppOpenAdManager.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace ads {
 

@@ -2,7 +2,7 @@
 
 #include "ads/FamiliesMode.h"
 #include "ads/RewardedVideoAdCaller.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ template <class... Args>
 std::function<void(Args...)> entry(std::shared_ptr<AdMob> self, const char* name,
                                    void (AdMob::*handler)(Args...)) {
     // The engine is taken now, on the main thread; its SDK, which reports the event, dies with it.
-    host::Engine* engine = &self->engine();
+    host::Services* engine = &self->engine();
     return [engine, self = std::move(self), name, handler](Args... args) {
         engine->guarded(self.get(), name, [&] { (self.get()->*handler)(args...); });
     };

@@ -10,7 +10,7 @@
 // so every operation takes the service's lock. Only an earned reward's message to a scene object
 // waits for the main thread.
 
-#include "host/AdSdk.h"
+#include "host/Ads.h"
 #include "host/Registry.h"
 
 #include <cstdint>

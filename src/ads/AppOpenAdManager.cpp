@@ -1,7 +1,7 @@
 #include "ads/AppOpenAdManager.h"
 
 #include "ads/FamiliesMode.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <functional>
 #include <utility>
@@ -26,7 +26,7 @@ constexpr double kFirstShowSeconds = 2.5;
 /// entry ENTRY of the manager. Both ends are held weakly, so an advert and its manager do not keep
 /// each other alive; a manager that is gone by then does nothing more.
 std::function<void()>
-handler(host::Engine& engine, const std::weak_ptr<AppOpenAdManager>& manager,
+handler(host::Services& engine, const std::weak_ptr<AppOpenAdManager>& manager,
         const std::weak_ptr<host::AppOpenAd>& advert, std::optional<bool> flag, const char* entry,
         std::function<void(AppOpenAdManager&, const std::shared_ptr<host::AppOpenAd>&)> work) {
     return [engine = &engine, manager, advert, flag, entry, work = std::move(work)] {

@@ -16,7 +16,7 @@
 // While an advert of the manager is on screen a show attempt only logs "ISShowingAd", also in
 // the frame before its presentation is reported, so the advert on screen is never shown twice.
 
-#include "host/AdSdk.h"
+#include "host/Ads.h"
 #include "host/Registry.h"
 
 #include <atomic>

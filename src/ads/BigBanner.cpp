@@ -1,7 +1,7 @@
 #include "ads/BigBanner.h"
 
 #include "ads/FamiliesMode.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace ads {
 

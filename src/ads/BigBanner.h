@@ -7,7 +7,7 @@
 // Only the main thread touches the slots: the one event handler, which the SDK runs on its worker
 // thread, writes nothing but a log line.
 
-#include "host/AdSdk.h"
+#include "host/Ads.h"
 #include "host/Registry.h"
 
 #include <memory>

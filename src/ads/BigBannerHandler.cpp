@@ -1,7 +1,7 @@
 #include "ads/BigBannerHandler.h"
 
 #include "ads/BigBanner.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace ads {
 

@@ -2,7 +2,7 @@
 
 #include "ads/AdMob.h"
 #include "ads/BigBanner.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace ads {
 
@@ -11,16 +11,16 @@ PLAYTOWN_CLASS(FamiliesMode) {
     PLAYTOWN_METHOD(Toggle);
 }
 
-bool FamiliesMode::on(host::Engine& engine) {
+bool FamiliesMode::on(host::Services& engine) {
     return engine.store().get(kKey) != 0;
 }
 
-void FamiliesMode::apply(host::Engine& engine) {
+void FamiliesMode::apply(host::Services& engine) {
     const bool families = on(engine);
     engine.ads().setRequestConfiguration({families, families});
 }
 
-bool FamiliesMode::fullScreenAllowed(host::Engine& engine) {
+bool FamiliesMode::fullScreenAllowed(host::Services& engine) {
     if (!on(engine)) {
         return true;
     }

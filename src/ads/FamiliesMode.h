@@ -31,16 +31,16 @@ public:
     void Toggle();
 
     /// The setting is on.
-    static bool on(host::Engine& engine);
+    static bool on(host::Services& engine);
     /// Hands the setting to the SDK's request configuration; the ad scripts call it before they
     /// request anything.
-    static void apply(host::Engine& engine);
+    static void apply(host::Services& engine);
 
     /// Seconds of play before the first full-screen advert, and between two, while it is on.
     static constexpr double kQuietStartSeconds = 60;
     static constexpr double kSpacingSeconds = 180;
     /// A full-screen advert may come up now: always while the setting is off.
-    static bool fullScreenAllowed(host::Engine& engine);
+    static bool fullScreenAllowed(host::Services& engine);
 
 private:
     void onEnable() override;

@@ -6,8 +6,8 @@
 // lists), and each position an animation keys for the object or one of its parents (a list slid
 // open, a bar slid away).
 
-#include "host/AdSdk.h"
-#include "host/Loader.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Loader.h"
 
 #include <optional>
 #include <string>

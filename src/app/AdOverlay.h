@@ -13,7 +13,7 @@
 // a phone).
 
 #include "app/RenderOverlay.h"
-#include "host/AdSdk.h"
+#include "host/internal/AdSdk.h"
 
 #include <SDL.h>
 

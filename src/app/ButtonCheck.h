@@ -7,7 +7,7 @@
 // of the sound manager, is an answer. One line a silent button:
 //   SCENE: PATH: makes no sound when pressed
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <string>
 #include <vector>

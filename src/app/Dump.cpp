@@ -1,8 +1,8 @@
 #include "app/Dump.h"
 
-#include "host/ComponentKeys.h"
-#include "host/FieldKinds.h"
 #include "host/Registry.h"
+#include "host/internal/ComponentKeys.h"
+#include "host/internal/FieldKinds.h"
 
 #include <cmath>
 

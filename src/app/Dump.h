@@ -3,8 +3,8 @@
 // The JSON lines that `print` writes: the state of one object, of the name slots, the score,
 // the settings store. Every number a script registered as an integer field is dumped by name.
 
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 #include <nlohmann/json.hpp>
 

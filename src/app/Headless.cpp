@@ -8,9 +8,9 @@
 #include "app/PlaceCheck.h"
 #include "app/Runner.h"
 #include "app/TargetSize.h"
-#include "host/AdSdk.h"
-#include "host/Engine.h"
 #include "host/Fault.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Engine.h"
 
 #include <algorithm>
 #include <fstream>

@@ -5,7 +5,7 @@
 // plain screen of words (`ProblemScreen`) instead of a game of placeholders; a headless run
 // writes it to standard error and exits non-zero.
 
-#include "host/Loader.h"
+#include "host/internal/Loader.h"
 
 #include <optional>
 #include <string>

@@ -8,7 +8,7 @@
 // location locked behind a video on the map is locked in every places panel by a lock of the same
 // name (the store keeps an opened lock by its name), and only there.
 
-#include "host/Loader.h"
+#include "host/internal/Loader.h"
 
 #include <set>
 #include <string>

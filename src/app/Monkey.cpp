@@ -1,10 +1,10 @@
 #include "app/Monkey.h"
 
-#include "host/AdSdk.h"
 #include "host/Behaviour.h"
 #include "host/Components.h"
 #include "host/Fault.h"
 #include "host/Registry.h"
+#include "host/internal/AdSdk.h"
 
 #include <nlohmann/json.hpp>
 

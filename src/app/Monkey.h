@@ -6,7 +6,7 @@
 // the network lost and found, adverts closed or watched to the end. Simulated time passes between
 // events. At the end one JSON line tells what happened (`MonkeyReport::json`).
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <cstdint>
 #include <map>

@@ -6,7 +6,7 @@
 // keypad's keys (Escape shuts it through the host's back, `Input::back`).
 
 #include "app/RenderOverlay.h"
-#include "host/ParentalGate.h"
+#include "host/internal/ParentalGate.h"
 
 #include <SDL.h>
 

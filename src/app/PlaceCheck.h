@@ -12,7 +12,7 @@
 //   SCENE: PLACE: WHAT does not come to rest on screen (it is at X,Y)
 //   SCENE: WHAT let go at X,Y does not come to rest on screen (it is at X,Y)
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "ads/AppOpenAdManager.h"
 #include "frame/ScoreText.h"
 #include "frame/StaticVariable.h"
-#include "host/AdSdk.h"
+#include "host/internal/AdSdk.h"
 
 #include <cmath>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "app/Recorder.h"
 
-#include "host/AdSdk.h"
-#include "host/Engine.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Engine.h"
 
 #include <algorithm>
 #include <cmath>

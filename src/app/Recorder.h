@@ -9,8 +9,8 @@
 // flushed as it is written, so a session that ends in a crash keeps what led to it.
 
 #include "app/RenderOverlay.h"
-#include "host/Input.h"
 #include "host/Platform.h"
+#include "host/internal/Input.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -9,7 +9,7 @@
 // a spray does. They advance one frame of 1/60 s after every engine frame and are drawn
 // where their object stands in the drawing order.
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <SDL.h>
 

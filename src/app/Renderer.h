@@ -9,7 +9,7 @@
 
 #include "app/RenderOverlay.h"
 #include "app/RenderParticles.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

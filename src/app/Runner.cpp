@@ -1,8 +1,8 @@
 #include "app/Runner.h"
 
 #include "app/Print.h"
-#include "host/AdSdk.h"
 #include "host/Fault.h"
+#include "host/internal/AdSdk.h"
 
 #include <cmath>
 #include <functional>

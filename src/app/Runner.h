@@ -4,7 +4,7 @@
 // engine in simulated time. Used by `--headless --script` and, with a drawing hook after every
 // frame, by the window front end's `--script ... --screenshot`.
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <functional>
 #include <iosfwd>

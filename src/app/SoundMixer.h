@@ -9,7 +9,7 @@
 // Without an audio device the mixer stays silent and the game runs as usual.
 
 #include "host/Components.h"
-#include "host/Platform.h"
+#include "host/internal/Audio.h"
 
 #include <SDL_mixer.h>
 

@@ -7,8 +7,8 @@
 // is measured by its children's alone; one without any picture is nothing a child takes). So a
 // picture that must stay small keeps a wider target by an invisible picture of its own around it.
 
-#include "host/AdSdk.h"
-#include "host/Loader.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Loader.h"
 
 #include <string>
 #include <vector>

@@ -11,7 +11,7 @@
 // down outside the view, in the letterbox bars on any edge, does nothing.
 
 #include "app/RenderOverlay.h"
-#include "host/Input.h"
+#include "host/internal/Input.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "app/WindowAssets.h"
 
-#include "host/FieldKinds.h"
+#include "host/internal/FieldKinds.h"
 
 #include <algorithm>
 #include <array>

@@ -14,7 +14,7 @@
 #include "app/Renderer.h"
 #include "app/SoundMixer.h"
 #include "app/TouchInput.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "characters/Character.h"
 
 #include "frame/StaticVariable.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <algorithm>
 #include <array>
@@ -464,13 +464,13 @@ void seatOn(Character& c, const PlaceRule& rule) {
 
 /// From now on OTHER's colliders and the character's never touch.
 void passThrough(Character& c, const Object& other) {
-    host::Physics& physics = c.engine().physics();
+    host::Services& engine = c.engine();
     const host::Collider& own = c.object().box();
     const std::array<const host::Collider*, 2> colliders = {other.findBox(), other.findCircle()};
     bool any = false;
     for (const host::Collider* collider : colliders) {
         if (collider != nullptr) {
-            physics.ignore(*collider, own);
+            engine.ignoreContacts(*collider, own);
             any = true;
         }
     }
@@ -508,7 +508,7 @@ void Character::onCollisionEnter(Object& other) {
 // ---- the group menu ----
 
 void Character::OnbtnClick() {
-    const Object* selected = engine().input().selected();
+    const Object* selected = engine().selected();
     if (selected == nullptr) {
         throw host::Fault("no object is selected");
     }

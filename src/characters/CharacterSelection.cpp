@@ -1,6 +1,6 @@
 #include "characters/CharacterSelection.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <array>
 #include <string>
@@ -54,7 +54,7 @@ void putOn(const RefList& group, int size, int chosen) {
 } // namespace
 
 void CharacterSelection::OnBtnCLick() {
-    const host::Object* selected = engine().input().selected();
+    const host::Object* selected = engine().selected();
     if (selected == nullptr) {
         throw host::Fault("no object is selected");
     }

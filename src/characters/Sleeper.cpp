@@ -1,7 +1,7 @@
 #include "characters/Sleeper.h"
 
 #include "characters/Character.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace characters {
 

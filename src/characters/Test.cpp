@@ -2,7 +2,7 @@
 
 #include "characters/Character.h"
 #include "frame/StaticVariable.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <array>
 #include <optional>

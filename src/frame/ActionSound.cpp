@@ -1,7 +1,7 @@
 #include "frame/ActionSound.h"
 
 #include "frame/SoundManager.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "frame/ClockDigital.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace frame {
 

@@ -4,7 +4,7 @@
 #include "ads/AppOpenAdManager.h"
 #include "frame/StaticVariable.h"
 #include "host/Camera.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <array>
 #include <cctype>
@@ -68,7 +68,7 @@ std::string NextScene::storePage(const std::string& path, const std::string& id)
 }
 
 void NextScene::OnBtnClick() {
-    host::Object* selected = engine().input().selected();
+    host::Object* selected = engine().selected();
     if (selected == nullptr) {
         throw host::Fault("no object is selected");
     }

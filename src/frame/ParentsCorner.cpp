@@ -1,6 +1,6 @@
 #include "frame/ParentsCorner.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace frame {
 
@@ -32,7 +32,7 @@ void ParentsCorner::Open() {
 
 void ParentsCorner::showPanel() {
     panel->setActive(true);
-    host::SettingsStore& store = engine().store();
+    host::Settings& store = engine().store();
     store.checkWritable();
     notice->text = noticeText(store.saveProblem());
 }

@@ -1,6 +1,6 @@
 #include "frame/PressRelay.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace frame {
 
@@ -15,7 +15,7 @@ void PressRelay::Press() {
         pressed.push_back(&*targets[i]);
     }
     for (host::Object* target : pressed) {
-        engine().input().press(*target);
+        engine().press(*target);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "frame/ScoreText.h"
 
-#include "host/Engine.h"
 #include "host/Object.h"
+#include "host/Services.h"
 
 #include <string>
 

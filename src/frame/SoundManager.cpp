@@ -1,6 +1,6 @@
 #include "frame/SoundManager.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace frame {
 
@@ -27,7 +27,7 @@ PLAYTOWN_CLASS(SoundManager) {
     PLAYTOWN_CLASS_WIDE(_instance);
 }
 
-SoundManager* SoundManager::instance(host::Engine& e) {
+SoundManager* SoundManager::instance(host::Services& e) {
     auto& _instance = e.classWide<SoundManager>()._instance;
     if (!_instance) {
         if (auto* found = e.findScript<SoundManager>()) {
@@ -50,16 +50,16 @@ void SoundManager::awake() {
     }
 }
 
-bool SoundManager::switchOn(host::Engine& e, const char* key) {
+bool SoundManager::switchOn(host::Services& e, const char* key) {
     return !e.store().has(key) || e.store().get(key) != 0;
 }
 
-void SoundManager::setSwitch(host::Engine& e, const char* key, bool on) {
+void SoundManager::setSwitch(host::Services& e, const char* key, bool on) {
     e.store().set(key, on ? 1 : 0);
     if (SoundManager* manager = instance(e)) {
         manager->applySwitches();
     } else {
-        e.audio().setAudible(switchOn(e, kMusicKey), switchOn(e, kSoundsKey));
+        e.setAudible(switchOn(e, kMusicKey), switchOn(e, kSoundsKey));
     }
 }
 
@@ -69,7 +69,7 @@ void SoundManager::applySwitches() {
     if (Background) {
         Background->music = true;
     }
-    engine().audio().setAudible(music != 0, sounds != 0);
+    engine().setAudible(music != 0, sounds != 0);
 }
 
 void SoundManager::SetBackgroundMusicVolume(double volume) {

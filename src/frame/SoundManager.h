@@ -37,14 +37,14 @@ public:
     static constexpr const char* kMusicKey = "music";
     static constexpr const char* kSoundsKey = "sounds";
     /// The switch KEY of the store: on unless it was stored as 0.
-    static bool switchOn(host::Engine& engine, const char* key);
+    static bool switchOn(host::Services& engine, const char* key);
     /// Stores switch KEY as ON and applies both switches at once, through the one sound manager
     /// when there is one (and to the game's sounds in any case).
-    static void setSwitch(host::Engine& engine, const char* key, bool on);
+    static void setSwitch(host::Services& engine, const char* key, bool on);
 
     /// The one live sound manager: if none is stored yet, the first live one of the loaded
     /// scenes, whose object is then kept across scene loads. Null when there is none.
-    static SoundManager* instance(host::Engine& engine);
+    static SoundManager* instance(host::Services& engine);
     struct ClassWide {
         std::shared_ptr<SoundManager> _instance; ///< the one sound manager of the run
     };

@@ -1,8 +1,8 @@
 #include "frame/SoundSwitch.h"
 
 #include "frame/SoundManager.h"
-#include "host/Engine.h"
 #include "host/Fault.h"
+#include "host/Services.h"
 
 namespace frame {
 

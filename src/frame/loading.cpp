@@ -1,8 +1,8 @@
 #include "frame/loading.h"
 
 #include "ads/AdMob.h"
-#include "host/Engine.h"
 #include "host/Object.h"
+#include "host/Services.h"
 
 namespace frame {
 

@@ -1,9 +1,9 @@
 #include "host/Behaviour.h"
 
-#include "host/Engine.h"
 #include "host/Fault.h"
 #include "host/Object.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 namespace host {
 
@@ -38,22 +38,26 @@ void Behaviour::setEnabled(bool on) {
     enabled_ = on;
     if (live) {
         if (on) {
-            engine().scriptEnabled(*this);
+            runningIn().scriptEnabled(*this);
         } else {
-            engine().scriptDisabled(*this);
+            runningIn().scriptDisabled(*this);
         }
     }
 }
 
 void Behaviour::invoke(std::string_view method, double seconds) {
-    engine().invoke(*this, method, seconds);
+    runningIn().invoke(*this, method, seconds);
 }
 
 void Behaviour::startSequence(std::string_view name, Sequence sequence) {
-    engine().startSequence(*this, name, std::move(sequence));
+    runningIn().startSequence(*this, name, std::move(sequence));
 }
 
-Engine& Behaviour::engine() const {
+Services& Behaviour::engine() const {
+    return runningIn();
+}
+
+Engine& Behaviour::runningIn() const {
     if (auto e = engine_.lock()) {
         return **e;
     }

@@ -10,6 +10,7 @@ namespace host {
 
 class Engine;
 class Object;
+class Services;
 struct ClassInfo;
 
 /// A behaviour script: a component with hooks that the host calls. Scripts override the
@@ -39,10 +40,10 @@ public:
     void invoke(std::string_view method, double seconds);
     /// Starts a timed sequence: it runs now up to its first wait.
     void startSequence(std::string_view name, Sequence sequence);
-    /// The engine whose scene holds the script's object; faults for a script that was never
-    /// placed in a scene or that outlived its engine.
-    Engine& engine() const;
-    /// The class-wide state of script class T in this script's engine run.
+    /// What the script asks of the engine whose scene holds its object (host/Services.h); faults
+    /// for a script that was never placed in a scene or that outlived its engine.
+    Services& engine() const;
+    /// The class-wide state of script class T in this script's engine run (host/Services.h).
     template <class T> typename T::ClassWide& classWide() const;
 
 private:
@@ -50,6 +51,9 @@ private:
     friend class Input;
     friend class Object;
     friend struct ClassInfo;
+
+    /// The engine itself, for the host's own calls.
+    Engine& runningIn() const;
 
     /// Once, when its object is first active in the scene (on or off).
     virtual void awake() {}

@@ -1,6 +1,6 @@
 #include "host/Components.h"
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <atomic>
 

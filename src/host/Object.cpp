@@ -1,9 +1,9 @@
 #include "host/Object.h"
 
-#include "host/Engine.h"
 #include "host/Fault.h"
-#include "host/Physics.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
+#include "host/internal/Physics.h"
 
 #include <algorithm>
 

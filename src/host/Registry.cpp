@@ -1,6 +1,6 @@
 #include "host/Registry.h"
 
-#include "host/FieldKinds.h"
+#include "host/internal/FieldKinds.h"
 
 #include <atomic>
 #include <cassert>

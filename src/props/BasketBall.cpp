@@ -1,7 +1,7 @@
 #include "props/BasketBall.h"
 
 #include "frame/ScoreText.h"
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <array>
 
@@ -37,7 +37,7 @@ void ballBack(BasketBall& b, int member) {
 } // namespace
 
 void BasketBall::OnBtnCLick() {
-    const host::Object* selected = engine().input().selected();
+    const host::Object* selected = engine().selected();
     if (selected == nullptr) {
         throw host::Fault("no object is selected");
     }

@@ -1,6 +1,6 @@
 #include "props/Buttons.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 #include "props/Eating.h"
 #include "props/ItemInHand1.h"
 
@@ -169,7 +169,7 @@ const Buttons::Row Buttons::kRows[] = {
 };
 
 void Buttons::OnBtnClick() {
-    const Object* selected = engine().input().selected();
+    const Object* selected = engine().selected();
     if (selected == nullptr) {
         throw host::Fault("no object is selected");
     }

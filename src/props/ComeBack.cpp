@@ -1,6 +1,6 @@
 #include "props/ComeBack.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace props {
 

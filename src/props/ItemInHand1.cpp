@@ -1,6 +1,6 @@
 #include "props/ItemInHand1.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <algorithm>
 #include <charconv>
@@ -135,7 +135,7 @@ void ItemInHand1::onCollisionEnter(Object& other) {
         self.setParent(&other, true);
     }
     if (player && (otherTag == "Player" || otherTag == "chair" || otherTag == "item")) {
-        engine().physics().ignore(colliderOf(other), colliderOf(self));
+        engine().ignoreContacts(colliderOf(other), colliderOf(self));
     }
     if (player) {
         if (const auto slot = slotOf(otherName, "handcol", kHandSlots)) {

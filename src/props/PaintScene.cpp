@@ -1,6 +1,6 @@
 #include "props/PaintScene.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <array>
 #include <optional>
@@ -50,7 +50,7 @@ void PaintScene::onEndDrag() {
 void PaintScene::onCollisionEnter(host::Object& other) {
     host::Object& self = object();
     if (self.tag() == "Player" && other.tag() == "Player") {
-        engine().physics().ignore(other.collider(), self.collider());
+        engine().ignoreContacts(other.collider(), self.collider());
     }
     for (int n = 1; n <= kCans; ++n) {
         if (self.name() != "spry" + std::to_string(n) || other.name() != "paint" + std::to_string(n)) {

@@ -1,6 +1,6 @@
 #include "props/Particles.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 namespace props {
 
@@ -21,7 +21,7 @@ void Particles::GETTRUE() {
 }
 
 void Particles::OnBtnCLick() {
-    const host::Object* selected = engine().input().selected();
+    const host::Object* selected = engine().selected();
     if (selected == nullptr || selected->name() != "Button") {
         return;
     }

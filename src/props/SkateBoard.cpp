@@ -1,6 +1,6 @@
 #include "props/SkateBoard.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <array>
 
@@ -83,7 +83,7 @@ void SkateBoard::onCollisionEnter(host::Object& other) {
     }
     for (const char* tag : kBoardTags) {
         if (self.tag() == tag && other.tag() == "Player") {
-            engine().physics().ignore(other.collider(), self.collider());
+            engine().ignoreContacts(other.collider(), self.collider());
         }
     }
 }

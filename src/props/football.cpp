@@ -1,6 +1,6 @@
 #include "props/football.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <array>
 
@@ -32,7 +32,7 @@ void football::onCollisionEnter(host::Object& other) {
     }
     for (const char* tag : kPassedThrough) {
         if (self.name() == "ball" && other.tag() == tag) {
-            engine().physics().ignore(other.collider(), self.collider());
+            engine().ignoreContacts(other.collider(), self.collider());
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "props/juicer.h"
 
-#include "host/Engine.h"
+#include "host/Services.h"
 
 #include <iterator>
 #include <string>

@@ -10,8 +10,8 @@
 #include "ads/AppOpenAdManager.h"
 #include "ads/BigBanner.h"
 #include "ads/RewardedVideoAdCaller.h"
-#include "host/AdSdk.h"
-#include "host/Engine.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

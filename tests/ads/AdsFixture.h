@@ -5,8 +5,8 @@
 
 #include "ads/AdMob.h"
 #include "ads/BigBanner.h"
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "WindowTestKit.h"
 
-#include "host/Engine.h"
 #include "host/Log.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

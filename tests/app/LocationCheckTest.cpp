@@ -3,7 +3,7 @@
 
 #include "app/LocationCheck.h"
 #include "frame/NextScene.h"
-#include "host/Loader.h"
+#include "host/internal/Loader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "ads/AppOpenAdManager.h"
 #include "frame/ScoreText.h"
 #include "frame/StaticVariable.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "app/Dump.h"
 #include "app/Options.h"
 #include "app/Runner.h"
-#include "host/Engine.h"
 #include "host/Log.h"
 #include "host/Object.h"
-#include "host/Store.h"
+#include "host/internal/Engine.h"
+#include "host/internal/Store.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/Runner.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "WindowTestKit.h"
 
 #include "app/ParentalGate.h"
-#include "host/AdSdk.h"
+#include "host/internal/AdSdk.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "app/WindowFrontEnd.h"
 #include "host/Behaviour.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -164,10 +164,7 @@ public:
 
 private:
     void onBeginDrag() override { ++begins; }
-    void onDrag() override {
-        const host::Vec2 p = engine().input().pointerPosition();
-        object().setWorldPosition(engine().camera().screenToWorld({p.x, p.y, 100}));
-    }
+    void onDrag() override { object().setWorldPosition(engine().dragFollowPoint()); }
     void onEndDrag() override { ++ends; }
 };
 

@@ -5,7 +5,7 @@
 
 #include "characters/Character.h"
 #include "frame/StaticVariable.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 #include "support/SceneTest.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // one member past its group size, and every button of the screen exists, with a few lookalikes.
 
 #include "characters/CharacterSelection.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 #include "support/SceneTest.h"
 
 #include <gtest/gtest.h>

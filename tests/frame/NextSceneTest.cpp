@@ -5,8 +5,8 @@
 #include "ads/AppOpenAdManager.h"
 #include "frame/StaticVariable.h"
 #include "frame/loading.h"
-#include "host/AdSdk.h"
-#include "host/Engine.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "frame/ParentsCorner.h"
 #include "frame/SoundManager.h"
-#include "host/AdSdk.h"
-#include "host/Engine.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

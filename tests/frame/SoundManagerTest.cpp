@@ -2,7 +2,7 @@
 // music goes on across scene loads.
 
 #include "frame/SoundManager.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

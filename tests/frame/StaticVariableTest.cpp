@@ -2,7 +2,7 @@
 // StaticVariable script neither fills nor empties them, and they outlive every scene load.
 
 #include "frame/StaticVariable.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

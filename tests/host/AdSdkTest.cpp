@@ -2,9 +2,9 @@
 // started, reports come from the worker thread and are handed over within the frame, full-screen
 // adverts pause the app and resume it before their closing is reported.
 
-#include "host/AdSdk.h"
-#include "host/Engine.h"
+#include "host/internal/AdSdk.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

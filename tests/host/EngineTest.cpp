@@ -1,6 +1,6 @@
 // The engine's lifecycle, timed calls, sequences, faults and scene loads, on objects built in code.
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 #include "host/Registry.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,13 @@
 // Presses and drags: hit tests in drawing order, drag routing up to the first drag behaviour,
 // one drag per pointer, and the pointer position seen by the drag being delivered.
 
-#include "host/AdSdk.h"
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -18,9 +20,10 @@ public:
 private:
     void onBeginDrag() override { seen.push_back(object().name() + ".begin"); }
     void onDrag() override {
-        const host::Vec2 p = engine().input().pointerPosition();
-        seen.push_back(object().name() + ".move " + std::to_string(int(p.x)) + "," +
-                       std::to_string(int(p.y)));
+        // The pointer driving this drag, back on the screen from where the drag follows it.
+        const host::Vec2 p = host::Camera{}.worldToScreen(engine().dragFollowPoint());
+        seen.push_back(object().name() + ".move " + std::to_string(std::lround(p.x)) + "," +
+                       std::to_string(std::lround(p.y)));
     }
     void onEndDrag() override { seen.push_back(object().name() + ".end"); }
 };

@@ -1,4 +1,4 @@
-#include "host/Loader.h"
+#include "host/internal/Loader.h"
 #include "host/Fault.h"
 #include "host/Object.h"
 #include "host/Registry.h"

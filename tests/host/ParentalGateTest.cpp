@@ -2,9 +2,9 @@
 // right answer runs what waits behind it; a wrong one closes the gate and keeps it shut for 30
 // seconds; the close key shuts it without that lock.
 
-#include "host/ParentalGate.h"
+#include "host/internal/ParentalGate.h"
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Physics on Box2D: first contacts after the step, ignored pairs, freeze bits, colliders going
 // off and on, sleeping bodies moved by scripts, and objects destroyed around contacts.
 
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The settings store on real files in a scratch folder.
 
-#include "host/Store.h"
+#include "host/internal/Store.h"
 #include "host/Log.h"
 
 #include <gtest/gtest.h>

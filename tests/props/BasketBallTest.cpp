@@ -5,7 +5,7 @@
 
 #include "props/BasketBall.h"
 #include "frame/ScoreText.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include "support/SceneTest.h"
 

@@ -6,7 +6,7 @@
 // it), one button per row name bound to it, and "Bare", an instance with only `open` wired.
 
 #include "props/Buttons.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 #include "props/Eating.h"
 #include "props/ItemInHand1.h"
 

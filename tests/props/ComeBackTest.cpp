@@ -5,7 +5,7 @@
 // the jug, and a table to carry things to.
 
 #include "props/ComeBack.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include "support/SceneTest.h"
 

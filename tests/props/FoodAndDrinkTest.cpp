@@ -5,7 +5,7 @@
 // fruit above it, four glasses of four fills each on the bottom row, and a "Broken" group of a
 // glass and a jug whose wiring lacks something.
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 #include "props/Eating.h"
 #include "props/juicer.h"
 

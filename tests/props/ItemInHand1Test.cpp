@@ -5,7 +5,7 @@
 // hand slots "handcol1" .. "handcol32", a row of skate slots and the floor.
 
 #include "props/ItemInHand1.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include "support/SceneTest.h"
 

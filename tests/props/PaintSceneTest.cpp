@@ -4,7 +4,7 @@
 // the eight pictures half visible in a row below them.
 
 #include "props/PaintScene.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include "support/SceneTest.h"
 

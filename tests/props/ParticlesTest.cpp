@@ -5,8 +5,8 @@
 // button "Other" is bound to the fountain's handler.
 
 #include "props/Particles.h"
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 
 #include "support/SceneTest.h"
 

@@ -5,7 +5,7 @@
 // steps, a ball and the floor "col".
 
 #include "props/SkateBoard.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include "support/SceneTest.h"
 

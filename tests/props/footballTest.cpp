@@ -3,7 +3,7 @@
 // tests/fixtures/scenes/props2_balls.json: the ball above a character "Kid", the floor "col" below.
 
 #include "props/football.h"
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include "support/SceneTest.h"
 

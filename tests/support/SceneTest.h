@@ -4,7 +4,7 @@
 // hand, and the few things a test does to a scene the way a child or the game would (find an
 // object, carry something and let it go, run frames).
 
-#include "host/Engine.h"
+#include "host/internal/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "app/Scripts.h"
 #include "app/WindowFrontEnd.h"
 #include "app/web/WebPlatform.h"
-#include "host/AdSdk.h"
 #include "host/Registry.h"
+#include "host/internal/AdSdk.h"
 
 #include <emscripten.h>
 

@@ -1,10 +1,10 @@
-#include "host/Loader.h"
+#include "host/internal/Loader.h"
 
-#include "host/ComponentKeys.h"
 #include "host/Fault.h"
-#include "host/FieldKinds.h"
 #include "host/Object.h"
 #include "host/Registry.h"
+#include "host/internal/ComponentKeys.h"
+#include "host/internal/FieldKinds.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
-#include "host/Physics.h"
+#include "host/internal/Physics.h"
 
-#include "host/Engine.h"
 #include "host/Object.h"
+#include "host/internal/Engine.h"
 
 #include <box2d/box2d.h>
 

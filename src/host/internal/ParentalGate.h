@@ -11,6 +11,7 @@
 // agree on its keys: a tap while it shows goes to it and never to the game underneath.
 
 #include "host/Math.h"
+#include "host/internal/Private.h"
 
 #include <cstdint>
 #include <functional>

@@ -9,10 +9,12 @@
 #include "host/Object.h"
 #include "host/Ref.h"
 #include "host/Registry.h"
+#include "host/internal/Private.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ struct FieldKindInfo {
 const FieldKindInfo& fieldKindInfo(FieldKind kind);
 
 /// What a number of a scene file means, for the bounds it must keep.
-enum class Quantity {
+enum class Quantity : std::uint8_t {
     Position,     ///< an object's local position, a collider's offset (local units)
     Rotation,     ///< degrees
     Scale,        ///< an object's scale, each axis
@@ -84,27 +86,27 @@ enum class Quantity {
 /// objects, with templates based on each other at most `kMaxTemplateDepth` deep.
 struct NumberBounds {
     Quantity quantity;
+    bool magnitude; ///< bounds |value|, sign free
+    bool zeroToo;   ///< 0 passes besides the range
     double min;
     double max;
-    bool magnitude;    ///< bounds |value|, sign free
-    bool zeroToo;      ///< 0 passes besides the range
     const char* words; ///< the range in a message
 };
 
 inline constexpr NumberBounds kNumberBounds[] = {
-    {Quantity::Position, -100'000, 100'000, false, false, "from -100000 to 100000"},
-    {Quantity::Rotation, -100'000, 100'000, false, false, "from -100000 to 100000 degrees"},
-    {Quantity::Scale, 0.0001, 10'000, true, false, "of a size from 0.0001 to 10000"},
-    {Quantity::KeyScale, 0.0001, 10'000, true, true, "0, or of a size from 0.0001 to 10000"},
-    {Quantity::ColliderSize, 0.01, 100'000, false, false, "from 0.01 to 100000"},
-    {Quantity::PictureSize, 0, 100'000, false, false, "from 0 to 100000"},
-    {Quantity::StateLength, 0.001, 86'400, false, false, "from 0.001 to 86400 seconds"},
-    {Quantity::ParticleRate, 0, 10'000, false, false, "from 0 to 10000 a second"},
-    {Quantity::Seconds, 0, 86'400, false, false, "from 0 to 86400 seconds"},
-    {Quantity::Volume, 0, 1, false, false, "from 0 to 1"},
-    {Quantity::Pitch, 0.1, 10, false, false, "from 0.1 to 10"},
-    {Quantity::GravityScale, -1'000, 1'000, false, false, "from -1000 to 1000"},
-    {Quantity::ScriptNumber, -1e9, 1e9, false, false, "from -1000000000 to 1000000000"},
+    {Quantity::Position, false, false, -100'000, 100'000, "from -100000 to 100000"},
+    {Quantity::Rotation, false, false, -100'000, 100'000, "from -100000 to 100000 degrees"},
+    {Quantity::Scale, true, false, 0.0001, 10'000, "of a size from 0.0001 to 10000"},
+    {Quantity::KeyScale, true, true, 0.0001, 10'000, "0, or of a size from 0.0001 to 10000"},
+    {Quantity::ColliderSize, false, false, 0.01, 100'000, "from 0.01 to 100000"},
+    {Quantity::PictureSize, false, false, 0, 100'000, "from 0 to 100000"},
+    {Quantity::StateLength, false, false, 0.001, 86'400, "from 0.001 to 86400 seconds"},
+    {Quantity::ParticleRate, false, false, 0, 10'000, "from 0 to 10000 a second"},
+    {Quantity::Seconds, false, false, 0, 86'400, "from 0 to 86400 seconds"},
+    {Quantity::Volume, false, false, 0, 1, "from 0 to 1"},
+    {Quantity::Pitch, false, false, 0.1, 10, "from 0.1 to 10"},
+    {Quantity::GravityScale, false, false, -1'000, 1'000, "from -1000 to 1000"},
+    {Quantity::ScriptNumber, false, false, -1e9, 1e9, "from -1000000000 to 1000000000"},
 };
 
 inline constexpr double kMaxColliderOffsetRatio = 100;

@@ -1,4 +1,4 @@
-#include "host/Platform.h"
+#include "host/internal/HeadlessPlatform.h"
 
 namespace host {
 

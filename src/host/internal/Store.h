@@ -1,5 +1,9 @@
 #pragma once
 
+#include "host/internal/Private.h"
+
+#include "host/Settings.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,18 +30,18 @@ class Log;
 /// values in memory, merges them into every later write, and says why in `saveProblem()`. It
 /// reads only a regular file of bounded size: a FIFO, a device or a huge file is damage. A store
 /// file that is a symbolic link is written through: the file it leads to is replaced, the link stays.
-class SettingsStore {
+class SettingsStore final : public Settings {
 public:
     SettingsStore(std::filesystem::path file, Log& log);
     /// A missing key reads as 0.
-    [[nodiscard]] int get(const std::string& key) const;
-    [[nodiscard]] bool has(const std::string& key) const;
-    void set(const std::string& key, int value);
+    [[nodiscard]] int get(const std::string& key) const override;
+    [[nodiscard]] bool has(const std::string& key) const override;
+    void set(const std::string& key, int value) override;
     [[nodiscard]] const std::map<std::string, int>& all() const { return values_; }
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     /// Why this run's values cannot be kept on disk (the last failed write, or a damaged file that
     /// could not be moved aside), in words a parent can read; empty while every write lands.
-    [[nodiscard]] const std::string& saveProblem() const {
+    [[nodiscard]] const std::string& saveProblem() const override {
         return saveProblem_.empty() ? keepingProblem_ : saveProblem_;
     }
     /// Where the file is copied to be kept (a web page's browser storage) refused the copy: WHY in
@@ -45,7 +49,7 @@ public:
     void setKeepingProblem(std::string why) { keepingProblem_ = std::move(why); }
     /// Finds out, before any write is needed, whether the file's folder takes a file (makes the
     /// folder, creates and removes a temporary file there); what stops it becomes `saveProblem()`.
-    void checkWritable();
+    void checkWritable() override;
     /// FN runs after each write that replaced the file (a web page copies the file to the
     /// browser's own storage then).
     void afterWrite(std::function<void()> fn) { afterWrite_ = std::move(fn); }

@@ -1,4 +1,4 @@
-#include "host/Store.h"
+#include "host/internal/Store.h"
 
 #include "host/Log.h"
 

@@ -1,4 +1,4 @@
-#include "host/ParentalGate.h"
+#include "host/internal/ParentalGate.h"
 
 #include <array>
 

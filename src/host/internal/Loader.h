@@ -4,6 +4,7 @@
 // The loader builds the whole tree or nothing: a bad file throws LoadError with one message
 // `FILE: PATH: what is wrong`.
 
+#include "host/internal/Private.h"
 #include <filesystem>
 #include <memory>
 #include <string>

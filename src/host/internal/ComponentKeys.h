@@ -6,8 +6,10 @@
 // scene check's missing files and the dumps all read these tables; a new kind is its struct (with
 // `kKey` and `kName`), one entry in `ComponentKinds` and its table here.
 
+#include "host/internal/Private.h"
+
 #include "host/Components.h"
-#include "host/FieldKinds.h"
+#include "host/internal/FieldKinds.h"
 
 #include <nlohmann/json.hpp>
 

@@ -11,6 +11,7 @@
 // child rubs a spray can over its picture and each stroke counts, at most one touch a frame.
 
 #include "host/Components.h"
+#include "host/internal/Private.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,16 +9,20 @@
 // Drawing (7) is the window front end's.
 
 #include "host/Camera.h"
-#include "host/Input.h"
-#include "host/Loader.h"
 #include "host/Log.h"
 #include "host/Object.h"
-#include "host/ParentalGate.h"
-#include "host/Physics.h"
-#include "host/Platform.h"
 #include "host/Registry.h"
 #include "host/Sequence.h"
-#include "host/Store.h"
+#include "host/Services.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Audio.h"
+#include "host/internal/HeadlessPlatform.h"
+#include "host/internal/Input.h"
+#include "host/internal/Loader.h"
+#include "host/internal/ParentalGate.h"
+#include "host/internal/Physics.h"
+#include "host/internal/Private.h"
+#include "host/internal/Store.h"
 
 #include <algorithm>
 #include <array>
@@ -36,17 +40,8 @@
 
 namespace host {
 
-class AdSdk;
 class Behaviour;
 struct MethodInfo;
-
-/// The world rectangle a dragged thing stays inside; unbounded by default.
-struct DragBounds {
-    double minX = -std::numeric_limits<double>::infinity();
-    double maxX = std::numeric_limits<double>::infinity();
-    double minY = -std::numeric_limits<double>::infinity();
-    double maxY = std::numeric_limits<double>::infinity();
-};
 
 struct EngineOptions {
     /// The folders, in the order most callers give them; everything else keeps its default.
@@ -68,13 +63,13 @@ struct EngineOptions {
     bool adWorkerThread = true;
 };
 
-class Engine {
+class Engine final : public Services {
 public:
     static constexpr std::int64_t kMicrosPerSecond = 1'000'000;
     static constexpr int kFramesPerSecond = 60;
 
     explicit Engine(EngineOptions options);
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -82,17 +77,11 @@ public:
     /// outlives its engine faults instead of reaching a dead one.
     std::weak_ptr<Engine*> lifetime() const { return lifetime_; }
 
-    /// The class-wide state of script class T in this run: made for every registered class when
-    /// the engine is made (so reading it from the advertising SDK's thread looks up, never adds).
-    template <class T> typename T::ClassWide& classWide() const {
-        return *static_cast<typename T::ClassWide*>(classWideState(*ClassOf<T>::info));
-    }
-    /// The class-wide state of the class INFO in this run (null for a class without one).
-    void* classWideState(const ClassInfo& info) const;
+    void* classWideState(const ClassInfo& info) const override;
 
     // Time: exact integer microseconds; frame k happens at k / 60 s.
     std::int64_t nowMicros() const { return now_; }
-    double now() const { return static_cast<double>(now_) / kMicrosPerSecond; }
+    double now() const override { return static_cast<double>(now_) / kMicrosPerSecond; }
     std::int64_t frame() const { return frame_; }
     static std::int64_t micros(double seconds);
     /// Runs one frame of 1/60 s.
@@ -103,7 +92,7 @@ public:
     /// stays where it was, the message is logged and kept for `takeLoadError`.
     bool loadScene(const std::string& name);
     /// Asks for scene NAME; it is loaded at the end of the frame.
-    void requestScene(std::string name);
+    void requestScene(std::string name) override;
     /// The scene asked for and not loaded yet.
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
     /// Puts a built scene in place of the current one and starts it. A load asked for by the old
@@ -116,23 +105,23 @@ public:
     const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
     const std::vector<std::shared_ptr<Object>>& kept() const { return kept_; }
     /// Keeps OBJECT's root across scene loads.
-    void keep(Object& object);
+    void keep(Object& object) override;
     bool isKept(const Object& object) const;
     /// Destroys OBJECT and its children now: disable hooks, then timers and sequences dropped.
-    void destroy(Object& object);
+    void destroy(Object& object) override;
     /// A slash path from a root (scene or kept), or the name of exactly one object.
     Object* find(std::string_view path) const;
     /// Every object of the scene then the kept ones, in drawing order (parents before children).
     void forEachObject(const std::function<void(Object&)>& fn) const;
     /// A live script of the class: on, on an active object (first in drawing order).
-    Behaviour* findScript(std::string_view className) const;
-    template <class T> T* findScript() const;
+    Behaviour* findScript(std::string_view className) const override;
+    using Services::findScript;
 
     // Scripts' services.
     void invoke(Behaviour& script, std::string_view method, double seconds);
     void startSequence(Behaviour& script, std::string_view name, Sequence sequence);
     /// Runs FN on the main thread at step 5 of the next frame; safe from any thread.
-    void runOnMainThread(std::function<void()> fn);
+    void runOnMainThread(std::function<void()> fn) override;
     /// True when actions are queued for the main thread.
     bool mainThreadPending() const;
     /// The app goes to the background (true) or comes back (false).
@@ -141,30 +130,35 @@ public:
 
     /// Runs FN as the entry ENTRY of SCRIPT; a fault is logged as `Fault in CLASS.ENTRY: what`.
     /// Returns false when it faulted.
-    bool guarded(const Behaviour* script, std::string_view entry, const std::function<void()>& fn);
+    bool guarded(const Behaviour* script, std::string_view entry, const std::function<void()>& fn) override;
     /// Calls METHOD of SCRIPT by name, guarded; false if the class has no such method.
     bool callMethod(Behaviour& script, std::string_view method);
 
-    Log& log() { return log_; }
+    Log& log() override { return log_; }
     Physics& physics() { return *physics_; }
     Input& input() { return input_; }
     const Camera& camera() const { return camera_; }
     /// Where a dragged thing follows the pointer: the main camera's screen-to-world conversion of
     /// the position of the pointer driving the drag, 100 units in front of the camera, kept inside
     /// BOUNDS (world units).
-    Vec3 dragFollowPoint(const DragBounds& bounds = {}) const {
+    Vec3 dragFollowPoint(const DragBounds& bounds) const override {
         const Vec2 p = input_.pointerPosition();
         const Vec3 w = camera_.screenToWorld({p.x, p.y, kDragFollowDepth});
         return {std::clamp(w.x, bounds.minX, bounds.maxX), std::clamp(w.y, bounds.minY, bounds.maxY), w.z};
     }
+    using Services::dragFollowPoint;
+    Object* selected() const override { return input_.selected(); }
+    void press(Object& target) override { input_.press(target); }
+    void ignoreContacts(const Collider& a, const Collider& b) override { physics_->ignore(a, b); }
+    void setAudible(bool music, bool sounds) override { audio_->setAudible(music, sounds); }
     static constexpr double kDragFollowDepth = 100; ///< world units in front of the camera
-    Platform& platform() { return *platform_; }
+    Platform& platform() override { return *platform_; }
     HeadlessPlatform* headlessPlatform() { return headless_.get(); }
     AudioDevice& audio() { return *audio_; }
-    SettingsStore& store() { return *store_; }
+    SettingsStore& store() override { return *store_; }
     Loader& loader() { return loader_; }
     /// The advertising SDK over its simulated network.
-    AdSdk& ads();
+    AdSdk& ads() override;
     /// The parental gate: every web link and grown-ups' setting goes through it.
     ParentalGate& gate() { return gate_; }
     /// The sound source of the host's own presses (the gate's keys), in no scene.
@@ -173,10 +167,10 @@ public:
     static constexpr double kKeyClickVolume = 0.5;
     /// Opens URL through the platform once a grown-up has passed the gate (nothing while the gate
     /// is shut after a wrong answer; a line in the log says so).
-    void openLink(const std::string& url);
+    void openLink(const std::string& url) override;
     /// Runs PASS once a grown-up has passed the gate, as for a link: the way into a grown-ups'
     /// setting.
-    void askGrownUp(std::function<void()> pass);
+    void askGrownUp(std::function<void()> pass) override;
 
     // Host internals: the lifecycle of objects entering and leaving the scene.
     void objectActivated(Object& root);
@@ -230,7 +224,6 @@ private:
     void runSequences();
     void advanceComponents();
     void runUpdates();
-    void animate(Object& object, Animator& animator, double dt);
     double clipLength(const std::string& clip);
     void runMainThreadActions();
     void awaken(Behaviour& script);
@@ -286,24 +279,5 @@ private:
     std::map<const ClassInfo*, std::shared_ptr<void>> classWide_;
     std::shared_ptr<Engine*> lifetime_ = std::make_shared<Engine*>(this);
 };
-
-template <class T> typename T::ClassWide& Behaviour::classWide() const {
-    return engine().classWide<T>();
-}
-
-template <class T> T* Engine::findScript() const {
-    T* found = nullptr;
-    forEachObject([&](Object& o) {
-        if (!found && o.activeInScene()) {
-            for (const auto& s : o.scripts()) {
-                if (auto* t = dynamic_cast<T*>(s.get()); t && t->enabled()) {
-                    found = t;
-                    return;
-                }
-            }
-        }
-    });
-    return found;
-}
 
 } // namespace host

@@ -1,8 +1,8 @@
-#include "host/Input.h"
+#include "host/internal/Input.h"
 
-#include "host/AdSdk.h"
-#include "host/Engine.h"
 #include "host/Registry.h"
+#include "host/internal/AdSdk.h"
+#include "host/internal/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Math.h"
+#include "host/internal/Private.h"
 
 #include <map>
 #include <memory>
