@@ -32,13 +32,13 @@ std::vector<std::shared_ptr<host::Object>> scene(int bodies, bool scripts) {
     std::vector<std::shared_ptr<host::Object>> roots;
     auto floor = std::make_shared<host::Object>("floor");
     floor->setLocalPosition({0, -4, 0});
-    floor->addBox().size = {40, 1};
+    floor->add<host::BoxCollider>().size = {40, 1};
     roots.push_back(floor);
     for (int i = 0; i < bodies; ++i) {
         auto o = std::make_shared<host::Object>("kid" + std::to_string(i));
         o->setLocalPosition(kidPosition(i));
-        o->addBox().size = {0.5, 0.5};
-        o->addBody().constraints = host::Body::kFreezeRotation;
+        o->add<host::BoxCollider>().size = {0.5, 0.5};
+        o->add<host::Body>().constraints = host::Body::kFreezeRotation;
         if (scripts) {
             o->attach(host::Registry::instance().find("Ticker")->create());
         }

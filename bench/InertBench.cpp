@@ -28,7 +28,7 @@ std::shared_ptr<host::Object> pictures(int n, bool nested) {
         auto o = std::make_shared<host::Object>("pic" + std::to_string(i));
         o->setLocalPosition(
             {static_cast<double>(i % 30) * 40 - 600, 300 - static_cast<double>(i / 30 % 20) * 40, 0});
-        o->addImage().size = {30, 30};
+        o->add<host::Image>().size = {30, 30};
         host::Object* made = o.get();
         parent->adoptChild(std::move(o));
         if (nested) {

@@ -32,7 +32,7 @@ void visitAll(const host::SceneFile& scene, const std::function<void(host::Objec
 std::vector<host::ViewRect> poses(host::Object& o) {
     std::vector<host::ViewRect> out{pictureRect(o)};
     for (host::Object* a = &o; a != nullptr; a = a->parent()) {
-        const host::Animator* anim = a->findAnimator();
+        const host::Animator* anim = a->find<host::Animator>();
         if (anim == nullptr) {
             continue;
         }
@@ -53,10 +53,10 @@ std::vector<host::ViewRect> poses(host::Object& o) {
 } // namespace
 
 bool pressable(const host::Object& o) {
-    if (o.findImage() == nullptr) {
+    if (o.find<host::Image>() == nullptr) {
         return false;
     }
-    if (const host::Button* b = o.findButton()) {
+    if (const host::Button* b = o.find<host::Button>()) {
         return !b->onClick.empty(); // a button that calls nothing only keeps presses off the game
     }
     const auto& scripts = o.scripts();
@@ -64,7 +64,7 @@ bool pressable(const host::Object& o) {
 }
 
 host::ViewRect pictureRect(const host::Object& o) {
-    const host::Image& img = *o.findImage();
+    const host::Image& img = *o.find<host::Image>();
     const host::Affine m = o.worldMatrix();
     const host::Camera camera;
     double x0 = 1e9;

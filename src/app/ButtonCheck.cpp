@@ -21,7 +21,7 @@ long soundsOf(const std::vector<std::weak_ptr<Object>>& objects) {
         if (!o || o->destroyed() || !o->activeInScene()) {
             continue;
         }
-        if (const host::AudioSource* a = o->findAudio()) {
+        if (const host::AudioSource* a = o->find<host::AudioSource>()) {
             n += a->plays + a->oneShots;
         }
     }
@@ -32,7 +32,7 @@ long soundsOf(const std::vector<std::weak_ptr<Object>>& objects) {
 std::vector<std::weak_ptr<Object>> sources(host::Engine& engine) {
     std::vector<std::weak_ptr<Object>> out;
     engine.forEachObject([&](Object& o) {
-        if (o.findAudio() != nullptr) {
+        if (o.find<host::AudioSource>() != nullptr) {
             out.push_back(o.weak_from_this());
         }
     });
@@ -43,8 +43,8 @@ std::vector<std::weak_ptr<Object>> sources(host::Engine& engine) {
 std::vector<std::string> buttons(host::Engine& engine) {
     std::vector<std::string> out;
     std::function<void(Object&)> visit = [&](Object& o) {
-        const host::Button* b = o.findButton();
-        if (b != nullptr && !b->onClick.empty() && o.findImage() != nullptr) {
+        const host::Button* b = o.find<host::Button>();
+        if (b != nullptr && !b->onClick.empty() && o.find<host::Image>() != nullptr) {
             out.push_back(o.path());
         }
         for (const auto& child : o.children()) {
@@ -65,8 +65,8 @@ void show(Object& button) {
             o->setActive(true);
         }
     }
-    button.findImage()->enabled = true;
-    button.findButton()->enabled = true;
+    button.find<host::Image>()->enabled = true;
+    button.find<host::Button>()->enabled = true;
 }
 
 } // namespace

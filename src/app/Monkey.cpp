@@ -77,7 +77,7 @@ struct Monkey::Impl {
 
     /// A point on the picture of O, where a finger aiming at it lands (its edges included).
     host::Vec2 onPicture(const host::Object& o) {
-        const host::Image* img = o.findImage();
+        const host::Image* img = o.find<host::Image>();
         const host::Vec3 local{uniform(-0.5, 0.5) * img->size.x, uniform(-0.5, 0.5) * img->size.y, 0};
         const host::Vec2 p = engine.camera().worldToScreen(o.worldMatrix().apply(local));
         return {std::clamp(p.x, 0.0, kViewWidth - 1), std::clamp(p.y, 0.0, kViewHeight - 1)};
@@ -92,12 +92,12 @@ struct Monkey::Impl {
     [[nodiscard]] Seen look() const {
         Seen seen;
         engine.forEachObject([&](host::Object& o) {
-            const host::Image* img = o.findImage();
+            const host::Image* img = o.find<host::Image>();
             if (img == nullptr || !img->enabled || !o.activeInScene()) {
                 return;
             }
             seen.pictures.push_back(o.weak_from_this());
-            if (const host::Button* b = o.findButton(); b && b->enabled) {
+            if (const host::Button* b = o.find<host::Button>(); b && b->enabled) {
                 seen.buttons.push_back(o.weak_from_this());
             }
             for (const host::Object* up = &o; up != nullptr; up = up->parent()) {
@@ -116,7 +116,7 @@ struct Monkey::Impl {
             return anywhere();
         }
         auto o = among[static_cast<std::size_t>(between(0, static_cast<int>(among.size()) - 1))].lock();
-        return o && !o->destroyed() && o->findImage() != nullptr ? onPicture(*o) : anywhere();
+        return o && !o->destroyed() && o->find<host::Image>() != nullptr ? onPicture(*o) : anywhere();
     }
 
     void frames(int n) {

@@ -33,7 +33,7 @@ bool dragsItself(const Object& o) {
 }
 
 bool hasCollider(const Object& o) {
-    return o.findBox() != nullptr || o.findCircle() != nullptr;
+    return o.find<host::BoxCollider>() != nullptr || o.find<host::CircleCollider>() != nullptr;
 }
 
 bool within(const Object& o, const Object& ancestor) {
@@ -64,7 +64,8 @@ std::vector<Object*> picturesOf(Object& thing) {
         if (!o.activeInScene() || (!top && dragsItself(o))) {
             return;
         }
-        if (const host::Image* img = o.findImage(); img != nullptr && img->enabled && img->color.a > 0) {
+        if (const host::Image* img = o.find<host::Image>();
+            img != nullptr && img->enabled && img->color.a > 0) {
             out.push_back(&o);
         }
         for (const auto& child : o.children()) {
@@ -86,7 +87,7 @@ Vec2 middleOf(Object& thing) {
     double x1 = -1e9;
     double y1 = -1e9;
     for (const Object* o : pictures) {
-        const host::Image& img = *o->findImage();
+        const host::Image& img = *o->find<host::Image>();
         const host::Affine m = o->worldMatrix();
         for (const double sx : {-0.5, 0.5}) {
             for (const double sy : {-0.5, 0.5}) {
@@ -106,7 +107,7 @@ Vec2 middleOf(Object& thing) {
 std::vector<Vec2> pressPoints(Object& thing) {
     std::vector<Vec2> out;
     for (Object* o : picturesOf(thing)) {
-        const host::Image& img = *o->findImage();
+        const host::Image& img = *o->find<host::Image>();
         const host::Affine m = o->worldMatrix();
         for (const auto& [sx, sy] : std::initializer_list<std::pair<double, double>>{{0, 0},
                                                                                      {-kInside, -kInside},
@@ -292,9 +293,10 @@ private:
                 return;
             }
             thing = *it;
-            const host::Collider* c = p.findBox() != nullptr
-                                          ? static_cast<const host::Collider*>(p.findBox())
-                                          : static_cast<const host::Collider*>(p.findCircle());
+            const host::Collider* c =
+                p.find<host::BoxCollider>() != nullptr
+                    ? static_cast<const host::Collider*>(p.find<host::BoxCollider>())
+                    : static_cast<const host::Collider*>(p.find<host::CircleCollider>());
             if (!c->enabled) {
                 return; // taken already, by a thing that is not its child (a rider, a skier)
             }

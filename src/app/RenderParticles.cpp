@@ -90,7 +90,7 @@ double scaleOf(const host::Object& o) {
 } // namespace
 
 ParticleStyle particleStyleFor(const host::Object& object) {
-    if (const host::Particles* p = object.findParticles(); p && !p->style.empty()) {
+    if (const host::Particles* p = object.find<host::Particles>(); p && !p->style.empty()) {
         for (const auto& w : kStyleWords) {
             if (p->style == w.word) {
                 return w.style;
@@ -111,7 +111,7 @@ ParticleStyle particleStyleFor(const host::Object& object) {
 void ParticleField::advance(host::Engine& engine, double dt) {
     ++frame_;
     auto visit = [&](const host::Object& o) {
-        const host::Particles* p = o.findParticles();
+        const host::Particles* p = o.find<host::Particles>();
         if (p == nullptr) {
             return;
         }
@@ -160,7 +160,7 @@ void ParticleField::step(Effect& effect, const host::Object& object, const host:
     }
     std::erase_if(effect.particles, [](const Particle& p) { return p.age >= p.life; });
 
-    const host::Particles& comp = *object.findParticles();
+    const host::Particles& comp = *object.find<host::Particles>();
     if (comp.enabled && comp.playing && comp.rate > 0) {
         // At most a full effect's worth a frame, whatever the rate says.
         effect.owed =
@@ -213,7 +213,7 @@ void ParticleField::draw(SDL_Renderer* renderer, const host::Object& object,
     }
     const Effect& effect = it->second;
     const StyleParams sp = paramsOf(effect.style);
-    const host::Particles* comp = object.findParticles();
+    const host::Particles* comp = object.find<host::Particles>();
     host::Color c = comp ? comp->color : host::Color{};
     const bool wet = effect.style == ParticleStyle::Water || effect.style == ParticleStyle::Pour;
     if (wet && c == host::Color{}) {

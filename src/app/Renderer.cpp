@@ -171,13 +171,13 @@ void Renderer::drawTree(const host::Object& object) {
     if (!object.activeSelf() || object.destroyed()) {
         return;
     }
-    if (const host::Image* image = object.findImage(); image && image->enabled) {
+    if (const host::Image* image = object.find<host::Image>(); image && image->enabled) {
         drawImage(object, *image);
     }
-    if (const host::Text* text = object.findText(); text && text->enabled) {
+    if (const host::Text* text = object.find<host::Text>(); text && text->enabled) {
         drawTextOf(object, *text);
     }
-    if (object.findParticles() != nullptr) {
+    if (object.find<host::Particles>() != nullptr) {
         particles_.draw(sdl_, object, {dot_.get(), star_.get()});
     }
     for (const auto& child : object.children()) {
@@ -444,7 +444,7 @@ void Renderer::planScene(const std::string& name) {
     }
     // Every picture of the scene, shown now or later, at the size its placement gives it.
     auto visit = [&](const host::Object& o, const auto& self) -> void {
-        if (const host::Image* image = o.findImage(); image != nullptr && !image->picture.empty()) {
+        if (const host::Image* image = o.find<host::Image>(); image != nullptr && !image->picture.empty()) {
             const host::Vec3 scale = o.lossyScale();
             const double w = image->size.x * std::abs(scale.x) * kPixelsPerUnit * scale_;
             const double h = image->size.y * std::abs(scale.y) * kPixelsPerUnit * scale_;

@@ -30,7 +30,7 @@ void dragArea(const host::Object& o, std::optional<host::ViewRect>& area, bool t
     if (!top && dragsItself(o)) {
         return; // a drag there is its own
     }
-    if (o.findImage() != nullptr) {
+    if (o.find<host::Image>() != nullptr) {
         area = area ? unite(*area, pictureRect(o)) : pictureRect(o);
     }
     for (const auto& child : o.children()) {
@@ -80,13 +80,13 @@ std::vector<CoveredTarget> coveredTargets(const host::SceneFile& scene) {
     std::vector<const host::Object*> shown;
     for (const auto& root : scene.roots) {
         visit(*root, [&](const host::Object& o) {
-            if (o.activeInScene() && o.findImage() != nullptr && o.findImage()->enabled) {
+            if (o.activeInScene() && o.find<host::Image>() != nullptr && o.find<host::Image>()->enabled) {
                 shown.push_back(&o);
             }
         });
     }
     auto isButton = [](const host::Object& o) {
-        const host::Button* b = o.findButton();
+        const host::Button* b = o.find<host::Button>();
         return b != nullptr && b->enabled && !b->onClick.empty();
     };
     auto related = [](const host::Object& a, const host::Object& b) {
@@ -109,7 +109,7 @@ std::vector<CoveredTarget> coveredTargets(const host::SceneFile& scene) {
         if (!dragged && !isButton(thing)) {
             continue;
         }
-        if (thing.findImage()->color.a <= 0) {
+        if (thing.find<host::Image>()->color.a <= 0) {
             continue; // a reach: only the thing's own picture counts
         }
         const host::ViewRect seen = pictureRect(thing);

@@ -68,7 +68,8 @@ const SeatReleaseRow kSeatRelease[] = {
      [](Character& c) { c.classWide<frame::StaticVariable>().characterName1.reset(); }},
     {placeField<&Character::bedch1>, kEmpty, hide<&Character::blanket1>},
     {placeField<&Character::bedch2>, kEmpty, hide<&Character::blanket2>},
-    {placeField<&Character::jumperch>, kEmpty, [](Character& c) { c.jumper->animator().play("jumper1"); }},
+    {placeField<&Character::jumperch>, kEmpty,
+     [](Character& c) { c.jumper->get<host::Animator>().play("jumper1"); }},
     {placeField<&Character::skate3>, kEmpty, nullptr},
     {placeField<&Character::skate4>, kEmpty, nullptr},
     {placeField<&Character::scaner>, kEmpty, hide<&Character::skulture>},
@@ -147,7 +148,7 @@ template <Ref Character::*SideItem> void racketSideTaken(Character& c) {
 template <Ref Character::*Ski>
 void skiTaken(Character& c, const char* state, const char* returnAction, double seconds) {
     c.setEnabled(false);
-    (c.*Ski)->animator().play(state);
+    (c.*Ski)->get<host::Animator>().play(state);
     c.skate1->setActive(true);
     c.skate2->setActive(true);
     c.invoke(returnAction, seconds);
@@ -171,7 +172,7 @@ const LandingRow kLanding[] = {
                racketSideTaken<&C::Item1>}},
     {"jump", Own::PlayerTag,
      PlaceRule{placeField<&C::jumperch>, kOrigin, 0.7, Pose::AsLeft, false, kOneRider,
-               [](Character& c) { c.jumper->animator().play("jumper"); }}},
+               [](Character& c) { c.jumper->get<host::Animator>().play("jumper"); }}},
     {"slide", Own::PlayerTag, SlideRule{Vec3{-1037, -258, 0}, C::kSlideRide}},
     {"slide1", Own::PlayerTag, SlideRule{Vec3{794, -230, 0}, C::kSlide1Ride}},
     {"chair1", Own::PlayerTag, PlaceRule{chairMember<0>, kOrigin, kChairScale, Pose::Seated}},
@@ -292,19 +293,19 @@ void groupPress(Character& c, const Group& group) {
     toggle(
         c.*group.counter,
         [&] {
-            list.animator().play("grid1");
-            c.bg->animator().play("bg1");
+            list.get<host::Animator>().play("grid1");
+            c.bg->get<host::Animator>().play("bg1");
             for (Ref Character::*icon : group.otherIcons) {
-                (c.*icon)->button().enabled = false;
+                (c.*icon)->get<host::Button>().enabled = false;
             }
             c.back->setActive(true);
             (c.*group.marker)->setActive(true);
         },
         [&] {
-            list.animator().play("grid2");
-            c.bg->animator().play("bg2");
+            list.get<host::Animator>().play("grid2");
+            c.bg->get<host::Animator>().play("bg2");
             for (Ref Character::*icon : kIconsBack) {
-                (c.*icon)->button().enabled = true;
+                (c.*icon)->get<host::Button>().enabled = true;
             }
             (c.*group.marker)->setActive(false);
         });
@@ -336,13 +337,13 @@ void Character::onDrag() {
     Object& self = object();
     const host::Vec3 p = engine().dragFollowPoint(kDragBounds);
 
-    self.box().enabled = false;
-    self.body().gravityScale = 0;
+    self.get<host::BoxCollider>().enabled = false;
+    self.get<host::Body>().gravityScale = 0;
     self.setParent(&*Parent, true);
     self.setLocalScale({kDraggedScale, kDraggedScale, kDraggedScale});
     self.setWorldPosition(p);
     self.setLocalRotation({0, 0, 0});
-    self.body().type = host::Body::kDynamic;
+    self.get<host::Body>().type = host::Body::kDynamic;
     self.setAsLastSibling();
 
     sitting->setActive(false);
@@ -364,12 +365,12 @@ void Character::closeMenu() {
         return;
     }
     for (const Ref* list : {&boygrid, &girlgrid, &baby1grid, &baby2grid}) {
-        (*list)->animator().play("grid2");
+        (*list)->get<host::Animator>().play("grid2");
     }
-    bg->animator().play("bg2");
+    bg->get<host::Animator>().play("bg2");
     back->setActive(false);
     for (const Ref* icon : {&icon1, &icon2, &icon3, &icon4}) {
-        (*icon)->button().enabled = true;
+        (*icon)->get<host::Button>().enabled = true;
     }
     count1 = 0;
     count2 = 0;
@@ -385,7 +386,7 @@ void Character::resetMenuCounters() {
     // The group buttons may call another character's script than the one dragged (a scene's
     // menu usually has one of its own): its counters are the ones the next press reads.
     for (const Ref* icon : {&icon1, &icon2, &icon3, &icon4}) {
-        for (const host::Binding& binding : (*icon)->button().onClick) {
+        for (const host::Binding& binding : (*icon)->get<host::Button>().onClick) {
             const std::shared_ptr<Object> target = binding.target.lock();
             if (!target || target->destroyed() || binding.script != "Character") {
                 continue;
@@ -406,7 +407,7 @@ void Character::releaseSeats() {
         if (place.childCount() != row.emptyCount) {
             continue;
         }
-        place.box().enabled = true;
+        place.get<host::BoxCollider>().enabled = true;
         if (row.effects != nullptr) {
             row.effects(*this);
         }
@@ -415,8 +416,8 @@ void Character::releaseSeats() {
 
 void Character::onEndDrag() {
     Object& self = object();
-    self.box().enabled = true;
-    self.body().gravityScale = 1;
+    self.get<host::BoxCollider>().enabled = true;
+    self.get<host::Body>().gravityScale = 1;
     self.setAsFirstSibling();
 }
 
@@ -430,7 +431,7 @@ void slideDown(Character& c, const SlideRule& rule) {
     c.slide1ch->setActive(true);
     self.setActive(false);
     self.setLocalPosition(rule.spot);
-    c.slide1->box().enabled = false;
+    c.slide1->get<host::BoxCollider>().enabled = false;
     c.invoke("Slide1GetFalse", rule.seconds);
 }
 
@@ -451,11 +452,11 @@ void seatOn(Character& c, const PlaceRule& rule) {
     }
     c.rb->constraints = host::Body::kFreezeAll;
     if (rule.kinematic) {
-        self.body().type = host::Body::kKinematic;
+        self.get<host::Body>().type = host::Body::kKinematic;
     }
-    self.box().enabled = false;
+    self.get<host::BoxCollider>().enabled = false;
     if (place.childCount() == rule.occupiedAt) {
-        place.box().enabled = false;
+        place.get<host::BoxCollider>().enabled = false;
         if (rule.occupied != nullptr) {
             rule.occupied(c);
         }
@@ -465,8 +466,9 @@ void seatOn(Character& c, const PlaceRule& rule) {
 /// From now on OTHER's colliders and the character's never touch.
 void passThrough(Character& c, const Object& other) {
     host::Services& engine = c.engine();
-    const host::Collider& own = c.object().box();
-    const std::array<const host::Collider*, 2> colliders = {other.findBox(), other.findCircle()};
+    const host::Collider& own = c.object().get<host::BoxCollider>();
+    const std::array<const host::Collider*, 2> colliders = {other.find<host::BoxCollider>(),
+                                                            other.find<host::CircleCollider>()};
     bool any = false;
     for (const host::Collider* collider : colliders) {
         if (collider != nullptr) {
@@ -527,17 +529,18 @@ void Character::OnbtnClick() {
 
     if (name == "main") {
         toggle(
-            count5, [&] { main->animator().play("main1"); }, [&] { main->animator().play("main2"); });
+            count5, [&] { main->get<host::Animator>().play("main1"); },
+            [&] { main->get<host::Animator>().play("main2"); });
     }
 
     if (name == "back") {
         back->setActive(false);
         for (const Ref* list : {&baby2grid, &baby1grid, &girlgrid, &boygrid}) {
-            (*list)->animator().play("grid2");
+            (*list)->get<host::Animator>().play("grid2");
         }
-        bg->animator().play("bg2");
+        bg->get<host::Animator>().play("bg2");
         for (Ref Character::*icon : kIconsBack) {
-            (this->*icon)->button().enabled = true;
+            (this->*icon)->get<host::Button>().enabled = true;
         }
         count1 = 0;
         count2 = 0;
@@ -555,8 +558,8 @@ void comeBack(Character& c, const ReturnAction& action) {
     self.setLocalPosition(action.spot);
     self.setLocalRotation({0, 0, 0});
     c.setEnabled(true);
-    (c.*action.place)->box().enabled = true;
-    self.body().type = host::Body::kDynamic;
+    (c.*action.place)->get<host::BoxCollider>().enabled = true;
+    self.get<host::Body>().type = host::Body::kDynamic;
     self.setAsFirstSibling();
     for (Ref Character::*ride : action.rideObjects) {
         if (ride != nullptr) {
@@ -585,7 +588,7 @@ void Character::SkatingGetTrue2() {
 void Character::Slide1GetFalse() {
     slide1ch->setActive(false);
     object().setActive(true);
-    slide1->box().enabled = true;
+    slide1->get<host::BoxCollider>().enabled = true;
 }
 
 void Character::SceneGetChange() {

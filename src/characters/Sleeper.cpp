@@ -37,7 +37,7 @@ void Sleeper::onCollisionEnter(host::Object& other) {
     host::Object& cover = **blanket;
     const host::Vec3 centre = cover.worldPosition();
     const host::Vec3 scale = cover.lossyScale();
-    const host::Vec2 size = cover.image().size;
+    const host::Vec2 size = cover.get<host::Image>().size;
     asleep->setWorldPosition({centre.x + kPillowX * size.x * scale.x, centre.y + kPillowY * size.y * scale.y,
                               asleep->worldPosition().z});
     asleep->setActive(true);

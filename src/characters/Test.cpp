@@ -75,7 +75,7 @@ void Test::seat(int member, const host::Ref& seatRef) {
     rider.setLocalPosition({0, 0, 0});
     rider.setLocalScale({kRiderScale, kRiderScale, kRiderScale});
     characterOf(rider).setEnabled(false);
-    lift->animator().play("lift");
+    lift->get<host::Animator>().play("lift");
     invoke("GEtTrue", kRelease);
 }
 

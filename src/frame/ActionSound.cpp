@@ -46,7 +46,7 @@ void ActionSound::play(const host::Clip& clip) {
     SoundManager* manager = SoundManager::instance(engine());
     host::Object* source = manager != nullptr ? manager->objectOrNull() : nullptr;
     if (source != nullptr && !source->destroyed()) {
-        source->audio().playOneShot(clip.path, volume);
+        source->get<host::AudioSource>().playOneShot(clip.path, volume);
     }
 }
 

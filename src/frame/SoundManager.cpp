@@ -81,7 +81,7 @@ void SoundManager::SetBackgroundMusicPitch(double pitch) {
 }
 
 void SoundManager::playOnce(const host::Clip& clip) {
-    object().audio().playOneShot(clip.path);
+    object().get<host::AudioSource>().playOneShot(clip.path);
 }
 
 } // namespace frame

@@ -85,36 +85,8 @@ public:
         }
         return *slot;
     }
-    // The same by name, as the scripts read them.
-    BoxCollider* findBox() const { return find<BoxCollider>(); }
-    CircleCollider* findCircle() const { return find<CircleCollider>(); }
-    Body* findBody() const { return find<Body>(); }
-    Image* findImage() const { return find<Image>(); }
-    Button* findButton() const { return find<Button>(); }
-    Text* findText() const { return find<Text>(); }
-    Animator* findAnimator() const { return find<Animator>(); }
-    AudioSource* findAudio() const { return find<AudioSource>(); }
-    Particles* findParticles() const { return find<Particles>(); }
-    BoxCollider& box() const { return get<BoxCollider>(); }
-    CircleCollider& circle() const { return get<CircleCollider>(); }
-    Body& body() const { return get<Body>(); }
-    Image& image() const { return get<Image>(); }
-    Button& button() const { return get<Button>(); }
-    Text& text() const { return get<Text>(); }
-    Animator& animator() const { return get<Animator>(); }
-    AudioSource& audio() const { return get<AudioSource>(); }
-    Particles& particles() const { return get<Particles>(); }
     /// The first collider found on the object: its box, else its circle; faults when it has neither.
     Collider& collider() const;
-    BoxCollider& addBox() { return add<BoxCollider>(); }
-    CircleCollider& addCircle() { return add<CircleCollider>(); }
-    Body& addBody() { return add<Body>(); }
-    Image& addImage() { return add<Image>(); }
-    Button& addButton() { return add<Button>(); }
-    Text& addText() { return add<Text>(); }
-    Animator& addAnimator() { return add<Animator>(); }
-    AudioSource& addAudio() { return add<AudioSource>(); }
-    Particles& addParticles() { return add<Particles>(); }
 
     // Scripts.
     const std::vector<std::shared_ptr<Behaviour>>& scripts() const { return scripts_; }

@@ -28,8 +28,8 @@ constexpr std::array<Row, BasketBall::kBalls> kRows = {{
 /// The timed call of ball MEMBER: the throw is over, the ball is solid again and scores.
 void ballBack(BasketBall& b, int member) {
     host::Object& ball = *b.ball[member];
-    ball.animator().enabled = false;
-    ball.circle().enabled = true;
+    ball.get<host::Animator>().enabled = false;
+    ball.get<host::CircleCollider>().enabled = true;
     ++b.classWide<frame::ScoreText>().scorevalue;
     b.sound1->playOneShot(b.sound1fx.path);
 }
@@ -47,9 +47,9 @@ void BasketBall::OnBtnCLick() {
             continue;
         }
         host::Object& b = *ball[i];
-        b.animator().enabled = true;
-        b.animator().play(row.state);
-        b.circle().enabled = false;
+        b.get<host::Animator>().enabled = true;
+        b.get<host::Animator>().play(row.state);
+        b.get<host::CircleCollider>().enabled = false;
         sound2->playOneShot(sound2fx.path);
         invoke(row.back, kReturnDelay);
     }

@@ -43,20 +43,20 @@ const Buttons::Row Buttons::kRows[] = {
      }},
     {"lift",
      [](Buttons& b) {
-         b.item->animator().play("lift1");
-         b.open1->animator().enabled = true;
+         b.item->get<host::Animator>().play("lift1");
+         b.open1->get<host::Animator>().enabled = true;
          b.invoke("SceneGetChange", kLiftRide);
      }},
     {"lift1",
      [](Buttons& b) {
-         b.item->animator().play("lift2");
-         b.open1->animator().enabled = true;
+         b.item->get<host::Animator>().play("lift2");
+         b.open1->get<host::Animator>().enabled = true;
          b.invoke("SceneGetChange", kLiftRide);
      }},
     {"lift2",
      [](Buttons& b) {
-         b.item->animator().play("lift ani2");
-         b.open1->animator().enabled = true;
+         b.item->get<host::Animator>().play("lift ani2");
+         b.open1->get<host::Animator>().enabled = true;
          b.invoke("SceneGetChange1", kLiftRide);
      }},
     {"open1",
@@ -77,9 +77,9 @@ const Buttons::Row Buttons::kRows[] = {
      [](Buttons& b) {
          b.toggle([&] { b.close->setActive(true); }, [&] { b.close->setActive(false); });
          if (b.item->childCount() == 1) {
-             b.item->child(0).animator().enabled = true;
+             b.item->child(0).get<host::Animator>().enabled = true;
              b.invoke("FishGetTrue1", kCylinder);
-             b.open->button().enabled = false;
+             b.open->get<host::Button>().enabled = false;
          }
      }},
     {"fireopen",
@@ -118,7 +118,7 @@ const Buttons::Row Buttons::kRows[] = {
      }},
     {"box",
      [](Buttons& b) {
-         b.close->image().enabled = false;
+         b.close->get<host::Image>().enabled = false;
          scriptOn<Eating>(*b.open, "Eating").setEnabled(true);
          b.click->play();
      }},
@@ -130,14 +130,14 @@ const Buttons::Row Buttons::kRows[] = {
     {"swing", [](Buttons& b) { b.animToggle(&Buttons::open); }},
     {"button3",
      [](Buttons& b) {
-         b.close->animator().enabled = true;
+         b.close->get<host::Animator>().enabled = true;
          b.btn1->setActive(false);
          b.btn2->setActive(true);
          b.click->play();
      }},
     {"button4",
      [](Buttons& b) {
-         b.close->animator().enabled = false;
+         b.close->get<host::Animator>().enabled = false;
          b.btn2->setActive(false);
          b.btn1->setActive(true);
          b.click->stop();
@@ -159,7 +159,7 @@ const Buttons::Row Buttons::kRows[] = {
      }},
     {"plane",
      [](Buttons& b) {
-         b.close->animator().play("plane");
+         b.close->get<host::Animator>().play("plane");
          b.open->setActive(false);
          b.open1->setActive(true);
          b.invoke("PLaneGetTrue", kFlight);
@@ -182,7 +182,7 @@ void Buttons::OnBtnClick() {
 }
 
 void Buttons::state(const char* name) {
-    close->animator().play(name);
+    close->get<host::Animator>().play(name);
     click->play();
 }
 
@@ -201,11 +201,11 @@ template <class On, class Off> void Buttons::toggle(On on, Off off) {
 void Buttons::animToggle(host::Ref Buttons::*upright) {
     toggle(
         [this] {
-            close->animator().enabled = true;
+            close->get<host::Animator>().enabled = true;
             click->play();
         },
         [this, upright] {
-            close->animator().enabled = false;
+            close->get<host::Animator>().enabled = false;
             if (upright != nullptr) {
                 (this->*upright)->setLocalRotation({0, 0, 0});
             }
@@ -236,11 +236,11 @@ void Buttons::fryFish() {
     if (item->childCount() != 1) {
         return;
     }
-    item->animator().play("fish fry");
+    item->get<host::Animator>().play("fish fry");
     frying_ = item->child(0).weak_from_this();
     scriptOn<ItemInHand1>(item->child(0), "ItemInHand1").setEnabled(false);
     invoke("FishGetTrue", kFrying);
-    open->button().enabled = false;
+    open->get<host::Button>().enabled = false;
 }
 
 void Buttons::penguin() {
@@ -250,7 +250,7 @@ void Buttons::penguin() {
     if (count < 1 || count > 4) {
         return;
     }
-    close->image().enabled = count == 4;
+    close->get<host::Image>().enabled = count == 4;
     open->setActive(count == 1);
     open1->setActive(count == 2);
     item->setActive(count == 3);
@@ -263,13 +263,13 @@ void Buttons::rod() {
     const std::int32_t before = count;
     ++count;
     if (before == 0) {
-        close->animator().play("rod");
-        object().button().enabled = false;
+        close->get<host::Animator>().play("rod");
+        object().get<host::Button>().enabled = false;
         invoke("BoxGetTransfer", kRodPause);
     }
     if (count == 2) {
-        close->animator().play("rod1");
-        object().button().enabled = false;
+        close->get<host::Animator>().play("rod1");
+        object().get<host::Button>().enabled = false;
         count = 1;
         invoke("FishGetTransfer", kRodPause);
         reveal();
@@ -281,7 +281,7 @@ void Buttons::popcorn() {
     if (count < 1 || count > kPopcornSteps) {
         return;
     }
-    btn1->button().enabled = false;
+    btn1->get<host::Button>().enabled = false;
     van->setActive(true);
     close->setActive(true);
     open->setActive(false);
@@ -302,24 +302,24 @@ void Buttons::FishGetTrue() {
     scriptOn<ItemInHand1>(fried, "ItemInHand1").setEnabled(true);
     scriptOn<Eating>(fried, "Eating").setEnabled(true);
     open->setActive(false);
-    open->button().enabled = true;
-    fried.child(0).image().enabled = true;
+    open->get<host::Button>().enabled = true;
+    fried.child(0).get<host::Image>().enabled = true;
     close->setActive(true);
 }
 
 void Buttons::FishGetTrue1() {
-    open->button().enabled = true;
+    open->get<host::Button>().enabled = true;
     close->setActive(false);
 }
 
 void Buttons::BoxGetTransfer() {
-    object().button().enabled = true;
+    object().get<host::Button>().enabled = true;
     open->setParent(&*pre, true);
     open->setLocalPosition({0, 0, 0});
 }
 
 void Buttons::FishGetTransfer() {
-    object().button().enabled = true;
+    object().get<host::Button>().enabled = true;
 }
 
 void Buttons::GETGDgt() {
@@ -332,11 +332,11 @@ void Buttons::PLaneGetTrue() {
 }
 
 void Buttons::BtnGEtTRue1() {
-    close->button().enabled = true;
+    close->get<host::Button>().enabled = true;
 }
 
 void Buttons::popcornStepDone(int step) {
-    btn1->button().enabled = true;
+    btn1->get<host::Button>().enabled = true;
     van->setActive(false);
     close->setActive(false);
     open->setActive(true);

@@ -9,24 +9,24 @@ void ComeBack::start() {
     auto home = std::make_unique<Home>();
     if (host::Object* parent = self.parent()) {
         home->parent = parent->weak_from_this();
-        if (const host::BoxCollider* box = parent->findBox()) {
+        if (const host::BoxCollider* box = parent->find<host::BoxCollider>()) {
             home->parentBoxEnabled = box->enabled;
         }
     }
     home->position = self.localPosition();
     home->scale = self.localScale();
     home->rotation = self.localRotation();
-    if (const host::Body* body = self.findBody()) {
+    if (const host::Body* body = self.find<host::Body>()) {
         home->hasBody = true;
         home->body = *body;
     }
-    if (const host::BoxCollider* box = self.findBox()) {
+    if (const host::BoxCollider* box = self.find<host::BoxCollider>()) {
         home->hasBox = true;
         home->boxEnabled = box->enabled;
     }
     for (const auto& child : self.children()) {
         home->childrenShown.push_back(child->activeSelf());
-        const host::Image* picture = child->findImage();
+        const host::Image* picture = child->find<host::Image>();
         home->childrenPictured.push_back(picture != nullptr && picture->enabled);
     }
     for (const auto& script : self.scripts()) {
@@ -54,7 +54,8 @@ void ComeBack::BackOnShelf() {
     const Home& home = *home_;
     if (auto parent = home.parent.lock(); parent && !parent->destroyed()) {
         self.setParent(parent.get(), false);
-        if (host::BoxCollider* box = parent->findBox(); box != nullptr && parent->childCount() == 1) {
+        if (host::BoxCollider* box = parent->find<host::BoxCollider>();
+            box != nullptr && parent->childCount() == 1) {
             box->enabled = home.parentBoxEnabled;
         }
     }
@@ -62,7 +63,7 @@ void ComeBack::BackOnShelf() {
     self.setLocalScale(home.scale);
     self.setLocalRotation(home.rotation);
     if (home.hasBody) {
-        host::Body& body = self.body();
+        host::Body& body = self.get<host::Body>();
         body.type = home.body.type;
         body.gravityScale = home.body.gravityScale;
         body.constraints = home.body.constraints;
@@ -70,12 +71,12 @@ void ComeBack::BackOnShelf() {
         body.angularVelocity = 0;
     }
     if (home.hasBox) {
-        self.box().enabled = home.boxEnabled;
+        self.get<host::BoxCollider>().enabled = home.boxEnabled;
     }
     const auto& children = self.children();
     for (std::size_t i = 0; i < children.size() && i < home.childrenShown.size(); ++i) {
         children[i]->setActive(home.childrenShown[i]);
-        if (host::Image* picture = children[i]->findImage()) {
+        if (host::Image* picture = children[i]->find<host::Image>()) {
             picture->enabled = home.childrenPictured[i];
         }
     }

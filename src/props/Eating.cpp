@@ -10,11 +10,11 @@ constexpr const char* kEater = "Button";
 } // namespace
 
 void Eating::onDrag() {
-    object().box().enabled = false;
+    object().get<host::BoxCollider>().enabled = false;
 }
 
 void Eating::onEndDrag() {
-    object().box().enabled = true;
+    object().get<host::BoxCollider>().enabled = true;
 }
 
 void Eating::onCollisionEnter(host::Object& other) {
@@ -48,7 +48,7 @@ void Eating::onCollisionEnter(host::Object& other) {
         sound->play();
     }
     if (player && touched == "cake wrap") {
-        self.animator().enabled = true;
+        self.get<host::Animator>().enabled = true;
         invoke("AnimationFalse", kCakeAnimation);
     }
 }
@@ -63,11 +63,11 @@ void Eating::fillAt(host::Object& tap, const host::ParticlesRef& effect, const h
 }
 
 void Eating::AnimationFalse() {
-    object().animator().enabled = false;
+    object().get<host::Animator>().enabled = false;
 }
 
 void Eating::GetTrue() {
-    object().image().enabled = true;
+    object().get<host::Image>().enabled = true;
 }
 
 PLAYTOWN_CLASS(Eating) {

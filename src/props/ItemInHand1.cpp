@@ -48,10 +48,11 @@ std::optional<int> slotOf(std::string_view name, std::string_view prefix, int co
 
 /// The collider of O that contacts are ignored for: its box, else its circle.
 const host::Collider& colliderOf(const Object& o) {
-    if (const auto* circle = o.findCircle(); circle != nullptr && o.findBox() == nullptr) {
+    if (const auto* circle = o.find<host::CircleCollider>();
+        circle != nullptr && o.find<host::BoxCollider>() == nullptr) {
         return *circle;
     }
-    return o.box();
+    return o.get<host::BoxCollider>();
 }
 
 } // namespace
@@ -65,9 +66,9 @@ void ItemInHand1::onBeginDrag() {
 void ItemInHand1::onDrag() {
     Object& self = object();
     self.setWorldPosition(engine().dragFollowPoint());
-    self.box().enabled = false;
-    self.body().type = Body::kDynamic;
-    self.body().gravityScale = 0;
+    self.get<host::BoxCollider>().enabled = false;
+    self.get<host::Body>().type = Body::kDynamic;
+    self.get<host::Body>().gravityScale = 0;
     self.setLocalRotation({0, 0, 0});
     self.setAsLastSibling();
     self.setParent(&*parent1, true);
@@ -76,7 +77,7 @@ void ItemInHand1::onDrag() {
     const std::string& name = self.name();
     if (isSpray(name)) {
         // A carried spray can keeps touching things, so it paints while rubbed over a picture.
-        self.box().enabled = true;
+        self.get<host::BoxCollider>().enabled = true;
         particle->play();
     }
     if (name == "teapot") {
@@ -93,7 +94,7 @@ void ItemInHand1::onDrag() {
         }
         Object& slot = *hand[i];
         if (slot.childCount() == 0) {
-            slot.box().enabled = true;
+            slot.get<host::BoxCollider>().enabled = true;
         }
     }
 
@@ -105,8 +106,8 @@ void ItemInHand1::onDrag() {
 void ItemInHand1::onEndDrag() {
     Object& self = object();
     rb->constraints = Body::kFreezeRotation;
-    self.body().gravityScale = 1;
-    self.box().enabled = true;
+    self.get<host::Body>().gravityScale = 1;
+    self.get<host::BoxCollider>().enabled = true;
     self.setParent(&*parent, true);
 
     const std::string& name = self.name();
@@ -119,7 +120,7 @@ void ItemInHand1::onEndDrag() {
         particle->stop();
     }
     if (name == "hammer") {
-        self.animator().enabled = false;
+        self.get<host::Animator>().enabled = false;
     }
 }
 
@@ -142,7 +143,7 @@ void ItemInHand1::onCollisionEnter(Object& other) {
             const bool only = holdIn(*slot, false);
             sound->play();
             if (only) {
-                hand[*slot]->box().enabled = false;
+                hand[*slot]->get<host::BoxCollider>().enabled = false;
             }
         }
     }
@@ -154,20 +155,20 @@ void ItemInHand1::onCollisionEnter(Object& other) {
         self.setActive(false);
         fish->setActive(true);
         if (painting1->activeInScene() && painting2->activeInScene()) {
-            painting3->animator().enabled = true;
+            painting3->get<host::Animator>().enabled = true;
         }
     }
     if (name == "skating") {
         if (const auto slot = slotOf(otherName, "skate", kSkateSlots)) {
             if (holdIn(*slot, true)) {
-                hand[*slot]->box().enabled = false;
+                hand[*slot]->get<host::BoxCollider>().enabled = false;
             }
         }
     }
     if (name == "book") {
         if (const auto slot = slotOf(otherName, "handcol", kBookSlots)) {
             if (holdIn(*slot, true)) {
-                hand[*slot]->box().enabled = false;
+                hand[*slot]->get<host::BoxCollider>().enabled = false;
                 take->play();
             }
         }
@@ -199,22 +200,22 @@ bool ItemInHand1::holdIn(int index, bool heldPicture) {
     if (heldPicture) {
         showHeldPicture(true);
     }
-    self.body().type = Body::kKinematic;
+    self.get<host::Body>().type = Body::kKinematic;
     rb->constraints = Body::kFreezeAll;
     return slot.childCount() == 1;
 }
 
 void ItemInHand1::showHeldPicture(bool held) {
     Object& self = object();
-    self.child(0).image().enabled = held;
-    self.image().enabled = !held;
+    self.child(0).get<host::Image>().enabled = held;
+    self.get<host::Image>().enabled = !held;
 }
 
 void ItemInHand1::paint(Object& picture) {
     picture.setAsLastSibling();
     ++count;
     if (count >= 1 && count <= kPaintSteps) {
-        picture.image().color = {1, 1, 1, kPaintAlpha[count - 1]};
+        picture.get<host::Image>().color = {1, 1, 1, kPaintAlpha[count - 1]};
     }
 }
 
@@ -222,25 +223,25 @@ void ItemInHand1::hammer(Object& rock, const char* firstStage) {
     Object& self = object();
     self.setParent(&rock, true);
     self.setLocalPosition({kHammerX, kHammerY, 0});
-    self.animator().enabled = true;
+    self.get<host::Animator>().enabled = true;
     rb->constraints = Body::kFreezeAll;
     invoke(firstStage, kRockStep);
 }
 
 void ItemInHand1::rockStage(Object& rock, int stage, const host::ParticlesRef& effect, const char* next) {
     if (stage == 0) {
-        rock.child(0).image().enabled = true;
-        rock.image().enabled = false;
+        rock.child(0).get<host::Image>().enabled = true;
+        rock.get<host::Image>().enabled = false;
     } else {
-        rock.child(stage - 1).image().enabled = false;
-        rock.child(stage).image().enabled = true;
+        rock.child(stage - 1).get<host::Image>().enabled = false;
+        rock.child(stage).get<host::Image>().enabled = true;
     }
     if (next != nullptr) {
         invoke(next, kRockStep);
         return;
     }
     effect->play();
-    object().animator().enabled = false;
+    object().get<host::Animator>().enabled = false;
 }
 
 void ItemInHand1::Rock1GEtTrue() {

@@ -34,14 +34,14 @@ void PaintScene::onBeginDrag() {
 void PaintScene::onDrag() {
     host::Object& self = object();
     self.setWorldPosition(engine().dragFollowPoint());
-    self.body().gravityScale = 0;
-    self.body().type = host::Body::kDynamic;
+    self.get<host::Body>().gravityScale = 0;
+    self.get<host::Body>().type = host::Body::kDynamic;
     self.setAsLastSibling();
     rb->constraints = host::Body::kFreezeRotation;
 }
 
 void PaintScene::onEndDrag() {
-    object().body().gravityScale = 1;
+    object().get<host::Body>().gravityScale = 1;
     rb->constraints = host::Body::kFreezeRotation;
     sound->stop();
     Spray->stop();
@@ -60,7 +60,7 @@ void PaintScene::onCollisionEnter(host::Object& other) {
         host::Object& picture = *paint[n - 1];
         picture.setAsLastSibling();
         if (const auto alpha = rampAlpha(count)) {
-            picture.image().color = {1, 1, 1, *alpha};
+            picture.get<host::Image>().color = {1, 1, 1, *alpha};
         }
     }
 }

@@ -10,14 +10,14 @@ void Particles::OnBtnPlant() {
 }
 
 void Particles::OnBtnballoon() {
-    object().image().enabled = false;
+    object().get<host::Image>().enabled = false;
     particle->play();
     invoke("GETTRUE", kBalloonBack);
     sound->play();
 }
 
 void Particles::GETTRUE() {
-    object().image().enabled = true;
+    object().get<host::Image>().enabled = true;
 }
 
 void Particles::OnBtnCLick() {

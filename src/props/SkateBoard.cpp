@@ -56,23 +56,23 @@ constexpr std::array<const char*, 2> kBoardTags = {"board1", "board2"};
 void SkateBoard::onDrag() {
     host::Object& self = object();
     self.setWorldPosition(engine().dragFollowPoint());
-    self.box().enabled = false;
-    self.body().gravityScale = 0;
+    self.get<host::BoxCollider>().enabled = false;
+    self.get<host::Body>().gravityScale = 0;
     rb->constraints = host::Body::kFreezeAll;
 }
 
 void SkateBoard::onEndDrag() {
     host::Object& self = object();
-    self.box().enabled = true;
+    self.get<host::BoxCollider>().enabled = true;
     rb->constraints = host::Body::kFreezeRotation;
-    self.body().gravityScale = 1;
+    self.get<host::Body>().gravityScale = 1;
 }
 
 void SkateBoard::onCollisionEnter(host::Object& other) {
     host::Object& self = object();
     for (const Ride& ride : kRides) {
         if (self.tag() == ride.tag && other.name() == ride.step) {
-            host::Animator& a = (this->*ride.board)->animator();
+            host::Animator& a = (this->*ride.board)->get<host::Animator>();
             a.enabled = true;
             a.play(ride.state);
             invoke(ride.back, ride.delay);
@@ -100,7 +100,7 @@ PLAYTOWN_CLASS(SkateBoard) {
             host::Object& mover = *(s.*rest.mover);
             mover.setLocalPosition(rest.spot);
             mover.setLocalRotation({0, 0, 0});
-            (s.*rest.board)->animator().enabled = false;
+            (s.*rest.board)->get<host::Animator>().enabled = false;
         });
     }
     c.draggable();

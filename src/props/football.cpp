@@ -15,14 +15,14 @@ void football::onDrag() {
     host::Object& self = object();
     self.setWorldPosition(engine().dragFollowPoint());
     self.setAsLastSibling();
-    self.box().enabled = false;
-    self.body().gravityScale = 0;
+    self.get<host::BoxCollider>().enabled = false;
+    self.get<host::Body>().gravityScale = 0;
 }
 
 void football::onEndDrag() {
     host::Object& self = object();
-    self.box().enabled = true;
-    self.body().gravityScale = 1;
+    self.get<host::BoxCollider>().enabled = true;
+    self.get<host::Body>().gravityScale = 1;
 }
 
 void football::onCollisionEnter(host::Object& other) {

@@ -30,16 +30,16 @@ constexpr int kEmptied[] = {2, 1, 0};
 void juicer::onDrag() {
     host::Object& self = object();
     self.setWorldPosition(engine().dragFollowPoint());
-    self.box().enabled = false;
-    self.body().type = host::Body::kDynamic;
-    self.body().gravityScale = 0;
+    self.get<host::BoxCollider>().enabled = false;
+    self.get<host::Body>().type = host::Body::kDynamic;
+    self.get<host::Body>().gravityScale = 0;
     self.setLocalRotation({0, 0, kCarriedTilt});
 }
 
 void juicer::onEndDrag() {
     host::Object& self = object();
-    self.body().gravityScale = 1;
-    self.box().enabled = true;
+    self.get<host::Body>().gravityScale = 1;
+    self.get<host::BoxCollider>().enabled = true;
     self.setLocalRotation({0, 0, 0});
 }
 

@@ -15,7 +15,7 @@ using host::AdFormat;
 
 class AdTriggersTest : public adstest::AdTriggersFixture {
 protected:
-    bool buttonOn(const char* path) { return object(path).button().enabled; }
+    bool buttonOn(const char* path) { return object(path).get<host::Button>().enabled; }
     /// The large banner is on screen.
     bool bigBannerShown() {
         for (const auto& b : sdk().screen().banners) {

@@ -77,10 +77,10 @@ TEST_F(GrownUpsSoundTest, SwitchedOffIsSilenceInTheMixersOutputAndStaysOffAfterA
         frame::SoundManager::setSwitch(engine, frame::SoundManager::kMusicKey, false);
         frame::SoundManager::setSwitch(engine, frame::SoundManager::kSoundsKey, false);
         EXPECT_EQ(loudestOfNextBuffers(*game), 0) << "music off: silence at once";
-        EXPECT_TRUE(game->mixer()->sourcePlaying(engine.find("SoundManager")->audio()))
+        EXPECT_TRUE(game->mixer()->sourcePlaying(engine.find("SoundManager")->get<host::AudioSource>()))
             << "the tune plays on unheard, to come back where it has got to";
 
-        engine.find("Canvas/Sounds/pop")->audio().playOneShot();
+        engine.find("Canvas/Sounds/pop")->get<host::AudioSource>().playOneShot();
         EXPECT_EQ(game->mixer()->playingOneShots(), 0) << "sounds off: no one-shot starts";
         EXPECT_EQ(loudestOfNextBuffers(*game), 0);
         Mix_SetPostMix(nullptr, nullptr);
@@ -92,7 +92,7 @@ TEST_F(GrownUpsSoundTest, SwitchedOffIsSilenceInTheMixersOutputAndStaysOffAfterA
 
         frame::SoundManager::setSwitch(engine, frame::SoundManager::kMusicKey, true);
         EXPECT_GT(loudestOfNextBuffers(*game), 100) << "the music is back";
-        engine.find("Canvas/Sounds/pop")->audio().playOneShot();
+        engine.find("Canvas/Sounds/pop")->get<host::AudioSource>().playOneShot();
         EXPECT_EQ(game->mixer()->playingOneShots(), 0) << "the sounds are still off";
         Mix_SetPostMix(nullptr, nullptr);
     }

@@ -7,7 +7,7 @@
 
 TEST(ParticleStyleTest, AGivenStyleWinsOverTheNameAndTheNameIsTheFallback) {
     auto fountain = std::make_shared<host::Object>("fountain");
-    auto& p = fountain->addParticles();
+    auto& p = fountain->add<host::Particles>();
     EXPECT_EQ(app::particleStyleFor(*fountain), app::ParticleStyle::Water);
     p.style = "steam";
     EXPECT_EQ(app::particleStyleFor(*fountain), app::ParticleStyle::Steam);

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ScreenshotMotionTest, AnAnimationMovesTurnsAndFadesThePicture) {
-    frontEnd->engine().find("mover")->animator().play("slide");
+    frontEnd->engine().find("mover")->get<host::Animator>().play("slide");
     frames(60); // halfway: at the centre, turned 22.5 degrees, alpha 0.75
     const app::SurfacePtr shot = frontEnd->capture();
     const Rgb blend{static_cast<int>(std::lround(255 * 0.75 + kBackground.r * 0.25)),
@@ -60,7 +60,7 @@ TEST_F(ScreenshotMotionTest, EffectsSpawnWhilePlayingAndDieOutOnceStopped) {
     }
     EXPECT_GT(wet, 100);
 
-    engine.find("fountain water")->particles().stop();
+    engine.find("fountain water")->get<host::Particles>().stop();
     engine.find("spray")->setActive(false);
     frames(1);
     EXPECT_EQ(field.count(*engine.find("spray")), 0U) << "an effect goes with its object";

@@ -63,8 +63,8 @@ TEST_F(WindowSoundTest, KeptMusicPlaysOnAcrossASceneLoadAndTheOldSceneFallsSilen
     host::Engine& engine = frontEnd.engine();
     ASSERT_TRUE(engine.loadScene("window_sound")) << *engine.takeLoadError();
     host::Object& music = *engine.find("Music");
-    EXPECT_TRUE(mixer->sourcePlaying(music.audio()));
-    EXPECT_TRUE(mixer->sourcePlaying(engine.find("Bell")->audio()));
+    EXPECT_TRUE(mixer->sourcePlaying(music.get<host::AudioSource>()));
+    EXPECT_TRUE(mixer->sourcePlaying(engine.find("Bell")->get<host::AudioSource>()));
     EXPECT_EQ(mixer->playingChannels(), 3)
         << "music, bell and the pitched squeak; the missing clip plays nothing";
     ASSERT_TRUE(engine.find("Squeak") != nullptr);
@@ -73,7 +73,7 @@ TEST_F(WindowSoundTest, KeptMusicPlaysOnAcrossASceneLoadAndTheOldSceneFallsSilen
     engine.keep(music);
     ASSERT_TRUE(engine.loadScene("window_sound_next"));
     frontEnd.frame();
-    EXPECT_TRUE(mixer->sourcePlaying(music.audio()));
+    EXPECT_TRUE(mixer->sourcePlaying(music.get<host::AudioSource>()));
     EXPECT_EQ(mixer->playingChannels(), 1);
 
     frontEnd.setAppPaused(true);
@@ -95,9 +95,9 @@ TEST_F(WindowSoundTest, OneShotsLayerAndTakeTheOldestOneShotsChannelWhenAllAreBu
     ASSERT_TRUE(mixer != nullptr && mixer->open());
     host::Engine& engine = frontEnd.engine();
     ASSERT_TRUE(engine.loadScene("window_sound"));
-    host::AudioSource& bell = engine.find("Bell")->audio();
+    host::AudioSource& bell = engine.find("Bell")->get<host::AudioSource>();
     bell.stop();
-    engine.find("Squeak")->audio().stop();
+    engine.find("Squeak")->get<host::AudioSource>().stop();
     ASSERT_EQ(mixer->playingChannels(), 1); // the music
 
     for (int i = 0; i < app::SoundMixer::kChannels + 8; ++i) {
@@ -105,7 +105,8 @@ TEST_F(WindowSoundTest, OneShotsLayerAndTakeTheOldestOneShotsChannelWhenAllAreBu
         EXPECT_EQ(mixer->playingOneShots(), std::min(i + 1, app::SoundMixer::kChannels - 1));
     }
     EXPECT_EQ(bell.oneShots, app::SoundMixer::kChannels + 8);
-    EXPECT_TRUE(mixer->sourcePlaying(engine.find("Music")->audio())) << "a playing source keeps its channel";
+    EXPECT_TRUE(mixer->sourcePlaying(engine.find("Music")->get<host::AudioSource>()))
+        << "a playing source keeps its channel";
 
     bell.play();
     bell.stop(); // stopping a source stops its one-shots too
@@ -125,7 +126,7 @@ TEST_F(WindowSoundTest, WithNoAudioDeviceTheGamePlaysSilently) {
         for (int i = 0; i < 30; ++i) {
             frontEnd.frame();
         }
-        EXPECT_TRUE(engine.find("Bell")->audio().playing);
+        EXPECT_TRUE(engine.find("Bell")->get<host::AudioSource>().playing);
         const auto lines = engine.log().lines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [](const std::string& l) { return l.starts_with("No audio device"); }));

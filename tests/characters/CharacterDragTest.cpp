@@ -53,7 +53,7 @@ protected:
         }
         for (const auto* list : {&kReleasedPlaces, &kUnreleasedPlaces}) {
             for (const auto& name : *list) {
-                at(name).box().enabled = false;
+                at(name).get<host::BoxCollider>().enabled = false;
             }
         }
     }
@@ -95,12 +95,12 @@ TEST_F(CharacterDragTest, DragMoveTakesASeatedCharacterOffItsLiftChairAndStandsI
         k.setLocalPosition({0, 0, 0});
         k.setLocalScale({0.5, 0.5, 0.5});
         k.setLocalRotation({0, 0, 30});
-        k.box().enabled = false;
-        k.body().type = host::Body::kKinematic;
-        k.body().constraints = host::Body::kFreezeAll;
+        k.get<host::BoxCollider>().enabled = false;
+        k.get<host::Body>().type = host::Body::kKinematic;
+        k.get<host::Body>().constraints = host::Body::kFreezeAll;
         at(std::string(kid) + "/sitting").setActive(true);
         at(std::string(kid) + "/stand").setActive(false);
-        at(chair).box().enabled = false;
+        at(chair).get<host::BoxCollider>().enabled = false;
     }
     engine.classWide<StaticVariable>().characterName = "girl1";
     engine.classWide<StaticVariable>().characterName1 = "Boy1";
@@ -115,10 +115,10 @@ TEST_F(CharacterDragTest, DragMoveTakesASeatedCharacterOffItsLiftChairAndStandsI
     EXPECT_EQ(girl.localRotation(), (Vec3{0, 0, 0}));
     EXPECT_NEAR(girl.worldPosition().x, -2, 1e-9);
     EXPECT_NEAR(girl.worldPosition().y, 1, 1e-9);
-    EXPECT_FALSE(girl.box().enabled);
-    EXPECT_EQ(girl.body().gravityScale, 0);
-    EXPECT_EQ(girl.body().type, host::Body::kDynamic);
-    EXPECT_EQ(girl.body().constraints, host::Body::kFreezeRotation);
+    EXPECT_FALSE(girl.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(girl.get<host::Body>().gravityScale, 0);
+    EXPECT_EQ(girl.get<host::Body>().type, host::Body::kDynamic);
+    EXPECT_EQ(girl.get<host::Body>().constraints, host::Body::kFreezeRotation);
     EXPECT_FALSE(shown("girl1/sitting"));
     EXPECT_TRUE(shown("girl1/stand"));
     EXPECT_FALSE(shown("grid"));
@@ -177,7 +177,7 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
         }
         engine.classWide<StaticVariable>().characterName = "Boy5";
         engine.classWide<StaticVariable>().characterName1 = "girl5";
-        const int jumperPlays = at("jumper").animator().plays;
+        const int jumperPlays = at("jumper").get<host::Animator>().plays;
         engine.destroy(*occupants.at(row.place)); // only this place is empty
 
         dragTo("Boy1", screenOf(-2, 1));
@@ -200,9 +200,9 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
                   row.slot == 1 ? std::nullopt : std::optional<std::string>("Boy5"));
         EXPECT_EQ(engine.classWide<StaticVariable>().characterName1,
                   row.slot == 2 ? std::nullopt : std::optional<std::string>("girl5"));
-        EXPECT_EQ(at("jumper").animator().plays, jumperPlays + (row.jumperIdle ? 1 : 0));
+        EXPECT_EQ(at("jumper").get<host::Animator>().plays, jumperPlays + (row.jumperIdle ? 1 : 0));
         if (row.jumperIdle) {
-            EXPECT_EQ(at("jumper").animator().state, "jumper1");
+            EXPECT_EQ(at("jumper").get<host::Animator>().state, "jumper1");
         }
         engine.input().pointerUp(0);
     }
@@ -231,7 +231,7 @@ TEST_F(CharacterDragTest, OccupiedPlacesAndPlacesWithoutARowStayAsTheyAre) {
     }
     EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "Boy5");
     EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "girl5");
-    EXPECT_EQ(at("jumper").animator().plays, 0);
+    EXPECT_EQ(at("jumper").get<host::Animator>().plays, 0);
 }
 
 TEST_F(CharacterDragTest, ASideOfTheRacketGameEmptiedStopsTheGameWhileTheOtherIsStillOccupied) {
@@ -281,7 +281,7 @@ TEST_F(CharacterDragTest, DragClosesTheGroupMenuOnlyWhenAListMarkerIsShownInTheS
         }
         at("back").setActive(true);
         for (const char* icon : {"boys", "girls", "baby boy"}) {
-            at(icon).button().enabled = false;
+            at(icon).get<host::Button>().enabled = false;
         }
         at("Menu").setActive(!c.menuHidden);
         Character& boy = script<Character>("Boy1");
@@ -291,18 +291,18 @@ TEST_F(CharacterDragTest, DragClosesTheGroupMenuOnlyWhenAListMarkerIsShownInTheS
 
         const int plays = c.closes ? 1 : 0;
         for (const auto& l : lists) {
-            EXPECT_EQ(at(l).animator().plays, plays) << l;
+            EXPECT_EQ(at(l).get<host::Animator>().plays, plays) << l;
             if (c.closes) {
-                EXPECT_EQ(at(l).animator().state, "grid2") << l;
+                EXPECT_EQ(at(l).get<host::Animator>().state, "grid2") << l;
             }
         }
-        EXPECT_EQ(at("bg").animator().plays, plays);
+        EXPECT_EQ(at("bg").get<host::Animator>().plays, plays);
         if (c.closes) {
-            EXPECT_EQ(at("bg").animator().state, "bg2");
+            EXPECT_EQ(at("bg").get<host::Animator>().state, "bg2");
         }
         EXPECT_EQ(shown("back"), !c.closes);
         for (const auto& icon : icons) {
-            EXPECT_EQ(at(icon).button().enabled, c.closes || icon == "baby girl") << icon;
+            EXPECT_EQ(at(icon).get<host::Button>().enabled, c.closes || icon == "baby girl") << icon;
         }
         for (const auto& m : markers) {
             const bool wasShown = std::find(c.markers.begin(), c.markers.end(), m) != c.markers.end();
@@ -320,10 +320,10 @@ TEST_F(CharacterDragTest, ReleasedCharacterIsSolidBehindItsSiblingsAndFallsOntoT
     engine.input().pointerUp(0);
 
     Object& boy = at("Boy1");
-    EXPECT_TRUE(boy.box().enabled);
-    EXPECT_EQ(boy.body().gravityScale, 1);
-    EXPECT_EQ(boy.body().type, host::Body::kDynamic);
-    EXPECT_EQ(boy.body().constraints, host::Body::kFreezeRotation);
+    EXPECT_TRUE(boy.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(boy.get<host::Body>().gravityScale, 1);
+    EXPECT_EQ(boy.get<host::Body>().type, host::Body::kDynamic);
+    EXPECT_EQ(boy.get<host::Body>().constraints, host::Body::kFreezeRotation);
     EXPECT_EQ(boy.siblingIndex(), 0);
     EXPECT_EQ(boy.parent(), &at("Free"));
 
@@ -339,13 +339,13 @@ TEST_F(CharacterDragTest, ReleasedCharacterIsSolidBehindItsSiblingsAndFallsOntoT
 
 TEST_F(CharacterDragTest, DragWithoutMovesStillMakesTheCharacterSolid) {
     Object& boy = at("Boy1");
-    boy.box().enabled = false;
-    boy.body().gravityScale = 0;
+    boy.get<host::BoxCollider>().enabled = false;
+    boy.get<host::Body>().gravityScale = 0;
     ASSERT_TRUE(engine.input().beginDrag(0, boy, {100, 100}));
-    EXPECT_FALSE(boy.box().enabled); // drag begin does nothing
+    EXPECT_FALSE(boy.get<host::BoxCollider>().enabled); // drag begin does nothing
     engine.input().pointerUp(0);
-    EXPECT_TRUE(boy.box().enabled);
-    EXPECT_EQ(boy.body().gravityScale, 1);
+    EXPECT_TRUE(boy.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(boy.get<host::Body>().gravityScale, 1);
     EXPECT_EQ(boy.parent(), &at("Free"));
 }
 
@@ -362,13 +362,13 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
              Object& kid = at("NoPose");
              EXPECT_NEAR(kid.worldPosition().x, -9, 1e-9);
              EXPECT_EQ(kid.localScale(), (Vec3{0.8, 0.8, 0.8}));
-             EXPECT_FALSE(kid.box().enabled);
-             EXPECT_EQ(kid.body().gravityScale, 0);
-             EXPECT_EQ(kid.body().type, host::Body::kDynamic);
+             EXPECT_FALSE(kid.get<host::BoxCollider>().enabled);
+             EXPECT_EQ(kid.get<host::Body>().gravityScale, 0);
+             EXPECT_EQ(kid.get<host::Body>().type, host::Body::kDynamic);
              // Nothing after the pose: stand, grid, constraints, counters and places untouched.
              EXPECT_FALSE(shown("NoPose/stand"));
              EXPECT_TRUE(shown("grid"));
-             EXPECT_EQ(kid.body().constraints, host::Body::kFreezeAll);
+             EXPECT_EQ(kid.get<host::Body>().constraints, host::Body::kFreezeAll);
              EXPECT_EQ(script<Character>("NoPose").count1, 1);
              EXPECT_FALSE(boxOn("chair1"));
          }},
@@ -380,7 +380,7 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
              EXPECT_TRUE(boxOn("chair19"));
              EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::nullopt);
              EXPECT_FALSE(shown("blanket1"));
-             EXPECT_EQ(at("jumper").animator().state, "jumper1");
+             EXPECT_EQ(at("jumper").get<host::Animator>().state, "jumper1");
              EXPECT_TRUE(boxOn("scaner"));
              EXPECT_FALSE(boxOn("side1"));
              EXPECT_FALSE(boxOn("liftch"));
@@ -392,13 +392,13 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
         ASSERT_TRUE(engine.loadScene("character_unwired")) << engine.takeLoadError().value_or("");
         engine.log().takeUnread();
         Object& kid = at(c.kid);
-        kid.body().constraints = host::Body::kFreezeAll;
+        kid.get<host::Body>().constraints = host::Body::kFreezeAll;
         at(std::string(c.kid) + "/stand").setActive(false);
         at("grid").setActive(true);
         at("blanket1").setActive(true);
         at("r0").setActive(false);
         for (const char* place : {"chair1", "chair19", "scaner", "side1", "liftch"}) {
-            at(place).box().enabled = false;
+            at(place).get<host::BoxCollider>().enabled = false;
         }
         script<Character>(c.kid).count1 = 1;
         engine.classWide<StaticVariable>().characterName = "Boy5";
@@ -409,8 +409,8 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
         c.check();
         // The fault ended only that move: the drag end still runs.
         engine.input().pointerUp(0);
-        EXPECT_TRUE(kid.box().enabled);
-        EXPECT_EQ(kid.body().gravityScale, 1);
+        EXPECT_TRUE(kid.get<host::BoxCollider>().enabled);
+        EXPECT_EQ(kid.get<host::Body>().gravityScale, 1);
     }
 }
 

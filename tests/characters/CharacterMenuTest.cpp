@@ -35,8 +35,10 @@ protected:
     }
     void press(const std::string& button) { engine.input().press(at("Canvas/Menu/" + button)); }
     Character& menu() { return script<characters::Character>("Boy1"); }
-    host::Animator& animator(const std::string& path) { return at(path).animator(); }
-    bool responds(const std::string& button) { return at("Canvas/Menu/" + button).button().enabled; }
+    host::Animator& animator(const std::string& path) { return at(path).get<host::Animator>(); }
+    bool responds(const std::string& button) {
+        return at("Canvas/Menu/" + button).get<host::Button>().enabled;
+    }
 };
 
 TEST_F(CharacterMenuTest, AGroupButtonOpensItsListOnTheFirstPressAndClosesItOnTheSecond) {

@@ -120,7 +120,7 @@ TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndSta
         // A drag move plays "jumper1" on the empty jumper: count only what the landing plays.
         std::map<std::string, int> playsBefore;
         for (const char* animated : {"jumper", "ski1", "ski2"}) {
-            playsBefore[animated] = at(animated).animator().plays;
+            playsBefore[animated] = at(animated).get<host::Animator>().plays;
         }
 
         touch(kidName, row.touched);
@@ -129,10 +129,11 @@ TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndSta
         EXPECT_EQ(kid.localScale(), (Vec3{row.scale, row.scale, row.scale}));
         EXPECT_EQ(shown(kidName + "/sitting"), row.pose == Pose::Seated);
         EXPECT_EQ(shown(kidName + "/stand"), row.pose == Pose::Standing);
-        EXPECT_EQ(kid.body().constraints, Body::kFreezeAll);
-        EXPECT_EQ(kid.body().type, row.extra == Extra::Kinematic ? Body::kKinematic : Body::kDynamic);
-        EXPECT_EQ(kid.body().gravityScale, 1);
-        EXPECT_FALSE(kid.box().enabled);
+        EXPECT_EQ(kid.get<host::Body>().constraints, Body::kFreezeAll);
+        EXPECT_EQ(kid.get<host::Body>().type,
+                  row.extra == Extra::Kinematic ? Body::kKinematic : Body::kDynamic);
+        EXPECT_EQ(kid.get<host::Body>().gravityScale, 1);
+        EXPECT_FALSE(kid.get<host::BoxCollider>().enabled);
         expectPlacesFree({row.place});
         expectShows(row.shows);
         for (int i = 0; i < 14; ++i) {
@@ -148,12 +149,13 @@ TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndSta
             {"ski2", {Extra::Ski2, "ski2"}}};
         for (const auto& [animated, play] : plays) {
             const bool played = row.extra == play.first;
-            EXPECT_EQ(at(animated).animator().plays - playsBefore[animated], played ? 1 : 0) << animated;
+            EXPECT_EQ(at(animated).get<host::Animator>().plays - playsBefore[animated], played ? 1 : 0)
+                << animated;
             if (played) {
-                EXPECT_EQ(at(animated).animator().state, play.second);
+                EXPECT_EQ(at(animated).get<host::Animator>().state, play.second);
             }
         }
-        EXPECT_EQ(at("chairSound").audio().plays, row.extra == Extra::Sound ? 1 : 0);
+        EXPECT_EQ(at("chairSound").get<host::AudioSource>().plays, row.extra == Extra::Sound ? 1 : 0);
         const auto slot = [&](Extra taken) {
             return row.extra == taken ? std::optional<std::string>("Boy1") : std::nullopt;
         };
@@ -189,9 +191,9 @@ TEST_F(CharacterPlacementTest, AContactThatMatchesNoRowLeavesTheCharacterFree) {
         EXPECT_EQ(kid.parent(), &at("Free"));
         EXPECT_NEAR(kid.worldPosition().x, -2, 1e-9);
         EXPECT_NEAR(kid.worldPosition().y, 1, 1e-9);
-        EXPECT_TRUE(kid.box().enabled);
-        EXPECT_EQ(kid.body().gravityScale, 1);
-        EXPECT_EQ(kid.body().constraints, Body::kFreezeRotation);
+        EXPECT_TRUE(kid.get<host::BoxCollider>().enabled);
+        EXPECT_EQ(kid.get<host::Body>().gravityScale, 1);
+        EXPECT_EQ(kid.get<host::Body>().constraints, Body::kFreezeRotation);
         EXPECT_TRUE(script<characters::Character>(c.kid).enabled());
         expectPlacesFree();
         expectShows({});
@@ -208,7 +210,7 @@ TEST_F(CharacterPlacementTest, AnOccupiedPlaceTakesNoSecondCharacter) {
     EXPECT_EQ(at("Boy1").localPosition(), (Vec3{0, 0, 0}));
     EXPECT_TRUE(shown("Boy1/sitting"));
     EXPECT_FALSE(boxOn("chair4"));
-    EXPECT_EQ(at("chairSound").audio().plays, 1);
+    EXPECT_EQ(at("chairSound").get<host::AudioSource>().plays, 1);
 
     drop("girl1", chairX, 0);
     frames(120);
@@ -217,7 +219,7 @@ TEST_F(CharacterPlacementTest, AnOccupiedPlaceTakesNoSecondCharacter) {
     EXPECT_NEAR(girl.worldPosition().x, chairX, 1e-3);
     EXPECT_NEAR(girl.worldPosition().y, (-580 + 80 * kDragged) / 135.0, 0.03); // on the floor
     EXPECT_EQ(at("chair4").childCount(), 1);
-    EXPECT_EQ(at("chairSound").audio().plays, 1);
+    EXPECT_EQ(at("chairSound").get<host::AudioSource>().plays, 1);
     EXPECT_EQ(at("Boy1").parent(), &at("chair4"));
 }
 
@@ -230,8 +232,8 @@ TEST_F(CharacterPlacementTest, ASecondRiderOnAnOccupiedPlaceStartsNoShowAgain) {
     };
     int logged = 0;
     const Case cases[] = {
-        {"chair4", [this] { return at("chairSound").audio().plays; }},
-        {"jump", [this] { return at("jumper").animator().plays; }},
+        {"chair4", [this] { return at("chairSound").get<host::AudioSource>().plays; }},
+        {"jump", [this] { return at("jumper").get<host::Animator>().plays; }},
         {"chair19", [&] { return logged += static_cast<int>(log().size()); }},
     };
     for (const auto& c : cases) {
@@ -284,7 +286,7 @@ TEST_F(CharacterPlacementTest, TheWeightMachineIsOccupiedAtExactlyFiveChildren) 
 
         EXPECT_EQ(at("Boy1").parent(), &machine);
         EXPECT_EQ(at("Boy1").localPosition(), (Vec3{0, 115, 0}));
-        EXPECT_EQ(machine.box().enabled, !c.occupied);
+        EXPECT_EQ(machine.get<host::BoxCollider>().enabled, !c.occupied);
         EXPECT_EQ(shown("weight"), c.occupied);
     }
 }
@@ -340,13 +342,14 @@ TEST_F(CharacterPlacementTest, APlayerPassesThroughCharactersAndSomeSceneriesFro
         touch("Boy1", c.touched);
 
         const Object& other = at(c.touched);
-        const host::Collider& otherCollider = other.findBox() != nullptr
-                                                  ? static_cast<const host::Collider&>(*other.findBox())
-                                                  : other.circle();
-        EXPECT_EQ(engine.physics().ignored(at("Boy1").box(), otherCollider), c.ignored);
+        const host::Collider& otherCollider =
+            other.find<host::BoxCollider>() != nullptr
+                ? static_cast<const host::Collider&>(*other.find<host::BoxCollider>())
+                : other.get<host::CircleCollider>();
+        EXPECT_EQ(engine.physics().ignored(at("Boy1").get<host::BoxCollider>(), otherCollider), c.ignored);
         if (std::string(c.touched) != "layer") {
             EXPECT_EQ(at("Boy1").parent(), &at("Free"));
-            EXPECT_TRUE(at("Boy1").box().enabled);
+            EXPECT_TRUE(at("Boy1").get<host::BoxCollider>().enabled);
         }
     }
 }
@@ -363,7 +366,8 @@ TEST_F(CharacterPlacementTest, TwoCharactersWhoMeetFallThroughEachOther) {
     drop("girl1", x, 0);
     frames(120);
 
-    EXPECT_TRUE(engine.physics().ignored(at("Boy1").box(), at("girl1").box()));
+    EXPECT_TRUE(
+        engine.physics().ignored(at("Boy1").get<host::BoxCollider>(), at("girl1").get<host::BoxCollider>()));
     for (const char* kid : {"Boy1", "girl1"}) {
         SCOPED_TRACE(kid);
         EXPECT_EQ(at(kid).parent(), &at("Free"));
@@ -381,10 +385,10 @@ TEST_F(CharacterPlacementTest, ALayerTakesThePlayerAlongAndLeavesItSolidUnderGra
     EXPECT_NEAR(boy.worldPosition().x, -2, 1e-9);
     EXPECT_NEAR(boy.worldPosition().y, 1, 1e-9);
     EXPECT_NEAR(boy.lossyScale().x, kDragged / 135.0, 1e-12);
-    EXPECT_TRUE(boy.box().enabled);
-    EXPECT_EQ(boy.body().gravityScale, 1);
-    EXPECT_EQ(boy.body().type, Body::kDynamic);
-    EXPECT_EQ(boy.body().constraints, Body::kFreezeRotation);
+    EXPECT_TRUE(boy.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(boy.get<host::Body>().gravityScale, 1);
+    EXPECT_EQ(boy.get<host::Body>().type, Body::kDynamic);
+    EXPECT_EQ(boy.get<host::Body>().constraints, Body::kFreezeRotation);
 
     at("baby").setTag("Untagged");
     drop("baby", 2, 1);
@@ -417,14 +421,14 @@ TEST_F(CharacterPlacementFaultTest, AnUnwiredReferenceEndsTheContactThereAndKeep
              EXPECT_EQ(kid.parent(), &at("chair1"));
              EXPECT_EQ(kid.localScale(), (Vec3{0.7, 0.7, 0.7}));
              EXPECT_TRUE(shown("NoPose/stand"));
-             EXPECT_EQ(kid.body().constraints, Body::kFreezeRotation);
-             EXPECT_TRUE(kid.box().enabled);
+             EXPECT_EQ(kid.get<host::Body>().constraints, Body::kFreezeRotation);
+             EXPECT_TRUE(kid.get<host::BoxCollider>().enabled);
              EXPECT_TRUE(boxOn("chair1"));
          }},
         {"NoSound", "chair4", "Fault in Character.OnCollisionEnter2D: sound is empty",
          [this] {
              EXPECT_EQ(at("NoSound").parent(), &at("chair4"));
-             EXPECT_FALSE(at("NoSound").box().enabled);
+             EXPECT_FALSE(at("NoSound").get<host::BoxCollider>().enabled);
              EXPECT_FALSE(boxOn("chair4")); // the chair was taken before the show faulted
          }},
         {"FewChairs", "chair19",
@@ -498,7 +502,7 @@ ViewRect drawn(Object& o) {
     if (!o.activeInScene()) {
         return r;
     }
-    if (const host::Image* img = o.findImage(); img != nullptr && img->enabled && img->color.a > 0) {
+    if (const host::Image* img = o.find<host::Image>(); img != nullptr && img->enabled && img->color.a > 0) {
         r.add(onView(o, img->size));
     }
     for (const auto& child : o.children()) {
@@ -533,7 +537,7 @@ TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheScen
             load(scene);
             Object* seat = engine.find(place);
             Object* kid = engine.find("Boy1");
-            if (seat == nullptr || kid == nullptr || seat->findBox() == nullptr ||
+            if (seat == nullptr || kid == nullptr || seat->find<host::BoxCollider>() == nullptr ||
                 std::find(overlapping.begin(), overlapping.end(), std::pair{scene, place}) !=
                     overlapping.end()) {
                 continue;
@@ -541,13 +545,15 @@ TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheScen
             SCOPED_TRACE(scene + ": " + place);
             // A finger carries the kid over the middle of the place and lets it go there; the first
             // carry finds where the kid's body lies under the finger, the second centres it.
-            const ViewRect catches = onView(*seat, seat->findBox()->size, seat->findBox()->offset);
+            const ViewRect catches =
+                onView(*seat, seat->find<host::BoxCollider>()->size, seat->find<host::BoxCollider>()->offset);
             const auto dropAt = [&](double x, double y) {
                 const Vec3 w = engine.camera().screenToWorld({x, y, 100});
                 drop("Boy1", w.x, w.y);
             };
             dropAt(catches.middleX(), catches.middleY());
-            const ViewRect body = onView(*kid, kid->findBox()->size, kid->findBox()->offset);
+            const ViewRect body =
+                onView(*kid, kid->find<host::BoxCollider>()->size, kid->find<host::BoxCollider>()->offset);
             dropAt(catches.middleX(), catches.middleY() - (body.middleY() - catches.middleY()));
             step(2);
 
@@ -558,7 +564,7 @@ TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheScen
             }
             // Over the place's own picture (a ski or a skate glides on with it), else over what
             // catches it: across its width, and reaching into it from above or below.
-            const host::Image* picture = seat->findImage();
+            const host::Image* picture = seat->find<host::Image>();
             const ViewRect seen = picture != nullptr ? onView(*seat, picture->size) : catches;
             const ViewRect kidSeen = drawn(*kid);
             EXPECT_GE(kidSeen.middleX(), seen.x0) << "left of its place";

@@ -62,17 +62,17 @@ TEST_F(CharacterTimedActionTest, ASkierCannotBeDraggedUntilItsReturnAndThenStand
         EXPECT_TRUE(boxOn(c.ski));
         EXPECT_FALSE(shown("skate1"));
         EXPECT_FALSE(shown("skate2"));
-        EXPECT_EQ(boy.body().type, Body::kDynamic);
+        EXPECT_EQ(boy.get<host::Body>().type, Body::kDynamic);
         // Still as the ride left it: frozen, without collider, at the ride's scale.
-        EXPECT_EQ(boy.body().constraints, Body::kFreezeAll);
-        EXPECT_FALSE(boy.box().enabled);
+        EXPECT_EQ(boy.get<host::Body>().constraints, Body::kFreezeAll);
+        EXPECT_FALSE(boy.get<host::BoxCollider>().enabled);
         EXPECT_EQ(boy.localScale(), (Vec3{0.7, 0.7, 0.7}));
         frames(60);
         EXPECT_EQ(boy.localPosition(), c.spot) << "it does not fall";
 
         ASSERT_TRUE(dragsTo("Boy1", 2, 1));
         EXPECT_NEAR(boy.worldPosition().x, 2, 1e-9);
-        EXPECT_TRUE(boy.box().enabled);
+        EXPECT_TRUE(boy.get<host::BoxCollider>().enabled);
     }
 }
 
@@ -110,11 +110,11 @@ TEST_F(CharacterTimedActionTest, EachReturnActionBringsTheRiderBackAndFreesItsPl
         boy.setLocalPosition({0, 119, 0});
         boy.setLocalRotation({0, 0, -15});
         boy.setLocalScale({0.7, 0.7, 0.7});
-        boy.box().enabled = false;
-        boy.body().type = Body::kKinematic;
-        boy.body().constraints = Body::kFreezeAll;
+        boy.get<host::BoxCollider>().enabled = false;
+        boy.get<host::Body>().type = Body::kKinematic;
+        boy.get<host::Body>().constraints = Body::kFreezeAll;
         script<characters::Character>("Boy1").setEnabled(false);
-        at(c.place).box().enabled = false;
+        at(c.place).get<host::BoxCollider>().enabled = false;
         at("Boy1/stand").setActive(false);
         for (const char* ride : {"skate1", "skate2"}) {
             at(ride).setActive(true);
@@ -128,7 +128,7 @@ TEST_F(CharacterTimedActionTest, EachReturnActionBringsTheRiderBackAndFreesItsPl
         EXPECT_EQ(boy.localRotation(), (Vec3{0, 0, 0}));
         EXPECT_TRUE(script<characters::Character>("Boy1").enabled());
         EXPECT_TRUE(boxOn(c.place));
-        EXPECT_EQ(boy.body().type, Body::kDynamic);
+        EXPECT_EQ(boy.get<host::Body>().type, Body::kDynamic);
         for (const auto& h : c.hidden) {
             EXPECT_FALSE(shown(h)) << h;
         }
@@ -136,8 +136,8 @@ TEST_F(CharacterTimedActionTest, EachReturnActionBringsTheRiderBackAndFreesItsPl
             EXPECT_TRUE(shown(k)) << k;
         }
         // Untouched: collider, constraints, scale and pose.
-        EXPECT_FALSE(boy.box().enabled);
-        EXPECT_EQ(boy.body().constraints, Body::kFreezeAll);
+        EXPECT_FALSE(boy.get<host::BoxCollider>().enabled);
+        EXPECT_EQ(boy.get<host::Body>().constraints, Body::kFreezeAll);
         EXPECT_EQ(boy.localScale(), (Vec3{0.7, 0.7, 0.7}));
         EXPECT_FALSE(shown("Boy1/stand"));
         EXPECT_EQ(log(), std::vector<std::string>{});
@@ -184,7 +184,7 @@ TEST_F(CharacterTimedActionTest, ASliderDisappearsAndFallsFromTheEndOfTheSlideWh
         const double floorInFree = -580 + 80 * 0.8 - (-170); // floor top, half height, the layer's offset
         EXPECT_NEAR(boy.localPosition().y, floorInFree, 4);
         EXPECT_EQ(boy.localScale(), (Vec3{0.8, 0.8, 0.8}));
-        EXPECT_TRUE(boy.box().enabled);
+        EXPECT_TRUE(boy.get<host::BoxCollider>().enabled);
     }
 }
 

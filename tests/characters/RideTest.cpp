@@ -25,7 +25,7 @@ const std::vector<std::string> kRiders = {"Boy1",  "Boy2",  "Boy3",  "Boy4",  "B
 
 class RideTest : public testkit::SceneTest {
 protected:
-    host::Animator& lift() { return at("lift").animator(); }
+    host::Animator& lift() { return at("lift").get<host::Animator>(); }
     bool on(const std::string& kid) { return script<characters::Character>(kid).enabled(); }
 };
 

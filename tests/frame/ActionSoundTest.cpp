@@ -16,7 +16,7 @@ protected:
         load("frame_hands");
     }
     /// One-shots played so far on the sound manager's source.
-    int sounds() { return at("Music").audio().oneShots; }
+    int sounds() { return at("Music").get<host::AudioSource>().oneShots; }
 };
 
 TEST_F(ActionSoundTest, ACharacterSoundsWhenPickedUpLetGoAndLandedOnAPlace) {
@@ -48,12 +48,12 @@ TEST_F(ActionSoundTest, ACharacterThatCannotBeDraggedMakesNoSound) {
 }
 
 TEST_F(ActionSoundTest, AListSoundsAsItOpensAndClosesAndAChosenPlaceSounds) {
-    at("List").animator().play("grid1");
+    at("List").get<host::Animator>().play("grid1");
     frames(1);
     EXPECT_EQ(sounds(), 1);
     frames(30);
     EXPECT_EQ(sounds(), 1) << "once per opening";
-    at("List").animator().play("grid2");
+    at("List").get<host::Animator>().play("grid2");
     frames(1);
     EXPECT_EQ(sounds(), 2);
 
@@ -64,7 +64,7 @@ TEST_F(ActionSoundTest, AListSoundsAsItOpensAndClosesAndAChosenPlaceSounds) {
 TEST_F(ActionSoundTest, WithoutASoundManagerNothingPlaysAndNothingFaults) {
     engine.destroy(at("Music"));
     engine.input().press(at("Tile"));
-    at("List").animator().play("grid1");
+    at("List").get<host::Animator>().play("grid1");
     frames(1);
     EXPECT_TRUE(log().empty());
 }

@@ -41,7 +41,8 @@ TEST_F(PressRelayTest, HidingTheBarClosesTheOpenListAndOnlyThatOne) {
         const characters::Character& menu = script<characters::Character>("Boy1");
         EXPECT_EQ(std::vector({menu.count1, menu.count2, menu.count3, menu.count4}),
                   std::vector({0, 0, 0, 0}));
-        EXPECT_NE(at("Canvas/Menu/girlgrid").animator().state, "grid1") << "no other list was pressed open";
+        EXPECT_NE(at("Canvas/Menu/girlgrid").get<host::Animator>().state, "grid1")
+            << "no other list was pressed open";
         EXPECT_TRUE(log().empty());
     }
     // With nothing open the relay presses nothing but the (hidden) back button.

@@ -42,8 +42,8 @@ TEST_F(SoundManagerTest, TheFirstIsKeptAndLaterCopiesDestroyThemselves) {
     EXPECT_NE(engine.find("Room"), nullptr);
     ASSERT_EQ(engine.find("Music"), music);
     // The kept music was never stopped or restarted.
-    EXPECT_TRUE(music->audio().playing);
-    EXPECT_EQ(music->audio().plays, 1);
+    EXPECT_TRUE(music->get<host::AudioSource>().playing);
+    EXPECT_EQ(music->get<host::AudioSource>().plays, 1);
 
     load("one", scene("Music")); // back to the first scene: its new copy goes too
     int managers = 0;
@@ -58,7 +58,7 @@ TEST_F(SoundManagerTest, OneShotsLayerOnTheOwnSourceAndSettersReachTheMusic) {
     sm->PlayEatSound();
     sm->PlayEatSound();
     sm->PlayClickSound(); // its clip is not wired: a request that sounds nothing
-    host::AudioSource& source = engine.find("Music")->audio();
+    host::AudioSource& source = engine.find("Music")->get<host::AudioSource>();
     EXPECT_EQ(source.oneShots, 3);
     EXPECT_TRUE(source.playing);
     sm->SetBackgroundMusicVolume(0.25);

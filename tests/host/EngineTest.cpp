@@ -394,7 +394,7 @@ namespace {
 TEST(AnimatorTest, TheDefaultStatePlaysWheneverTheAnimatorComesToLifeUnlessAScriptPlayedFirst) {
     host::Engine engine{{}};
     auto lift = std::make_shared<host::Object>("lift");
-    auto& an = lift->addAnimator();
+    auto& an = lift->add<host::Animator>();
     host::AnimationKey from;
     host::AnimationKey to;
     to.t = 1;
@@ -425,7 +425,7 @@ TEST(AnimatorTest, TheDefaultStatePlaysWheneverTheAnimatorComesToLifeUnlessAScri
 TEST(AudioTest, ASourceOnAnInactiveObjectCountsThePlayButStaysSilent) {
     host::Engine engine{{}};
     auto bell = std::make_shared<host::Object>("bell");
-    auto& audio = bell->addAudio();
+    auto& audio = bell->add<host::AudioSource>();
     audio.clip = "sounds/ding.wav";
     engine.installScene("test", {bell});
     bell->setActive(false);
@@ -444,7 +444,7 @@ namespace {
 TEST(ParticleDurationTest, AnEffectWithADurationStopsByItselfAndAPlayStartsItAgain) {
     host::Engine engine{{}};
     auto tap = std::make_shared<host::Object>("tap");
-    auto& p = tap->addParticles();
+    auto& p = tap->add<host::Particles>();
     p.playOnAwake = false;
     p.duration = 0.5;
     engine.installScene("test", {tap});

@@ -37,7 +37,7 @@ PLAYTOWN_LOCAL_CLASS(Dragged) {
 std::shared_ptr<host::Object> picture(const std::string& name, double x, double y) {
     auto o = std::make_shared<host::Object>(name);
     o->setLocalPosition({x, y, 0});
-    o->addImage().size = {2, 2};
+    o->add<host::Image>().size = {2, 2};
     return o;
 }
 
@@ -62,12 +62,12 @@ TEST_F(InputTest, PressHitsTheTopmostEnabledButtonAndRunsItsBindings) {
     for (auto* o : {below.get(), above.get(), off.get()}) {
         o->attach(dragScript());
     }
-    below->addButton();
-    above->addButton();
-    off->addButton().enabled = false;
+    below->add<host::Button>();
+    above->add<host::Button>();
+    off->add<host::Button>().enabled = false;
     engine.installScene("test", {below, above, off});
-    above->button().onClick.push_back({above, "above", "Dragged", "Clicked"});
-    below->button().onClick.push_back({below, "below", "Dragged", "Clicked"});
+    above->get<host::Button>().onClick.push_back({above, "above", "Dragged", "Clicked"});
+    below->get<host::Button>().onClick.push_back({below, "below", "Dragged", "Clicked"});
 
     EXPECT_EQ(engine.input().tap(screenOf(0.2, 0)), above.get()); // "off" is on top but its button is off
     EXPECT_EQ(engine.input().tap(screenOf(-0.8, 0)), below.get());
@@ -86,13 +86,13 @@ TEST_F(InputTest, APictureSwitchedOffCatchesNoPressUntilItComesBack) {
     auto hidden = picture("hidden", 0, 0);
     for (auto* o : {below.get(), hidden.get()}) {
         o->attach(dragScript());
-        o->addButton().onClick.push_back({o->shared_from_this(), o->name(), "Dragged", "Clicked"});
+        o->add<host::Button>().onClick.push_back({o->shared_from_this(), o->name(), "Dragged", "Clicked"});
     }
     engine.installScene("test", {below, hidden});
 
-    hidden->image().enabled = false;
+    hidden->get<host::Image>().enabled = false;
     EXPECT_EQ(engine.input().tap(screenOf(0, 0)), below.get());
-    hidden->image().enabled = true;
+    hidden->get<host::Image>().enabled = true;
     EXPECT_EQ(engine.input().tap(screenOf(0, 0)), hidden.get());
     EXPECT_EQ(seen, (std::vector<std::string>{"below.Clicked", "hidden.Clicked"}));
 }
@@ -123,18 +123,18 @@ TEST_F(InputTest, DragGoesFromThePictureUpToTheFirstEnabledDragBehaviour) {
 // a free thing behind the scenery stays out of reach, and a button drawn over a seat keeps its press.
 TEST_F(InputTest, AThingOnAPlaceTakesTheFingerBeforeScenery) {
     auto seat = picture("seat", 0, 0);
-    seat->findImage()->size = {1, 1};
-    seat->addBox();
+    seat->find<host::Image>()->size = {1, 1};
+    seat->add<host::BoxCollider>();
     auto kid = picture("kid", 0, 0);
     kid->attach(dragScript());
     seat->adoptChild(kid);
     auto loose = picture("loose", 4, 0); // free on the floor, no place under it
     loose->attach(dragScript());
     auto deck = picture("deck", 2, 0);
-    deck->findImage()->size = {8, 2};
+    deck->find<host::Image>()->size = {8, 2};
     auto sign = picture("sign", 0, 0.8); // a button over the seated kid's head
-    sign->findImage()->size = {2, 0.4};
-    sign->addButton();
+    sign->find<host::Image>()->size = {2, 0.4};
+    sign->add<host::Button>();
     engine.installScene("test", {seat, loose, deck, sign});
 
     const struct {
@@ -160,11 +160,11 @@ TEST_F(InputTest, AThingOnAPlaceTakesTheFingerBeforeScenery) {
 TEST_F(InputTest, OverlappingReachesGoToTheNearestPicture) {
     auto prop = [&](const std::string& name, double x) {
         auto o = picture(name, x, 0);
-        o->findImage()->size = {0.5, 0.5};
+        o->find<host::Image>()->size = {0.5, 0.5};
         o->attach(dragScript());
         auto reach = picture("reach", 0, 0);
-        reach->findImage()->size = {2, 2};
-        reach->findImage()->color.a = 0;
+        reach->find<host::Image>()->size = {2, 2};
+        reach->find<host::Image>()->color.a = 0;
         o->adoptChild(reach);
         return o;
     };
@@ -226,7 +226,7 @@ TEST_F(InputTest, AVisibleBannerOwnsThePressesAndDragsThatStartOnIt) {
     for (auto* o : {button.get(), kid.get()}) {
         o->attach(dragScript());
     }
-    button->addButton().onClick.push_back({button, "button", "Dragged", "Clicked"});
+    button->add<host::Button>().onClick.push_back({button, "button", "Dragged", "Clicked"});
     engine.installScene("test", {button, kid});
     auto strip = engine.ads().createBanner("strip", host::BannerSize::FullWidth, host::AdPosition::Top);
     strip->load({});

@@ -442,11 +442,11 @@ TEST(Loader, TemplatesMergeUnderTheObjectsOwnKeys) {
     EXPECT_EQ(boy.localScale(), (host::Vec3{2, 2, 1}));
     EXPECT_EQ(boy.localPosition(), (host::Vec3{1, 2, 0}));
     // Components merge key by key: the box keeps the template's offset under the object's size.
-    ASSERT_NE(boy.findBox(), nullptr);
-    EXPECT_EQ(boy.findBox()->size, (host::Vec2{50, 90}));
-    EXPECT_EQ(boy.findBox()->offset, (host::Vec2{0, 10}));
-    ASSERT_NE(boy.findCircle(), nullptr);
-    EXPECT_EQ(boy.findCircle()->radius, 3);
+    ASSERT_NE(boy.find<host::BoxCollider>(), nullptr);
+    EXPECT_EQ(boy.find<host::BoxCollider>()->size, (host::Vec2{50, 90}));
+    EXPECT_EQ(boy.find<host::BoxCollider>()->offset, (host::Vec2{0, 10}));
+    ASSERT_NE(boy.find<host::CircleCollider>(), nullptr);
+    EXPECT_EQ(boy.find<host::CircleCollider>()->radius, 3);
 
     // Scripts: the template's entries first; an entry of a class the template has merges into
     // it, a second one of that class is added.
@@ -501,10 +501,10 @@ TEST(Loader, WiresPathsListsAndComponentFieldsAfterTheWholeTree) {
     EXPECT_EQ(probe.targets[5].get(), &late);
     EXPECT_EQ(probe.targets.label(), "targets");
 
-    EXPECT_EQ(&*probe.rb, late.findBody());
-    EXPECT_EQ(&*probe.sound, at(scene, "Early/Kid/Pocket").findAudio());
-    EXPECT_EQ(&*probe.sparks, leaf.findParticles());
-    EXPECT_EQ(&*probe.label, early.findText());
+    EXPECT_EQ(&*probe.rb, late.find<host::Body>());
+    EXPECT_EQ(&*probe.sound, at(scene, "Early/Kid/Pocket").find<host::AudioSource>());
+    EXPECT_EQ(&*probe.sparks, leaf.find<host::Particles>());
+    EXPECT_EQ(&*probe.label, early.find<host::Text>());
     EXPECT_EQ(probe.label->text, "hello");
 
     EXPECT_EQ(probe.clip.path, "sounds/present.wav");
@@ -516,7 +516,7 @@ TEST(Loader, WiresPathsListsAndComponentFieldsAfterTheWholeTree) {
     EXPECT_EQ(probe.word, "hello");
 
     // Button bindings hold their object and name a script and method it has.
-    const auto& onClick = early.findButton()->onClick;
+    const auto& onClick = early.find<host::Button>()->onClick;
     ASSERT_EQ(onClick.size(), 2U);
     EXPECT_EQ(onClick[0].target.lock().get(), &kid);
     EXPECT_EQ(onClick[0].targetPath, "./Kid");
@@ -554,26 +554,26 @@ TEST(Loader, ReadsEveryComponentKey) {
     EXPECT_FALSE(a.activeSelf());
     EXPECT_EQ(a.localRotation().z, 45);
 
-    EXPECT_EQ(a.findBox()->size, (host::Vec2{3, 4}));
-    EXPECT_EQ(a.findBox()->offset, (host::Vec2{1, 2}));
-    EXPECT_FALSE(a.findBox()->enabled);
-    EXPECT_EQ(a.findCircle()->radius, 2);
-    EXPECT_EQ(a.findCircle()->offset, (host::Vec2{-1, 0}));
-    EXPECT_FALSE(a.findCircle()->enabled);
-    EXPECT_EQ(a.findBody()->type, host::Body::kKinematic);
-    EXPECT_EQ(a.findBody()->gravityScale, 0.5);
-    EXPECT_EQ(a.findBody()->constraints, host::Body::kFreezeAll);
-    EXPECT_EQ(a.findBody()->bounce, 0.25);
-    EXPECT_EQ(a.findImage()->picture, "p.svg");
-    EXPECT_EQ(a.findImage()->size, (host::Vec2{10, 20}));
-    EXPECT_EQ(a.findImage()->color, (host::Color{0.5, 0.25, 0, 1}));
-    EXPECT_FALSE(a.findImage()->enabled);
-    EXPECT_FALSE(a.findButton()->enabled);
-    EXPECT_EQ(a.findText()->text, "12:00");
-    EXPECT_EQ(a.findText()->size, 48);
-    EXPECT_EQ(a.findText()->color, (host::Color{1, 0, 0, 0.5}));
+    EXPECT_EQ(a.find<host::BoxCollider>()->size, (host::Vec2{3, 4}));
+    EXPECT_EQ(a.find<host::BoxCollider>()->offset, (host::Vec2{1, 2}));
+    EXPECT_FALSE(a.find<host::BoxCollider>()->enabled);
+    EXPECT_EQ(a.find<host::CircleCollider>()->radius, 2);
+    EXPECT_EQ(a.find<host::CircleCollider>()->offset, (host::Vec2{-1, 0}));
+    EXPECT_FALSE(a.find<host::CircleCollider>()->enabled);
+    EXPECT_EQ(a.find<host::Body>()->type, host::Body::kKinematic);
+    EXPECT_EQ(a.find<host::Body>()->gravityScale, 0.5);
+    EXPECT_EQ(a.find<host::Body>()->constraints, host::Body::kFreezeAll);
+    EXPECT_EQ(a.find<host::Body>()->bounce, 0.25);
+    EXPECT_EQ(a.find<host::Image>()->picture, "p.svg");
+    EXPECT_EQ(a.find<host::Image>()->size, (host::Vec2{10, 20}));
+    EXPECT_EQ(a.find<host::Image>()->color, (host::Color{0.5, 0.25, 0, 1}));
+    EXPECT_FALSE(a.find<host::Image>()->enabled);
+    EXPECT_FALSE(a.find<host::Button>()->enabled);
+    EXPECT_EQ(a.find<host::Text>()->text, "12:00");
+    EXPECT_EQ(a.find<host::Text>()->size, 48);
+    EXPECT_EQ(a.find<host::Text>()->color, (host::Color{1, 0, 0, 0.5}));
 
-    const host::Animator& anim = *a.findAnimator();
+    const host::Animator& anim = *a.find<host::Animator>();
     EXPECT_FALSE(anim.enabled);
     ASSERT_EQ(anim.states.count("wave"), 1U);
     const host::AnimationState& wave = anim.states.at("wave");
@@ -592,17 +592,17 @@ TEST(Loader, ReadsEveryComponentKey) {
     EXPECT_EQ(wave.events[0].t, 1.5);
     EXPECT_EQ(wave.events[0].method, "Ping");
 
-    const host::AudioSource& audio = *a.findAudio();
+    const host::AudioSource& audio = *a.find<host::AudioSource>();
     EXPECT_EQ(audio.clip, "sounds/present.wav");
     EXPECT_TRUE(audio.loop);
     EXPECT_TRUE(audio.playOnAwake);
     EXPECT_EQ(audio.volume, 0.5);
     EXPECT_EQ(audio.pitch, 2);
-    EXPECT_FALSE(a.findParticles()->playOnAwake);
-    EXPECT_EQ(a.findParticles()->rate, 5);
-    EXPECT_EQ(a.findParticles()->style, "steam");
-    EXPECT_EQ(a.findParticles()->duration, 2);
-    EXPECT_EQ(a.findParticles()->color, (host::Color{0, 1, 0, 1}));
+    EXPECT_FALSE(a.find<host::Particles>()->playOnAwake);
+    EXPECT_EQ(a.find<host::Particles>()->rate, 5);
+    EXPECT_EQ(a.find<host::Particles>()->style, "steam");
+    EXPECT_EQ(a.find<host::Particles>()->duration, 2);
+    EXPECT_EQ(a.find<host::Particles>()->color, (host::Color{0, 1, 0, 1}));
 
     EXPECT_EQ(scene.missingAssets, std::vector<std::string>{"p.svg"});
 }

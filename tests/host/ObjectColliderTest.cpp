@@ -10,12 +10,12 @@ namespace {
 
 TEST(ObjectColliderTest, BoxComesBeforeCircleAndNoColliderFaults) {
     host::Object both("both");
-    both.addCircle();
-    host::BoxCollider& box = both.addBox();
+    both.add<host::CircleCollider>();
+    host::BoxCollider& box = both.add<host::BoxCollider>();
     EXPECT_EQ(&both.collider(), &box);
 
     host::Object round("round");
-    host::CircleCollider& only = round.addCircle();
+    host::CircleCollider& only = round.add<host::CircleCollider>();
     EXPECT_EQ(&round.collider(), &only);
 
     host::Object bare("bare");

@@ -133,7 +133,7 @@ TEST(ParentalGateTest, TheKeysArePressedWhereTheyAreLaidOut) {
 // key while the gate is shut make no sound.
 TEST(ParentalGateTest, EveryKeyClicksAndNothingElseDoes) {
     host::Engine engine{host::EngineOptions{}};
-    auto clicks = [&] { return engine.hostVoice().findAudio()->oneShots; };
+    auto clicks = [&] { return engine.hostVoice().find<host::AudioSource>()->oneShots; };
     engine.openLink("https://example.org/");
     ASSERT_TRUE(engine.gate().showing());
     const auto& keys = engine.gate().keys();

@@ -56,15 +56,15 @@ protected:
     static std::shared_ptr<Object> floorAt(const std::string& name, Vec3 position, host::Vec2 size,
                                            Object* parent = nullptr) {
         auto o = make(name, position, parent);
-        o->addBox().size = size;
+        o->add<host::BoxCollider>().size = size;
         return o;
     }
     /// A dynamic ball.
     static std::shared_ptr<Object> ballAt(const std::string& name, Vec3 position, double radius = 0.5,
                                           Object* parent = nullptr) {
         auto o = make(name, position, parent);
-        o->addCircle().radius = radius;
-        o->addBody();
+        o->add<host::CircleCollider>().radius = radius;
+        o->add<host::Body>();
         return o;
     }
     static ContactRecorder& recorder(Object& o) {
@@ -92,13 +92,13 @@ TEST_F(PhysicsTest, DroppedBallRestsOnFloorAndBothSidesGetOneFirstContact) {
     run(0.5);
     EXPECT_TRUE(ballSeen.touched.empty()); // still in the air
     EXPECT_LT(ball->worldPosition().y, 3);
-    EXPECT_LT(ball->body().velocity.y, -1); // the fall is written back to the body
+    EXPECT_LT(ball->get<host::Body>().velocity.y, -1); // the fall is written back to the body
 
     run(2.5);
     EXPECT_EQ(ballSeen.touched, std::vector<std::string>{"floor"});
     EXPECT_EQ(floorSeen.touched, std::vector<std::string>{"ball"});
     EXPECT_NEAR(ball->worldPosition().y, 1.0, 0.02);
-    EXPECT_NEAR(ball->body().velocity.y, 0, 1e-3);
+    EXPECT_NEAR(ball->get<host::Body>().velocity.y, 0, 1e-3);
     EXPECT_EQ(floor->worldPosition().y, 0); // a static collider is never written back
 }
 
@@ -165,7 +165,7 @@ TEST_F(PhysicsTest, ContactOfAColliderSwitchedOffMeanwhileIsSkipped) {
     auto right = floorAt("right", {1, 0, 0}, {2, 1});
     auto ball = ballAt("ball", {0, 2, 0});
     auto& seen = recorder(*ball);
-    seen.onTouch = [](Object& self, Object&) { self.circle().enabled = false; };
+    seen.onTouch = [](Object& self, Object&) { self.get<host::CircleCollider>().enabled = false; };
     for (const auto& o : {left, right, ball}) {
         live(o);
     }
@@ -179,7 +179,7 @@ TEST_F(PhysicsTest, IgnoredPairStaysIgnoredAcrossOffAndOn) {
     auto& seen = recorder(*ball);
     // Ignoring while touching ends the touch at once, as the characters' rule does on meeting.
     seen.onTouch = [this](Object& self, Object& other) {
-        engine.physics().ignore(self.circle(), other.box());
+        engine.physics().ignore(self.get<host::CircleCollider>(), other.get<host::BoxCollider>());
     };
     live(floor);
     live(ball);
@@ -187,21 +187,23 @@ TEST_F(PhysicsTest, IgnoredPairStaysIgnoredAcrossOffAndOn) {
     run(1.5);
     ASSERT_EQ(seen.touched, std::vector<std::string>{"floor"});
     EXPECT_LT(ball->worldPosition().y, 0); // fell through
-    EXPECT_TRUE(engine.physics().ignored(floor->box(), ball->circle()));
+    EXPECT_TRUE(engine.physics().ignored(floor->get<host::BoxCollider>(), ball->get<host::CircleCollider>()));
 
-    for (auto* collider : std::vector<host::Collider*>{&ball->circle(), &floor->box()}) {
+    for (auto* collider :
+         std::vector<host::Collider*>{&ball->get<host::CircleCollider>(), &floor->get<host::BoxCollider>()}) {
         collider->enabled = false;
         run(1.0 / 60);
         collider->enabled = true;
         ball->setWorldPosition({0, 2, 0});
-        ball->body().velocity = {0, 0};
+        ball->get<host::Body>().velocity = {0, 0};
         run(1.5);
         EXPECT_LT(ball->worldPosition().y, 0);
     }
     EXPECT_EQ(seen.touched.size(), 1U);
 
     engine.destroy(*ball);
-    EXPECT_FALSE(engine.physics().ignored(floor->box(), ball->circle())); // forgotten with the object
+    EXPECT_FALSE(engine.physics().ignored(floor->get<host::BoxCollider>(),
+                                          ball->get<host::CircleCollider>())); // forgotten with the object
 }
 
 TEST_F(PhysicsTest, ColliderSwitchedOffAndOnGivesANewFirstContact) {
@@ -215,7 +217,8 @@ TEST_F(PhysicsTest, ColliderSwitchedOffAndOnGivesANewFirstContact) {
         run(2);
         ASSERT_EQ(seen.touched.size(), 1U);
 
-        host::Collider& c = ballSide ? static_cast<host::Collider&>(ball->circle()) : floor->box();
+        host::Collider& c = ballSide ? static_cast<host::Collider&>(ball->get<host::CircleCollider>())
+                                     : floor->get<host::BoxCollider>();
         c.enabled = false;
         run(1.0 / 60); // off for one step: touches nothing
         c.enabled = true;
@@ -247,8 +250,8 @@ TEST_F(PhysicsTest, FreezeBitsKeepCoordinatesAndDropVelocity) {
     for (const Case& c : cases) {
         SCOPED_TRACE("constraints " + std::to_string(c.constraints));
         auto box = make("box", {0, 5, 0});
-        box->addBox();
-        auto& body = box->addBody();
+        box->add<host::BoxCollider>();
+        auto& body = box->add<host::Body>();
         body.constraints = c.constraints;
         live(box);
         run(1.0 / 60);
@@ -288,8 +291,8 @@ TEST_F(PhysicsTest, FrozenAndKinematicBodiesFollowTheirTransform) {
         SCOPED_TRACE(kinematic ? "kinematic" : "frozen on all axes");
         auto seat = make("seat", {0, 3, 0});
         auto rider = make("rider", {0, 1, 0}, seat.get());
-        rider->addBox();
-        auto& body = rider->addBody();
+        rider->add<host::BoxCollider>();
+        auto& body = rider->add<host::Body>();
         body.type = kinematic ? host::Body::kKinematic : host::Body::kDynamic;
         body.constraints = kinematic ? 0 : host::Body::kFreezeAll;
         live(seat);
@@ -361,7 +364,7 @@ TEST_F(PhysicsTest, NothingDanglesWhicheverGoesFirst) {
     {
         host::Physics extra(engine);
         extra.step();
-        extra.ignore(ball->circle(), floor->box());
+        extra.ignore(ball->get<host::CircleCollider>(), floor->get<host::BoxCollider>());
     }
     run(2); // the engine's own layer takes the objects over
     EXPECT_NEAR(ball->worldPosition().y, 1.0, 0.02);
@@ -378,7 +381,7 @@ namespace {
 TEST_F(PhysicsTest, AColliderWithoutBodyIsPartOfTheBodyAboveIt) {
     auto floor = floorAt("floor", {0, 0, 0}, {20, 1});
     auto kid = ballAt("kid", {0, 3, 0});
-    kid->body().constraints = host::Body::kFreezeRotation;
+    kid->get<host::Body>().constraints = host::Body::kFreezeRotation;
     auto slot = floorAt("slot", {0.2, 0, 0}, {0.8, 0.8}, kid.get()); // overlaps the kid's own circle
     auto& kidSeen = recorder(*kid);
     live(floor);
@@ -409,9 +412,9 @@ public:
 private:
     void onDrag() override {
         object().setWorldPosition(engine().dragFollowPoint());
-        object().body().gravityScale = 0;
+        object().get<host::Body>().gravityScale = 0;
     }
-    void onEndDrag() override { object().body().gravityScale = 1; }
+    void onEndDrag() override { object().get<host::Body>().gravityScale = 1; }
     void onCollisionEnter(Object& other) override { touched.push_back(other.name()); }
 };
 
@@ -429,9 +432,9 @@ namespace {
 TEST_F(PhysicsTest, AHeldThingStaysUnderTheFingerAndTouchesAgainAtEachStroke) {
     auto picture = floorAt("picture", {0, 0, 0}, {4, 3});
     auto can = make("can", {0, 3, 0});
-    can->addBox().size = {0.8, 1.8};
-    can->addBody().constraints = host::Body::kFreezeRotation;
-    can->addImage().size = {0.8, 1.8};
+    can->add<host::BoxCollider>().size = {0.8, 1.8};
+    can->add<host::Body>().constraints = host::Body::kFreezeRotation;
+    can->add<host::Image>().size = {0.8, 1.8};
     auto script = host::Registry::instance().find("Carried")->create();
     auto& carried = static_cast<Carried&>(*script);
     can->attach(std::move(script));

@@ -26,10 +26,14 @@ protected:
     Object& ball(int n) { return at("Canvas/Hoop/ball" + std::to_string(n)); }
     props::BasketBall& court() { return *at("Court").findScript<props::BasketBall>(); }
     void press(int n) { engine.input().press(ball(n)); }
-    int throws() { return at("sound2").audio().oneShots; }
-    int points() { return at("sound1").audio().oneShots; }
-    bool thrown(int n) { return ball(n).animator().enabled && !ball(n).circle().enabled; }
-    bool atRest(int n) { return !ball(n).animator().enabled && ball(n).circle().enabled; }
+    int throws() { return at("sound2").get<host::AudioSource>().oneShots; }
+    int points() { return at("sound1").get<host::AudioSource>().oneShots; }
+    bool thrown(int n) {
+        return ball(n).get<host::Animator>().enabled && !ball(n).get<host::CircleCollider>().enabled;
+    }
+    bool atRest(int n) {
+        return !ball(n).get<host::Animator>().enabled && ball(n).get<host::CircleCollider>().enabled;
+    }
 };
 
 TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {
@@ -42,10 +46,11 @@ TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {
         for (int other = 1; other <= 6; ++other) {
             EXPECT_EQ(thrown(other), other == n) << other;
         }
-        EXPECT_EQ(ball(n).animator().state, states[n - 1]);
-        EXPECT_EQ(ball(n).animator().plays, 1);
+        EXPECT_EQ(ball(n).get<host::Animator>().state, states[n - 1]);
+        EXPECT_EQ(ball(n).get<host::Animator>().plays, 1);
         EXPECT_EQ(throws(), 1);
-        EXPECT_EQ(at("sound2").audio().plays, 0); // a one-shot: the source's own clip never starts
+        EXPECT_EQ(at("sound2").get<host::AudioSource>().plays,
+                  0); // a one-shot: the source's own clip never starts
 
         runUntil(1.1);
         EXPECT_TRUE(thrown(n));
@@ -63,7 +68,7 @@ TEST_F(BasketBallTest, AButtonNoRowNamesDoesNothing) {
     press(6);
     runUntil(2);
     EXPECT_TRUE(atRest(6));
-    EXPECT_EQ(ball(6).animator().plays, 0);
+    EXPECT_EQ(ball(6).get<host::Animator>().plays, 0);
     EXPECT_EQ(throws(), 0);
     EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 0);
 }
@@ -75,7 +80,7 @@ TEST_F(BasketBallTest, EveryPressScoresOnItsOwnTime) {
     press(4);
     runUntil(0.8);
     press(2);
-    EXPECT_EQ(ball(2).animator().plays, 2);
+    EXPECT_EQ(ball(2).get<host::Animator>().plays, 2);
     EXPECT_EQ(throws(), 3);
 
     runUntil(1.2); // the first return of ball 2 comes while its second throw still plays
@@ -109,12 +114,12 @@ TEST_F(BasketBallTest, FaultsStopThePressWhereTheyHappen) {
     // The third ball wired has no collider, and only three are wired. Ball 3's animation starts,
     // then the press stops: no sound, no return. Ball 5 faults at its member.
     auto bare = std::make_shared<Object>("bare ball");
-    bare->addAnimator().enabled = false;
+    bare->add<host::Animator>().enabled = false;
     Object& noCollider = engine.addRoot(bare);
     court().ball.assign({&ball(1), &ball(2), &noCollider});
     press(3);
-    EXPECT_TRUE(noCollider.animator().enabled);
-    EXPECT_EQ(noCollider.animator().state, "basketball2");
+    EXPECT_TRUE(noCollider.get<host::Animator>().enabled);
+    EXPECT_EQ(noCollider.get<host::Animator>().state, "basketball2");
     press(5);
     runUntil(2);
     EXPECT_EQ(throws(), 0);

@@ -32,8 +32,8 @@ public:
 
     Buttons& room() { return *at("Room").findScript<Buttons>(); }
     void press(const std::string& button) { engine.input().press(at("Panel/" + button)); }
-    host::Animator& anim(const std::string& path) { return at(path).animator(); }
-    host::AudioSource& click() { return at("clicker").audio(); }
+    host::Animator& anim(const std::string& path) { return at(path).get<host::Animator>(); }
+    host::AudioSource& click() { return at("clicker").get<host::AudioSource>(); }
     std::vector<bool> shownOf(const std::vector<std::string>& paths) {
         std::vector<bool> out;
         for (const auto& p : paths) {
@@ -96,7 +96,7 @@ TEST_F(ButtonsTest, SwapAndShowRowsSwitchTheirTargets) {
          {"opened"},
          1,
          [](ButtonsTest& t) {
-             EXPECT_FALSE(t.at("shut").image().enabled);
+             EXPECT_FALSE(t.at("shut").get<host::Image>().enabled);
              EXPECT_TRUE(t.at("opened").findScript<props::Eating>()->enabled());
          }},
         {"button3",
@@ -150,7 +150,9 @@ TEST_F(ButtonsTest, TogglesSwitchOnAtTheFirstPressOffAtTheSecondAndOnAgainAtTheT
         const char* uprighted;                ///< turned back to rotation 0 by the off press
     };
     auto animating = [](ButtonsTest& t) { return t.anim("shut").enabled && t.click().playing; };
-    auto spraying = [](ButtonsTest& t) { return t.at("fx").particles().playing && t.click().playing; };
+    auto spraying = [](ButtonsTest& t) {
+        return t.at("fx").get<host::Particles>().playing && t.click().playing;
+    };
     const Case cases[] = {
         {"car icon", [](ButtonsTest& t) { return t.anim("shut").state == "car1"; }, nullptr},
         {"mirror", [](ButtonsTest& t) { return t.anim("shut").state == "mirror"; }, nullptr},
@@ -226,7 +228,7 @@ TEST_F(ButtonsTest, PenguinCyclesThroughFourStates) {
     for (const auto& s : stages) {
         SCOPED_TRACE(s.count);
         press("penguin");
-        EXPECT_EQ(at("shut").image().enabled, s.closePicture);
+        EXPECT_EQ(at("shut").get<host::Image>().enabled, s.closePicture);
         EXPECT_EQ(shownOf({"opened", "opened1", "pan"}), s.targets);
         EXPECT_EQ(room().count, s.count);
     }
@@ -240,13 +242,13 @@ TEST_F(ButtonsTest, RodPullsOutOneMoreFishPerPressAfterTheFirstAndPausesItsButto
     }
     press("rod");
     EXPECT_EQ(anim("shut").state, "rod");
-    EXPECT_FALSE(at("Room").button().enabled);
+    EXPECT_FALSE(at("Room").get<host::Button>().enabled);
     EXPECT_EQ(room().count, 1);
     EXPECT_EQ(shownOf(reveals), std::vector<bool>(10, false));
     step(4 - 1 / 60.0);
-    EXPECT_FALSE(at("Room").button().enabled);
+    EXPECT_FALSE(at("Room").get<host::Button>().enabled);
     step(1 / 60.0);
-    EXPECT_TRUE(at("Room").button().enabled);
+    EXPECT_TRUE(at("Room").get<host::Button>().enabled);
     EXPECT_EQ(at("opened").parent(), &at("preview"));
     EXPECT_EQ(at("opened").localPosition(), (Vec3{0, 0, 0}));
 
@@ -254,14 +256,14 @@ TEST_F(ButtonsTest, RodPullsOutOneMoreFishPerPressAfterTheFirstAndPausesItsButto
         SCOPED_TRACE(n);
         press("rod");
         EXPECT_EQ(anim("shut").state, "rod1");
-        EXPECT_FALSE(at("Room").button().enabled);
+        EXPECT_FALSE(at("Room").get<host::Button>().enabled);
         EXPECT_EQ(room().count, 1);
         EXPECT_EQ(room().count1, n);
         for (int i = 0; i < 10; ++i) {
             EXPECT_EQ(shown(reveals[i]), i < n) << i;
         }
         step(4);
-        EXPECT_TRUE(at("Room").button().enabled);
+        EXPECT_TRUE(at("Room").get<host::Button>().enabled);
     }
     EXPECT_EQ(click().plays, 0);
 }
@@ -286,12 +288,12 @@ TEST_F(ButtonsTest, PopcornMachineShowsOneMoreObjectAfterEachOfItsFirstSixPresse
         press("popcorn machine");
         EXPECT_EQ(room().count, k);
         const bool runs = k <= 6;
-        EXPECT_EQ(at("btnA").button().enabled, !runs);
+        EXPECT_EQ(at("btnA").get<host::Button>().enabled, !runs);
         EXPECT_EQ(shownOf({"van", "shut", "opened"}), (std::vector<bool>{runs, runs, !runs}));
         step(2 - 1 / 60.0);
         EXPECT_EQ(shown("van"), runs);
         step(1 / 60.0);
-        EXPECT_TRUE(at("btnA").button().enabled);
+        EXPECT_TRUE(at("btnA").get<host::Button>().enabled);
         EXPECT_EQ(shownOf({"van", "shut", "opened"}), (std::vector<bool>{false, false, true}));
         for (int j = 0; j < 6; ++j) {
             EXPECT_EQ(shown("hair" + std::to_string(j)), j < std::min(k, 6)) << j;
@@ -308,28 +310,28 @@ TEST_F(ButtonsTest, FireFriesTheFishInThePanThenItCanBeCarriedAndEaten) {
     EXPECT_EQ(click().plays, 1);
     EXPECT_EQ(anim("pan").state, "fish fry");
     EXPECT_FALSE(fish.findScript<props::ItemInHand1>()->enabled());
-    EXPECT_FALSE(at("opened").button().enabled);
+    EXPECT_FALSE(at("opened").get<host::Button>().enabled);
     EXPECT_FALSE(engine.input().beginDrag(0, fish, {0, 0})); // a frying fish stays in the pan
 
     step(14 - 1 / 60.0);
-    EXPECT_FALSE(at("opened").button().enabled);
+    EXPECT_FALSE(at("opened").get<host::Button>().enabled);
     step(1 / 60.0);
     EXPECT_TRUE(fish.findScript<props::ItemInHand1>()->enabled());
     EXPECT_TRUE(fish.findScript<props::Eating>()->enabled());
     EXPECT_FALSE(shown("opened"));
-    EXPECT_TRUE(at("opened").button().enabled);
-    EXPECT_TRUE(at("fish/fried").image().enabled);
+    EXPECT_TRUE(at("opened").get<host::Button>().enabled);
+    EXPECT_TRUE(at("fish/fried").get<host::Image>().enabled);
     EXPECT_TRUE(shown("shut"));
 
     // Done: carried out of the pan and dropped onto the Button, it is eaten.
     ASSERT_TRUE(engine.input().beginDrag(0, fish, {0, 0}));
     engine.input().pointerMove(0, host::Camera{}.worldToScreen({0, -2, 0}));
-    EXPECT_FALSE(fish.box().enabled);
+    EXPECT_FALSE(fish.get<host::BoxCollider>().enabled);
     EXPECT_EQ(fish.parent(), &at("Carry"));
     engine.input().pointerUp(0);
     step(1);
     EXPECT_FALSE(fish.activeSelf());
-    EXPECT_EQ(at("eatSound").audio().plays, 1);
+    EXPECT_EQ(at("eatSound").get<host::AudioSource>().plays, 1);
 }
 
 TEST_F(ButtonsTest, AFishTakenOutOfThePanWhileItFriesIsStillFriedAndTheFireGoesOff) {
@@ -340,9 +342,9 @@ TEST_F(ButtonsTest, AFishTakenOutOfThePanWhileItFriesIsStillFriedAndTheFireGoesO
     EXPECT_TRUE(engine.log().takeUnread().empty());
     EXPECT_TRUE(fish.findScript<props::ItemInHand1>()->enabled());
     EXPECT_TRUE(fish.findScript<props::Eating>()->enabled());
-    EXPECT_TRUE(at("fish/fried").image().enabled);
+    EXPECT_TRUE(at("fish/fried").get<host::Image>().enabled);
     EXPECT_FALSE(shown("opened"));
-    EXPECT_TRUE(at("opened").button().enabled);
+    EXPECT_TRUE(at("opened").get<host::Button>().enabled);
     EXPECT_TRUE(shown("shut"));
 }
 
@@ -352,10 +354,10 @@ TEST_F(ButtonsTest, FireAndCylinderWithAnEmptyPanOnlySwitchTheirTargets) {
     EXPECT_TRUE(shown("opened"));
     EXPECT_FALSE(shown("shut"));
     EXPECT_EQ(anim("pan").plays, 0);
-    EXPECT_TRUE(at("opened").button().enabled);
+    EXPECT_TRUE(at("opened").get<host::Button>().enabled);
     press("cylinder");
     EXPECT_TRUE(shown("shut"));
-    EXPECT_TRUE(at("opened").button().enabled);
+    EXPECT_TRUE(at("opened").get<host::Button>().enabled);
     step(15);
     EXPECT_TRUE(at("fish").findScript<props::ItemInHand1>()->enabled());
     EXPECT_TRUE(shown("opened")); // no frying end came
@@ -372,12 +374,12 @@ TEST_F(ButtonsTest, CylinderRunsTheFishsAnimationAndGivesTheButtonBackAfterEight
     press("cylinder");
     EXPECT_TRUE(shown("shut"));
     EXPECT_TRUE(anim("fish").enabled);
-    EXPECT_FALSE(at("opened").button().enabled);
+    EXPECT_FALSE(at("opened").get<host::Button>().enabled);
     EXPECT_EQ(click().plays, 0);
     step(8 - 1 / 60.0);
-    EXPECT_FALSE(at("opened").button().enabled);
+    EXPECT_FALSE(at("opened").get<host::Button>().enabled);
     step(1 / 60.0);
-    EXPECT_TRUE(at("opened").button().enabled);
+    EXPECT_TRUE(at("opened").get<host::Button>().enabled);
     EXPECT_FALSE(shown("shut"));
 }
 
@@ -425,9 +427,9 @@ TEST_F(ButtonsTest, CameraShowsItsObjectForAFifthOfASecondAndThePlaneIsAwayForNi
 }
 
 TEST_F(ButtonsTest, TimedEndsAreReachableByName) {
-    at("shut").button().enabled = false;
+    at("shut").get<host::Button>().enabled = false;
     EXPECT_TRUE(engine.callMethod(room(), "BtnGEtTRue1"));
-    EXPECT_TRUE(at("shut").button().enabled);
+    EXPECT_TRUE(at("shut").get<host::Button>().enabled);
     EXPECT_TRUE(engine.callMethod(room(), "BtnGEtTRue5"));
     EXPECT_TRUE(shown("hair3"));
     EXPECT_TRUE(shown("opened"));
@@ -459,7 +461,7 @@ TEST_F(ButtonsTest, FaultsEndTheHandlerWhereTheyHappenAndKeepWhatWasDone) {
               std::vector<std::string>{"Fault in Buttons.FishGetTrue: raw fish has no Eating"});
     EXPECT_TRUE(at("raw fish").findScript<props::ItemInHand1>()->enabled());
     EXPECT_TRUE(shown("opened"));
-    EXPECT_FALSE(at("opened").button().enabled);
+    EXPECT_FALSE(at("opened").get<host::Button>().enabled);
 }
 
 } // namespace

@@ -24,10 +24,10 @@ protected:
         o.setLocalPosition({30, 40, 0});
         o.setLocalRotation({0, 0, 45});
         o.setLocalScale({0.5, 0.5, 0.5});
-        o.body().type = host::Body::kDynamic;
-        o.body().gravityScale = 1;
-        o.body().constraints = host::Body::kFreezeRotation;
-        o.box().enabled = false;
+        o.get<host::Body>().type = host::Body::kDynamic;
+        o.get<host::Body>().gravityScale = 1;
+        o.get<host::Body>().constraints = host::Body::kFreezeRotation;
+        o.get<host::BoxCollider>().enabled = false;
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(ComeBackTest, EatenOrJuicedFoodIsBackOnItsShelfAsItWasAfterItsDelay) {
         const host::Vec3 position = food.localPosition();
         const host::Vec3 rotation = food.localRotation();
         const host::Vec3 scale = food.localScale();
-        const host::Body body = food.body();
+        const host::Body body = food.get<host::Body>();
 
         carryAway(c.food);
         touch(c.food, c.eater);
@@ -58,36 +58,37 @@ TEST_F(ComeBackTest, EatenOrJuicedFoodIsBackOnItsShelfAsItWasAfterItsDelay) {
         EXPECT_EQ(food.localPosition(), position);
         EXPECT_EQ(food.localRotation(), rotation);
         EXPECT_EQ(food.localScale(), scale);
-        EXPECT_EQ(food.body().type, body.type);
-        EXPECT_EQ(food.body().gravityScale, body.gravityScale);
-        EXPECT_EQ(food.body().constraints, body.constraints);
-        EXPECT_TRUE(food.box().enabled);
+        EXPECT_EQ(food.get<host::Body>().type, body.type);
+        EXPECT_EQ(food.get<host::Body>().gravityScale, body.gravityScale);
+        EXPECT_EQ(food.get<host::Body>().constraints, body.constraints);
+        EXPECT_TRUE(food.get<host::BoxCollider>().enabled);
     }
-    EXPECT_EQ(at("Sounds/back").audio().oneShots, 1) << "the cookie says it is back";
+    EXPECT_EQ(at("Sounds/back").get<host::AudioSource>().oneShots, 1) << "the cookie says it is back";
 }
 
 TEST_F(ComeBackTest, AFriedFishComesBackRawAndComesBackEachTimeItIsEaten) {
     for (int meal = 0; meal < 3; ++meal) {
         // Fried: the raw look hidden, the fried picture on, its eating switched on as frying does.
         at("fish/raw").setActive(false);
-        at("fish/fried").image().enabled = true;
+        at("fish/fried").get<host::Image>().enabled = true;
         at("fish").findScript("Eating")->setEnabled(true);
         touch("fish", "Button");
         step(2.05);
         ASSERT_TRUE(at("fish").activeSelf()) << "meal " << meal;
         EXPECT_TRUE(at("fish/raw").activeSelf());
-        EXPECT_FALSE(at("fish/fried").image().enabled);
+        EXPECT_FALSE(at("fish/fried").get<host::Image>().enabled);
         EXPECT_FALSE(at("fish").findScript("Eating")->enabled()) << "a raw fish is not eaten from the hand";
     }
 }
 
 TEST_F(ComeBackTest, FoodBackInItsShelfSlotTakesTheSlotAgain) {
     carryAway("cookie");
-    at("slot").box().enabled = true; // the next drag of any prop frees an empty slot
+    at("slot").get<host::BoxCollider>().enabled = true; // the next drag of any prop frees an empty slot
     touch("cookie", "Button");
     step(4.05);
     ASSERT_EQ(at("cookie").parent(), &at("slot"));
-    EXPECT_FALSE(at("slot").box().enabled) << "a second prop dropped there does not join it";
+    EXPECT_FALSE(at("slot").get<host::BoxCollider>().enabled)
+        << "a second prop dropped there does not join it";
 }
 
 TEST_F(ComeBackTest, FoodHiddenWithItsShelfStaysWhereItIs) {

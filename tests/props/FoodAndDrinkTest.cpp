@@ -172,10 +172,11 @@ TEST_F(FoodAndDrinkTest, EachContactRuleOfTheFoodAppliesWhereItsNamesMatch) {
         EXPECT_EQ(self.activeSelf(), c.selfShown);
         EXPECT_EQ(self.parent()->name(), c.parent);
         EXPECT_NEAR(self.worldPosition().x, world.x, 1e-9); // joining a tap keeps its place
-        EXPECT_EQ(at("eat").audio().plays, c.eats);
-        EXPECT_EQ(at("tap").audio().plays, c.fills);
+        EXPECT_EQ(at("eat").get<host::AudioSource>().plays, c.eats);
+        EXPECT_EQ(at("tap").get<host::AudioSource>().plays, c.fills);
         for (const char* tap : {"Canvas/Taps/mango", "Canvas/Taps/grapes", "Canvas/Taps/apple"}) {
-            EXPECT_EQ(at(tap).particles().plays, c.tap != nullptr && std::string(c.tap) == tap ? 1 : 0)
+            EXPECT_EQ(at(tap).get<host::Particles>().plays,
+                      c.tap != nullptr && std::string(c.tap) == tap ? 1 : 0)
                 << tap;
         }
     }
@@ -184,49 +185,49 @@ TEST_F(FoodAndDrinkTest, EachContactRuleOfTheFoodAppliesWhereItsNamesMatch) {
 TEST_F(FoodAndDrinkTest, CakeWrapAnimatesTheFoodForTwoSecondsPerContact) {
     Object& cake = at("cake");
     touch("cake", "cake wrap");
-    EXPECT_TRUE(cake.animator().enabled);
+    EXPECT_TRUE(cake.get<host::Animator>().enabled);
     step(1);
     touch("cake", "cake wrap"); // a second contact schedules its own end
     step(1 - 1 / 60.0);
-    EXPECT_TRUE(cake.animator().enabled);
+    EXPECT_TRUE(cake.get<host::Animator>().enabled);
     step(1 / 60.0);
-    EXPECT_FALSE(cake.animator().enabled); // the first contact's end, while the second still runs
-    cake.animator().enabled = true;
+    EXPECT_FALSE(cake.get<host::Animator>().enabled); // the first contact's end, while the second still runs
+    cake.get<host::Animator>().enabled = true;
     step(1);
-    EXPECT_FALSE(cake.animator().enabled);
+    EXPECT_FALSE(cake.get<host::Animator>().enabled);
 
     // An untagged object on the wrap starts nothing.
     cake.setTag("Untagged");
     touch("cake", "cake wrap");
-    EXPECT_FALSE(cake.animator().enabled);
+    EXPECT_FALSE(cake.get<host::Animator>().enabled);
 }
 
 TEST_F(FoodAndDrinkTest, CarriedFoodTouchesNothingAndIsNotMovedByItsOwnScript) {
     Object& cookie = at("cookie");
     const Vec3 before = cookie.worldPosition();
     ASSERT_TRUE(engine.input().beginDrag(0, cookie, {0, 0}));
-    EXPECT_TRUE(cookie.box().enabled); // no drag-begin rule
+    EXPECT_TRUE(cookie.get<host::BoxCollider>().enabled); // no drag-begin rule
     engine.input().pointerMove(0, screenOf(0, 0));
-    EXPECT_FALSE(cookie.box().enabled);
+    EXPECT_FALSE(cookie.get<host::BoxCollider>().enabled);
     EXPECT_EQ(cookie.worldPosition(), before);
     engine.input().pointerUp(0);
-    EXPECT_TRUE(cookie.box().enabled);
+    EXPECT_TRUE(cookie.get<host::BoxCollider>().enabled);
     EXPECT_EQ(cookie.parent(), &at("Food"));
 
     // GetTrue shows the object's picture, as a binding of the scene would.
-    cookie.image().enabled = false;
+    cookie.get<host::Image>().enabled = false;
     engine.callMethod(*cookie.findScript("Eating"), "GetTrue");
-    EXPECT_TRUE(cookie.image().enabled);
+    EXPECT_TRUE(cookie.get<host::Image>().enabled);
 }
 
 TEST_F(FoodAndDrinkTest, FoodDroppedOnTheButtonIsEaten) {
     // The cookie lets go above the Button and falls onto it.
     Object& cookie = at("cookie");
     cookie.setWorldPosition({-300 / kCanvas, -1, 0});
-    cookie.body().gravityScale = 1;
+    cookie.get<host::Body>().gravityScale = 1;
     step(1);
     EXPECT_FALSE(cookie.activeSelf());
-    EXPECT_EQ(at("eat").audio().plays, 1);
+    EXPECT_EQ(at("eat").get<host::AudioSource>().plays, 1);
 }
 
 TEST_F(FoodAndDrinkTest, FruitReplacesTheJugsJuiceAndLeavesTheFourthContentAlone) {
@@ -247,7 +248,7 @@ TEST_F(FoodAndDrinkTest, FruitReplacesTheJugsJuiceAndLeavesTheFourthContentAlone
         touch(c.fruit, "Juice/JUICER");
         EXPECT_FALSE(at(c.fruit).activeSelf());
         EXPECT_EQ(contents("Juice/JUICER"), c.jugAfter);
-        EXPECT_EQ(at("jug").audio().plays, 1);
+        EXPECT_EQ(at("jug").get<host::AudioSource>().plays, 1);
     }
 
     // A fruit touching anything else, or the jug touching a fruit, changes nothing.
@@ -257,7 +258,7 @@ TEST_F(FoodAndDrinkTest, FruitReplacesTheJugsJuiceAndLeavesTheFourthContentAlone
     touch("banana", "Button");
     EXPECT_TRUE(at("banana").activeSelf());
     EXPECT_EQ(contents("Juice/JUICER"), std::vector<bool>(4, false));
-    EXPECT_EQ(at("jug").audio().plays, 0);
+    EXPECT_EQ(at("jug").get<host::AudioSource>().plays, 0);
 }
 
 TEST_F(FoodAndDrinkTest, JugPoursItsJuiceIntoTheGlassOfThatNumber) {
@@ -309,7 +310,7 @@ TEST_F(FoodAndDrinkTest, JugPoursItsJuiceIntoTheGlassOfThatNumber) {
                 const std::string o = "glass" + std::to_string(other);
                 EXPECT_EQ(contents(o), other == glass ? c.glassAfter : untouched) << o;
             }
-            EXPECT_EQ(at("jug").audio().plays, 0); // pouring is silent
+            EXPECT_EQ(at("jug").get<host::AudioSource>().plays, 0); // pouring is silent
         }
     }
 }
@@ -319,22 +320,22 @@ TEST_F(FoodAndDrinkTest, CarriedFruitTipsAndFollowsThePointerWithoutBounds) {
         SCOPED_TRACE(carried);
         ASSERT_TRUE(engine.loadScene("props_food"));
         Object& o = at(carried);
-        o.body().type = host::Body::kKinematic;
+        o.get<host::Body>().type = host::Body::kKinematic;
         ASSERT_TRUE(engine.input().beginDrag(0, o, {0, 0}));
         engine.input().pointerMove(0, {2000, -100});
         EXPECT_NEAR(o.worldPosition().x, (2000 - 640) / 72.0, 1e-9);
         EXPECT_NEAR(o.worldPosition().y, (360 + 100) / 72.0, 1e-9);
         EXPECT_NEAR(o.worldPosition().z, 90, 1e-9);
-        EXPECT_FALSE(o.box().enabled);
-        EXPECT_EQ(o.body().type, host::Body::kDynamic);
-        EXPECT_EQ(o.body().gravityScale, 0);
+        EXPECT_FALSE(o.get<host::BoxCollider>().enabled);
+        EXPECT_EQ(o.get<host::Body>().type, host::Body::kDynamic);
+        EXPECT_EQ(o.get<host::Body>().gravityScale, 0);
         EXPECT_EQ(o.localRotation(), (Vec3{0, 0, -45}));
         EXPECT_EQ(o.parent(), &at("Juice"));
         engine.input().pointerUp(0);
-        EXPECT_TRUE(o.box().enabled);
-        EXPECT_EQ(o.body().gravityScale, 1);
+        EXPECT_TRUE(o.get<host::BoxCollider>().enabled);
+        EXPECT_EQ(o.get<host::Body>().gravityScale, 1);
         EXPECT_EQ(o.localRotation(), (Vec3{0, 0, 0}));
-        EXPECT_EQ(o.body().type, host::Body::kDynamic);
+        EXPECT_EQ(o.get<host::Body>().type, host::Body::kDynamic);
     }
 }
 
@@ -362,7 +363,7 @@ TEST_F(FoodAndDrinkTest, MissingWiringEndsTheRuleWhereItIsUsedAndKeepsWhatWasDon
     EXPECT_EQ(engine.log().takeUnread(),
               std::vector<std::string>{"Fault in Eating.OnCollisionEnter2D: grapes is empty"});
     EXPECT_EQ(glassJuices(), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(at("eat").audio().plays, 0);
+    EXPECT_EQ(at("eat").get<host::AudioSource>().plays, 0);
 
     fill("Juice/JUICER", {false, true, false, false});
     touch("Broken/JUICER", "glass3");

@@ -47,7 +47,7 @@ protected:
     /// A loose object of the scene named NAME, for touches of names the fixture lacks.
     Object& loose(const std::string& name) {
         auto o = std::make_shared<Object>(name);
-        o->addBox();
+        o->add<host::BoxCollider>();
         return engine.addRoot(o);
     }
 };
@@ -70,13 +70,13 @@ TEST_F(ItemInHand1Test, CarriedPropFollowsThePointerOnTheDragLayerAndFallsWhenRe
         ASSERT_TRUE(engine.loadScene("props_hand"));
         Object& prop = at(c.prop);
         // As a held prop is left: kinematic, frozen, turned.
-        prop.body().type = Body::kKinematic;
-        prop.body().constraints = Body::kFreezeAll;
+        prop.get<host::Body>().type = Body::kKinematic;
+        prop.get<host::Body>().constraints = Body::kFreezeAll;
         prop.setLocalRotation({0, 0, 30});
-        at("hammer").animator().enabled = true;
+        at("hammer").get<host::Animator>().enabled = true;
 
         ASSERT_TRUE(engine.input().beginDrag(0, prop, {0, 0}));
-        EXPECT_EQ(at("spray").audio().playing, c.spraySound);
+        EXPECT_EQ(at("spray").get<host::AudioSource>().playing, c.spraySound);
         EXPECT_EQ(prop.parent(), &at("Layer")); // drag begin moves nothing
         engine.input().pointerMove(0, screenOf(2, 1));
         engine.input().pointerMove(0, {-500, 360}); // no bounds: far off the view to the left
@@ -85,24 +85,24 @@ TEST_F(ItemInHand1Test, CarriedPropFollowsThePointerOnTheDragLayerAndFallsWhenRe
         EXPECT_NEAR(prop.worldPosition().x, (-500 - 640) / 72.0, 1e-9);
         EXPECT_NEAR(prop.worldPosition().y, 0, 1e-9);
         EXPECT_NEAR(prop.worldPosition().z, 90, 1e-9);
-        EXPECT_EQ(prop.box().enabled, c.colliderCarried);
-        EXPECT_EQ(prop.body().type, Body::kDynamic);
-        EXPECT_EQ(prop.body().gravityScale, 0);
-        EXPECT_EQ(prop.body().constraints, Body::kFreezeRotation);
+        EXPECT_EQ(prop.get<host::BoxCollider>().enabled, c.colliderCarried);
+        EXPECT_EQ(prop.get<host::Body>().type, Body::kDynamic);
+        EXPECT_EQ(prop.get<host::Body>().gravityScale, 0);
+        EXPECT_EQ(prop.get<host::Body>().constraints, Body::kFreezeRotation);
         EXPECT_EQ(prop.localRotation(), (Vec3{0, 0, c.tilt}));
-        EXPECT_EQ(prop.particles().playing, c.pours);
+        EXPECT_EQ(prop.get<host::Particles>().playing, c.pours);
 
         engine.input().pointerUp(0);
         EXPECT_EQ(prop.parent(), &at("Layer"));
         EXPECT_NEAR(prop.worldPosition().x, (-500 - 640) / 72.0, 1e-9);
-        EXPECT_TRUE(prop.box().enabled);
-        EXPECT_EQ(prop.body().type, Body::kDynamic);
-        EXPECT_EQ(prop.body().gravityScale, 1);
-        EXPECT_EQ(prop.body().constraints, Body::kFreezeRotation);
+        EXPECT_TRUE(prop.get<host::BoxCollider>().enabled);
+        EXPECT_EQ(prop.get<host::Body>().type, Body::kDynamic);
+        EXPECT_EQ(prop.get<host::Body>().gravityScale, 1);
+        EXPECT_EQ(prop.get<host::Body>().constraints, Body::kFreezeRotation);
         EXPECT_EQ(prop.localRotation(), (Vec3{0, 0, 0}));
-        EXPECT_FALSE(prop.particles().playing);
-        EXPECT_FALSE(at("spray").audio().playing);
-        EXPECT_EQ(at("hammer").animator().enabled, std::string(c.prop) != "hammer");
+        EXPECT_FALSE(prop.get<host::Particles>().playing);
+        EXPECT_FALSE(at("spray").get<host::AudioSource>().playing);
+        EXPECT_EQ(at("hammer").get<host::Animator>().enabled, std::string(c.prop) != "hammer");
     }
 }
 
@@ -114,9 +114,9 @@ TEST_F(ItemInHand1Test, DroppedPropSnapsIntoTheSlotBelowWhichThenTakesNoSecondPr
     Object& cup = at("cup");
     EXPECT_EQ(cup.parent(), &at("handcol5"));
     EXPECT_EQ(cup.localPosition(), (Vec3{0, 0, 0}));
-    EXPECT_EQ(cup.body().type, Body::kKinematic);
-    EXPECT_EQ(cup.body().constraints, Body::kFreezeAll);
-    EXPECT_EQ(at("sound").audio().plays, 1);
+    EXPECT_EQ(cup.get<host::Body>().type, Body::kKinematic);
+    EXPECT_EQ(cup.get<host::Body>().constraints, Body::kFreezeAll);
+    EXPECT_EQ(at("sound").get<host::AudioSource>().plays, 1);
     EXPECT_FALSE(boxOn("handcol5"));
 
     // The second prop finds the slot shut and passes the held cup by, down to the skate row.
@@ -125,7 +125,7 @@ TEST_F(ItemInHand1Test, DroppedPropSnapsIntoTheSlotBelowWhichThenTakesNoSecondPr
     EXPECT_EQ(at("mug").parent(), &at("Layer"));
     EXPECT_LT(at("mug").worldPosition().y, -3);
     EXPECT_EQ(at("handcol5").childCount(), 1);
-    EXPECT_EQ(at("sound").audio().plays, 1);
+    EXPECT_EQ(at("sound").get<host::AudioSource>().plays, 1);
     EXPECT_NEAR(cup.worldPosition().x, at("handcol5").worldPosition().x, 1e-9); // the held cup stays put
 
     // Taking the cup out frees the slot in that very move; the mug then goes in.
@@ -168,13 +168,13 @@ TEST_F(ItemInHand1Test, SlotNamesSelectTheWiredSlotOfThatNumber) {
         if (c.slot) {
             EXPECT_EQ(prop.parent(), &at(*c.slot));
             EXPECT_EQ(prop.localPosition(), (Vec3{0, 0, 0}));
-            EXPECT_EQ(prop.body().type, Body::kKinematic);
-            EXPECT_EQ(prop.body().constraints, Body::kFreezeAll);
+            EXPECT_EQ(prop.get<host::Body>().type, Body::kKinematic);
+            EXPECT_EQ(prop.get<host::Body>().constraints, Body::kFreezeAll);
             EXPECT_FALSE(boxOn(*c.slot));
         } else {
             EXPECT_EQ(prop.parent(), &at("Layer"));
-            EXPECT_EQ(prop.body().type, Body::kDynamic);
-            EXPECT_EQ(prop.body().constraints, Body::kFreezeRotation);
+            EXPECT_EQ(prop.get<host::Body>().type, Body::kDynamic);
+            EXPECT_EQ(prop.get<host::Body>().constraints, Body::kFreezeRotation);
         }
     }
 }
@@ -207,12 +207,12 @@ TEST_F(ItemInHand1Test, HeldPictureSoundsAndTheSlotLockFollowTheRulesThatMatch) 
         touch(c.prop, c.slot);
         Object& prop = at(c.prop);
         EXPECT_EQ(prop.parent(), &at(c.slot));
-        EXPECT_EQ(at("sound").audio().plays, c.sounds);
-        EXPECT_EQ(at("take").audio().plays, c.takes);
+        EXPECT_EQ(at("sound").get<host::AudioSource>().plays, c.sounds);
+        EXPECT_EQ(at("take").get<host::AudioSource>().plays, c.takes);
         if (prop.childCount() > 0) {
-            EXPECT_EQ(prop.child(0).image().enabled, c.heldPicture);
+            EXPECT_EQ(prop.child(0).get<host::Image>().enabled, c.heldPicture);
         }
-        EXPECT_EQ(prop.image().enabled, !c.heldPicture);
+        EXPECT_EQ(prop.get<host::Image>().enabled, !c.heldPicture);
         EXPECT_EQ(boxOn(c.slot), c.slotOn);
     }
 
@@ -220,8 +220,8 @@ TEST_F(ItemInHand1Test, HeldPictureSoundsAndTheSlotLockFollowTheRulesThatMatch) 
     ASSERT_TRUE(engine.loadScene("props_hand"));
     touch("book", "handcol2");
     grab("book", screenOf(1, -0.5));
-    EXPECT_FALSE(at("book/open").image().enabled);
-    EXPECT_TRUE(at("book").image().enabled);
+    EXPECT_FALSE(at("book/open").get<host::Image>().enabled);
+    EXPECT_TRUE(at("book").get<host::Image>().enabled);
 }
 
 TEST_F(ItemInHand1Test, DragMoveFreesEveryEmptySlotOfThePropsArray) {
@@ -235,10 +235,10 @@ TEST_F(ItemInHand1Test, DragMoveFreesEveryEmptySlotOfThePropsArray) {
         SCOPED_TRACE(c.prop);
         ASSERT_TRUE(engine.loadScene("props_hand"));
         for (int i = 1; i <= 32; ++i) {
-            at("handcol" + std::to_string(i)).box().enabled = false;
+            at("handcol" + std::to_string(i)).get<host::BoxCollider>().enabled = false;
         }
         for (int i = 1; i <= 18; ++i) {
-            at("skate" + std::to_string(i)).box().enabled = false;
+            at("skate" + std::to_string(i)).get<host::BoxCollider>().enabled = false;
         }
         touch("cup", "handcol20"); // one slot stays taken
 
@@ -263,7 +263,7 @@ TEST_F(ItemInHand1Test, BookLeavingOneOfItsOwnSlotsLetsItBackIn) {
     engine.input().pointerUp(0);
     touch("book", "handcol31");
     EXPECT_EQ(at("book").parent(), &at("handcol31"));
-    EXPECT_EQ(at("take").audio().plays, 2);
+    EXPECT_EQ(at("take").get<host::AudioSource>().plays, 2);
 }
 
 TEST_F(ItemInHand1Test, APropThatLeavesTheBooksOwnSlotsEmptyDragsWithoutFault) {
@@ -291,16 +291,28 @@ TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
          [&] {
              EXPECT_EQ(at("cup").parent(), &at("collider"));
              EXPECT_NEAR(at("cup").worldPosition().x, -900 / kCanvas, 1e-9);
-             EXPECT_EQ(at("cup").body().type, Body::kDynamic);
+             EXPECT_EQ(at("cup").get<host::Body>().type, Body::kDynamic);
          }},
         {"a prop ignores another prop", "cup", "mug",
-         [&] { EXPECT_TRUE(engine.physics().ignored(at("cup").box(), at("mug").box())); }},
+         [&] {
+             EXPECT_TRUE(engine.physics().ignored(at("cup").get<host::BoxCollider>(),
+                                                  at("mug").get<host::BoxCollider>()));
+         }},
         {"a prop ignores a chair", "cup", "seat",
-         [&] { EXPECT_TRUE(engine.physics().ignored(at("cup").box(), at("seat").box())); }},
+         [&] {
+             EXPECT_TRUE(engine.physics().ignored(at("cup").get<host::BoxCollider>(),
+                                                  at("seat").get<host::BoxCollider>()));
+         }},
         {"a prop ignores an item", "cup", "shelf",
-         [&] { EXPECT_TRUE(engine.physics().ignored(at("cup").box(), at("shelf").box())); }},
+         [&] {
+             EXPECT_TRUE(engine.physics().ignored(at("cup").get<host::BoxCollider>(),
+                                                  at("shelf").get<host::BoxCollider>()));
+         }},
         {"an untagged prop ignores nothing", "fish", "seat",
-         [&] { EXPECT_FALSE(engine.physics().ignored(at("fish").box(), at("seat").box())); }},
+         [&] {
+             EXPECT_FALSE(engine.physics().ignored(at("fish").get<host::BoxCollider>(),
+                                                   at("seat").get<host::BoxCollider>()));
+         }},
         {"the fish reaches its stand", "fish", "fishstand",
          [&] {
              EXPECT_FALSE(at("fish").activeSelf());
@@ -315,7 +327,7 @@ TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
          [&] {
              EXPECT_FALSE(at("pizza").activeSelf());
              EXPECT_TRUE(at("placed").activeSelf());
-             EXPECT_TRUE(at("oven").animator().enabled);
+             EXPECT_TRUE(at("oven").get<host::Animator>().enabled);
          }},
         {"a prop on the fish stand", "cup", "fishstand",
          [&] {
@@ -329,7 +341,7 @@ TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
         ASSERT_TRUE(engine.loadScene("props_hand"));
         touch(c.prop, c.touched);
         c.check();
-        EXPECT_EQ(at("sound").audio().plays, 0);
+        EXPECT_EQ(at("sound").get<host::AudioSource>().plays, 0);
     }
 
     // The third picture of the pizza starts only when both toppings are shown at that moment.
@@ -340,7 +352,7 @@ TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
         touch("pizza", "pizza frame");
         EXPECT_FALSE(at("pizza").activeSelf());
         EXPECT_TRUE(at("placed").activeSelf());
-        EXPECT_FALSE(at("oven").animator().enabled);
+        EXPECT_FALSE(at("oven").get<host::Animator>().enabled);
     }
 }
 
@@ -353,14 +365,14 @@ TEST_F(ItemInHand1Test, EachPaintContactFadesTheCansPictureInByOneUnevenStep) {
         touch("spray2", "paint");
         EXPECT_EQ(script("spray2").count, n);
         EXPECT_EQ(picture.siblingIndex(), picture.parent()->childCount() - 1);
-        EXPECT_EQ(picture.image().color, (host::Color{1, 1, 1, alphas[n - 1] / 255}));
+        EXPECT_EQ(picture.get<host::Image>().color, (host::Color{1, 1, 1, alphas[n - 1] / 255}));
     }
     // Each can colours its own picture and counts on its own; the others are left alone.
     touch("spray1", "paint");
     touch("spray3", "paint");
     touch("spray3", "paint");
-    EXPECT_EQ(at("painting1").image().color, (host::Color{1, 1, 1, 40 / 255.0}));
-    EXPECT_EQ(at("painting3").image().color, (host::Color{1, 1, 1, 70 / 255.0}));
+    EXPECT_EQ(at("painting1").get<host::Image>().color, (host::Color{1, 1, 1, 40 / 255.0}));
+    EXPECT_EQ(at("painting3").get<host::Image>().color, (host::Color{1, 1, 1, 70 / 255.0}));
     EXPECT_EQ(script("spray3").count, 2);
     touch("cup", "paint");
     touch("spray1", "collider");
@@ -376,9 +388,9 @@ TEST_F(ItemInHand1Test, CarriedSprayCanPaintsWhenItIsRubbedOverThePaint) {
         engine.runFrame();
     }
     EXPECT_EQ(script("spray1").count, 2);
-    EXPECT_EQ(at("painting1").image().color.a, 70 / 255.0);
+    EXPECT_EQ(at("painting1").get<host::Image>().color.a, 70 / 255.0);
     EXPECT_EQ(at("spray1").parent(), &at("Carry"));
-    EXPECT_TRUE(at("spray").audio().playing);
+    EXPECT_TRUE(at("spray").get<host::AudioSource>().playing);
 }
 
 TEST_F(ItemInHand1Test, HammerStepsTheRockThroughItsThreePicturesEveryTwoSeconds) {
@@ -393,14 +405,15 @@ TEST_F(ItemInHand1Test, HammerStepsTheRockThroughItsThreePicturesEveryTwoSeconds
         Object& rock = at(c.rock);
         Object& hammer = at("hammer");
         auto shown = [&] {
-            return std::vector<bool>{rock.image().enabled, rock.child(0).image().enabled,
-                                     rock.child(1).image().enabled, rock.child(2).image().enabled};
+            return std::vector<bool>{
+                rock.get<host::Image>().enabled, rock.child(0).get<host::Image>().enabled,
+                rock.child(1).get<host::Image>().enabled, rock.child(2).get<host::Image>().enabled};
         };
         touch("hammer", c.rock);
         EXPECT_EQ(hammer.parent(), &rock);
         EXPECT_EQ(hammer.localPosition(), (Vec3{-16, 52, 0}));
-        EXPECT_TRUE(hammer.animator().enabled);
-        EXPECT_EQ(hammer.body().constraints, Body::kFreezeAll);
+        EXPECT_TRUE(hammer.get<host::Animator>().enabled);
+        EXPECT_EQ(hammer.get<host::Body>().constraints, Body::kFreezeAll);
 
         step(2 - 1 / 60.0);
         EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
@@ -408,12 +421,12 @@ TEST_F(ItemInHand1Test, HammerStepsTheRockThroughItsThreePicturesEveryTwoSeconds
         EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, false}));
         step(2);
         EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
-        EXPECT_TRUE(hammer.animator().enabled);
-        EXPECT_FALSE(at(c.effect).particles().playing);
+        EXPECT_TRUE(hammer.get<host::Animator>().enabled);
+        EXPECT_FALSE(at(c.effect).get<host::Particles>().playing);
         step(2);
         EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
-        EXPECT_TRUE(at(c.effect).particles().playing);
-        EXPECT_FALSE(hammer.animator().enabled);
+        EXPECT_TRUE(at(c.effect).get<host::Particles>().playing);
+        EXPECT_FALSE(hammer.get<host::Animator>().enabled);
         EXPECT_EQ(hammer.parent(), &rock); // the hammer stays on the rock, held still
         EXPECT_EQ(hammer.localPosition(), (Vec3{-16, 52, 0}));
 
@@ -431,30 +444,30 @@ TEST_F(ItemInHand1Test, SecondHitRunsASecondSequenceAndReleaseStopsOnlyTheHammer
     step(1);
     touch("hammer", "rock"); // a second sequence, one second behind the first
     step(1);
-    EXPECT_TRUE(rock.child(0).image().enabled);
-    EXPECT_FALSE(rock.image().enabled);
+    EXPECT_TRUE(rock.child(0).get<host::Image>().enabled);
+    EXPECT_FALSE(rock.get<host::Image>().enabled);
 
     ASSERT_TRUE(engine.input().beginDrag(0, hammer, {0, 0}));
     engine.input().pointerUp(0); // released without a move: back on the layer, animation off
-    EXPECT_FALSE(hammer.animator().enabled);
+    EXPECT_FALSE(hammer.get<host::Animator>().enabled);
     EXPECT_EQ(hammer.parent(), &at("Layer"));
 
     step(2); // the first sequence at 4 s, the second at 3 s
-    EXPECT_FALSE(rock.child(0).image().enabled);
-    EXPECT_TRUE(rock.child(1).image().enabled);
+    EXPECT_FALSE(rock.child(0).get<host::Image>().enabled);
+    EXPECT_TRUE(rock.child(1).get<host::Image>().enabled);
     step(2); // the second shows stage 1 again at 5 s; the first ends at 6 s
-    EXPECT_TRUE(rock.child(2).image().enabled);
-    EXPECT_TRUE(hammer.particles().playing);
-    hammer.particles().stop();
+    EXPECT_TRUE(rock.child(2).get<host::Image>().enabled);
+    EXPECT_TRUE(hammer.get<host::Particles>().playing);
+    hammer.get<host::Particles>().stop();
     step(1); // the second sequence ends at 7 s
-    EXPECT_FALSE(rock.child(1).image().enabled);
-    EXPECT_TRUE(rock.child(2).image().enabled);
-    EXPECT_TRUE(hammer.particles().playing);
+    EXPECT_FALSE(rock.child(1).get<host::Image>().enabled);
+    EXPECT_TRUE(rock.child(2).get<host::Image>().enabled);
+    EXPECT_TRUE(hammer.get<host::Particles>().playing);
 }
 
 TEST_F(ItemInHand1Test, SlotArrayShorterThanThePassFaultsAfterThePropHasMoved) {
     for (int i = 1; i <= 32; ++i) {
-        at("handcol" + std::to_string(i)).box().enabled = false;
+        at("handcol" + std::to_string(i)).get<host::BoxCollider>().enabled = false;
     }
     grab("stub", screenOf(2, -0.5));
 
@@ -464,16 +477,16 @@ TEST_F(ItemInHand1Test, SlotArrayShorterThanThePassFaultsAfterThePropHasMoved) {
     Object& stub = at("stub");
     EXPECT_EQ(stub.parent(), &at("Carry"));
     EXPECT_NEAR(stub.worldPosition().x, 2, 1e-9);
-    EXPECT_FALSE(stub.box().enabled);
-    EXPECT_EQ(stub.body().gravityScale, 0);
-    EXPECT_EQ(stub.body().constraints, Body::kFreezeRotation);
+    EXPECT_FALSE(stub.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(stub.get<host::Body>().gravityScale, 0);
+    EXPECT_EQ(stub.get<host::Body>().constraints, Body::kFreezeRotation);
     EXPECT_TRUE(boxOn("handcol20"));
     EXPECT_FALSE(boxOn("handcol21"));
 
     // The next event goes on: the drag end lets it fall.
     engine.input().pointerUp(0);
     EXPECT_EQ(stub.parent(), &at("Layer"));
-    EXPECT_EQ(stub.body().gravityScale, 1);
+    EXPECT_EQ(stub.get<host::Body>().gravityScale, 1);
 }
 
 TEST_F(ItemInHand1Test, SwitchedOffPropCannotBeDragged) {

@@ -31,7 +31,7 @@ protected:
     Object& can(int n) { return at("Canvas/Cans/spry" + std::to_string(n)); }
     Object& picture(int n) { return at("Canvas/Pictures/paint" + std::to_string(n)); }
     PaintScene& script(int n) { return *can(n).findScript<PaintScene>(); }
-    double alpha(int n) { return picture(n).image().color.a; }
+    double alpha(int n) { return picture(n).get<host::Image>().color.a; }
     void touch(int canN, Object& other) { SceneTest::touch(can(canN), other); }
     Vec2 screenOver(Object& o) { return engine.camera().worldToScreen(o.worldPosition()); }
     void run(int frames) {
@@ -43,11 +43,11 @@ protected:
 
 TEST_F(PaintSceneTest, ACarriedCanSpraysFollowsThePointerAndFallsWhenReleased) {
     Object& c = can(3);
-    c.body().type = host::Body::kKinematic;
-    c.body().constraints = 0;
+    c.get<host::Body>().type = host::Body::kKinematic;
+    c.get<host::Body>().constraints = 0;
     ASSERT_TRUE(engine.input().beginDrag(0, c, {0, 0}));
-    EXPECT_TRUE(c.audio().playing);
-    EXPECT_TRUE(c.particles().playing);
+    EXPECT_TRUE(c.get<host::AudioSource>().playing);
+    EXPECT_TRUE(c.get<host::Particles>().playing);
 
     for (const Vec2 screen : {Vec2{-500, 2000}, Vec2{3000, -900}}) {
         engine.input().pointerMove(0, screen);
@@ -56,17 +56,17 @@ TEST_F(PaintSceneTest, ACarriedCanSpraysFollowsThePointerAndFallsWhenReleased) {
         EXPECT_NEAR(c.worldPosition().y, want.y, 1e-9);
         EXPECT_NEAR(c.worldPosition().z, 90, 1e-9);
     }
-    EXPECT_EQ(c.body().gravityScale, 0);
-    EXPECT_EQ(c.body().type, host::Body::kDynamic);
-    EXPECT_EQ(c.body().constraints, host::Body::kFreezeRotation);
+    EXPECT_EQ(c.get<host::Body>().gravityScale, 0);
+    EXPECT_EQ(c.get<host::Body>().type, host::Body::kDynamic);
+    EXPECT_EQ(c.get<host::Body>().constraints, host::Body::kFreezeRotation);
     EXPECT_EQ(c.siblingIndex(), c.parent()->childCount() - 1);
-    EXPECT_TRUE(c.box().enabled); // a carried can still touches its picture
+    EXPECT_TRUE(c.get<host::BoxCollider>().enabled); // a carried can still touches its picture
 
     engine.input().pointerUp(0);
-    EXPECT_EQ(c.body().gravityScale, 1);
-    EXPECT_EQ(c.body().constraints, host::Body::kFreezeRotation);
-    EXPECT_FALSE(c.audio().playing);
-    EXPECT_FALSE(c.particles().playing);
+    EXPECT_EQ(c.get<host::Body>().gravityScale, 1);
+    EXPECT_EQ(c.get<host::Body>().constraints, host::Body::kFreezeRotation);
+    EXPECT_FALSE(c.get<host::AudioSource>().playing);
+    EXPECT_FALSE(c.get<host::Particles>().playing);
 }
 
 TEST_F(PaintSceneTest, EachContactWithItsOwnPicturePaintsOneStepOfTheRamp) {
@@ -77,7 +77,7 @@ TEST_F(PaintSceneTest, EachContactWithItsOwnPicturePaintsOneStepOfTheRamp) {
         EXPECT_EQ(script(3).count, k);
         EXPECT_EQ(picture(3).siblingIndex(), 7);
         const double want = kRamp[std::min(k, 30) - 1] / 255.0; // past 30 it stays fully shown
-        EXPECT_EQ(picture(3).image().color, (host::Color{1, 1, 1, want}));
+        EXPECT_EQ(picture(3).get<host::Image>().color, (host::Color{1, 1, 1, want}));
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(PaintSceneTest, DraggingOnAndOffThePicturePaintsOncePerVisit) {
 TEST_F(PaintSceneTest, FaultsStopTheHandlerWhereTheyHappen) {
     script(2).sound.set(nullptr);
     ASSERT_TRUE(engine.input().beginDrag(0, can(2), {0, 0}));
-    EXPECT_FALSE(can(2).particles().playing); // after the sound, never reached
+    EXPECT_FALSE(can(2).get<host::Particles>().playing); // after the sound, never reached
     engine.input().pointerUp(0);
 
     std::vector<Object*> seven;

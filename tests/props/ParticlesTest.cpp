@@ -43,22 +43,22 @@ TEST_F(ParticlesTest, APlantPlaysItsEffectAndSound) {
     press("Plant");
     press("Plant");
     Object& plant = at("Canvas/Plant");
-    EXPECT_TRUE(plant.particles().playing);
-    EXPECT_EQ(plant.particles().plays, 2);
-    EXPECT_EQ(plant.audio().plays, 2);
-    EXPECT_TRUE(plant.image().enabled);
+    EXPECT_TRUE(plant.get<host::Particles>().playing);
+    EXPECT_EQ(plant.get<host::Particles>().plays, 2);
+    EXPECT_EQ(plant.get<host::AudioSource>().plays, 2);
+    EXPECT_TRUE(plant.get<host::Image>().enabled);
 }
 
 TEST_F(ParticlesTest, ABalloonPopsAndIsBackFiveSecondsLater) {
     Object& balloon = at("Canvas/Balloon");
     press("Balloon");
-    EXPECT_FALSE(balloon.image().enabled);
-    EXPECT_TRUE(balloon.particles().playing);
-    EXPECT_EQ(balloon.audio().plays, 1);
+    EXPECT_FALSE(balloon.get<host::Image>().enabled);
+    EXPECT_TRUE(balloon.get<host::Particles>().playing);
+    EXPECT_EQ(balloon.get<host::AudioSource>().plays, 1);
     runUntil(4.9);
-    EXPECT_FALSE(balloon.image().enabled);
+    EXPECT_FALSE(balloon.get<host::Image>().enabled);
     runUntil(5);
-    EXPECT_TRUE(balloon.image().enabled);
+    EXPECT_TRUE(balloon.get<host::Image>().enabled);
 
     // Each press schedules its own return: pressed again while hidden, the balloon is back 5 seconds
     // after the earlier press.
@@ -66,10 +66,10 @@ TEST_F(ParticlesTest, ABalloonPopsAndIsBackFiveSecondsLater) {
     runUntil(7);
     press("Balloon");
     runUntil(9.9);
-    EXPECT_FALSE(balloon.image().enabled);
+    EXPECT_FALSE(balloon.get<host::Image>().enabled);
     runUntil(10);
-    EXPECT_TRUE(balloon.image().enabled);
-    EXPECT_EQ(balloon.audio().plays, 3);
+    EXPECT_TRUE(balloon.get<host::Image>().enabled);
+    EXPECT_EQ(balloon.get<host::AudioSource>().plays, 3);
 }
 
 TEST_F(ParticlesTest, TheFountainCyclesThroughFourVariantsAndOff) {
@@ -109,16 +109,16 @@ TEST_F(ParticlesTest, FaultsStopTheHandlerWhereTheyHappen) {
     // A plant without its effect plays no sound; a balloon without a picture does nothing.
     at("Canvas/Plant").findScript<props::Particles>()->particle.set(nullptr);
     press("Plant");
-    EXPECT_EQ(at("Canvas/Plant").audio().plays, 0);
+    EXPECT_EQ(at("Canvas/Plant").get<host::AudioSource>().plays, 0);
     auto bare = std::make_shared<Object>("bare balloon");
-    bare->addParticles().playOnAwake = false;
+    bare->add<host::Particles>().playOnAwake = false;
     auto script = host::Registry::instance().find("Particles")->create();
     auto& balloon = static_cast<props::Particles&>(*script);
     bare->attach(script);
     Object& noPicture = engine.addRoot(bare);
     balloon.particle.set(&noPicture);
     engine.callMethod(balloon, "OnBtnballoon");
-    EXPECT_EQ(noPicture.particles().plays, 0);
+    EXPECT_EQ(noPicture.get<host::Particles>().plays, 0);
 
     EXPECT_EQ(
         engine.log().takeUnread(),

@@ -27,7 +27,7 @@ protected:
 
     Object& board(int n) { return at("Canvas/Park/skateboard" + std::to_string(n)); }
     host::Animator& ride(int n) {
-        return at("Canvas/Park/skateboard" + std::to_string(n) + "/ride").animator();
+        return at("Canvas/Park/skateboard" + std::to_string(n) + "/ride").get<host::Animator>();
     }
     SkateBoard& script(int n) { return *board(n).findScript<SkateBoard>(); }
     void touch(Object& self, const std::string& other) { SceneTest::touch(self, at(other)); }
@@ -47,16 +47,16 @@ TEST_F(SkateBoardTest, ACarriedBoardIsFrozenAndRidesNoStepItPassesOver) {
         EXPECT_NEAR(b.worldPosition().y, want.y, 1e-9);
         EXPECT_NEAR(b.worldPosition().z, 90, 1e-9);
     }
-    EXPECT_FALSE(b.box().enabled);
-    EXPECT_EQ(b.body().gravityScale, 0);
-    EXPECT_EQ(b.body().constraints, host::Body::kFreezeAll);
+    EXPECT_FALSE(b.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(b.get<host::Body>().gravityScale, 0);
+    EXPECT_EQ(b.get<host::Body>().constraints, host::Body::kFreezeAll);
     runUntil(1);
     EXPECT_EQ(ride(1).plays, 0);
 
     engine.input().pointerUp(0);
-    EXPECT_TRUE(b.box().enabled);
-    EXPECT_EQ(b.body().constraints, host::Body::kFreezeRotation);
-    EXPECT_EQ(b.body().gravityScale, 1);
+    EXPECT_TRUE(b.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(b.get<host::Body>().constraints, host::Body::kFreezeRotation);
+    EXPECT_EQ(b.get<host::Body>().gravityScale, 1);
 }
 
 TEST_F(SkateBoardTest, EachStepPlaysItsRideAndPutsTheBoardAtItsSpotWhenTheRideIsOver) {
@@ -78,7 +78,7 @@ TEST_F(SkateBoardTest, EachStepPlaysItsRideAndPutsTheBoardAtItsSpotWhenTheRideIs
         const int other = 3 - r.board;
         Object& mover = board(r.board);
         mover.setLocalRotation({0, 0, 40});
-        board(other).body().constraints = host::Body::kFreezeAll; // it stays where it is put
+        board(other).get<host::Body>().constraints = host::Body::kFreezeAll; // it stays where it is put
         const Vec3 otherAt = board(other).localPosition();
         touch(mover, r.step);
         EXPECT_TRUE(ride(r.board).enabled);
@@ -89,7 +89,7 @@ TEST_F(SkateBoardTest, EachStepPlaysItsRideAndPutsTheBoardAtItsSpotWhenTheRideIs
         runUntil(r.delay - 0.1);
         EXPECT_TRUE(ride(r.board).enabled);
         EXPECT_NE(mover.localPosition(), r.spot);
-        mover.body().constraints = host::Body::kFreezeAll; // so the spot is not left by falling
+        mover.get<host::Body>().constraints = host::Body::kFreezeAll; // so the spot is not left by falling
         runUntil(r.delay);
         EXPECT_EQ(mover.localPosition(), r.spot);
         EXPECT_EQ(mover.localRotation(), (Vec3{0, 0, 0}));
@@ -101,7 +101,7 @@ TEST_F(SkateBoardTest, EachStepPlaysItsRideAndPutsTheBoardAtItsSpotWhenTheRideIs
 
 TEST_F(SkateBoardTest, ASecondStepRestartsTheRideAndTheLaterCallDecidesTheSpot) {
     Object& b = board(1);
-    b.body().constraints = host::Body::kFreezeAll;
+    b.get<host::Body>().constraints = host::Body::kFreezeAll;
     touch(b, "step1"); // ends at 4.5
     runUntil(1);
     touch(b, "step3"); // ends at 5
@@ -131,7 +131,7 @@ TEST_F(SkateBoardTest, BoardsPassThroughCharactersAndTheContactStillRunsTheOther
     Object& untagged = board(1);
     auto other = std::make_shared<Object>("Kid2");
     other->setTag("Player");
-    other->addBox();
+    other->add<host::BoxCollider>();
     Object& kid2 = engine.addRoot(other);
     SceneTest::touch(untagged, kid2);
     EXPECT_FALSE(engine.physics().ignored(kid2.collider(), untagged.collider()));
@@ -152,15 +152,15 @@ TEST_F(SkateBoardTest, DroppedAboveACharacterItFallsThroughOntoTheStepAndRidesIt
 TEST_F(SkateBoardTest, TheBallSoundsOnEachContactWithCol) {
     runUntil(2); // falls onto the floor
     Object& ball = at("ball");
-    EXPECT_EQ(ball.audio().plays, 1);
+    EXPECT_EQ(ball.get<host::AudioSource>().plays, 1);
     touch(ball, "col");
     touch(ball, "col");
-    EXPECT_EQ(ball.audio().plays, 3);
+    EXPECT_EQ(ball.get<host::AudioSource>().plays, 3);
     touch(ball, "step1");
     touch(board(1), "col"); // a board is not the ball
     ball.setName("Ball");
     SceneTest::touch(ball, at("col"));
-    EXPECT_EQ(ball.audio().plays, 3);
+    EXPECT_EQ(ball.get<host::AudioSource>().plays, 3);
     EXPECT_TRUE(engine.log().takeUnread().empty());
 }
 

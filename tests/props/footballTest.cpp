@@ -26,7 +26,7 @@ protected:
     }
 
     Object& ball() { return *ball_; }
-    int bounces() { return ball().audio().oneShots; }
+    int bounces() { return ball().get<host::AudioSource>().oneShots; }
     /// The height of the ball's centre over that of what it rests on (both boxes' half heights).
     static constexpr double kRestHeight = (30 + 20) / 135.0;
     /// A loose object of the scene with a box collider, for contacts the fixture lacks.
@@ -34,7 +34,7 @@ protected:
         auto o = std::make_shared<Object>(name);
         o->setTag(tag);
         o->setLocalPosition({100, 100, 0}); // far from everything
-        o->addBox();
+        o->add<host::BoxCollider>();
         return engine.addRoot(o);
     }
     bool ignored(Object& a, Object& b) { return engine.physics().ignored(a.collider(), b.collider()); }
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(footballTest, CarriedItFollowsThePointerWithoutBoundsAndTouchesNothing) {
     Object& b = ball();
-    b.body().constraints = host::Body::kFreezeRotation;
+    b.get<host::Body>().constraints = host::Body::kFreezeRotation;
     ASSERT_TRUE(engine.input().beginDrag(0, b, {0, 0}));
     for (const Vec2 screen : {Vec2{-500, 2000}, Vec2{3000, -900}, Vec2{640, 660}}) {
         engine.input().pointerMove(0, screen);
@@ -59,10 +59,10 @@ TEST_F(footballTest, CarriedItFollowsThePointerWithoutBoundsAndTouchesNothing) {
         EXPECT_NEAR(b.worldPosition().z, 90, 1e-9);
     }
     EXPECT_EQ(b.siblingIndex(), b.parent()->childCount() - 1);
-    EXPECT_FALSE(b.box().enabled);
-    EXPECT_EQ(b.body().gravityScale, 0);
-    EXPECT_EQ(b.body().type, host::Body::kDynamic);
-    EXPECT_EQ(b.body().constraints, host::Body::kFreezeRotation); // as the scene set it
+    EXPECT_FALSE(b.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(b.get<host::Body>().gravityScale, 0);
+    EXPECT_EQ(b.get<host::Body>().type, host::Body::kDynamic);
+    EXPECT_EQ(b.get<host::Body>().constraints, host::Body::kFreezeRotation); // as the scene set it
 
     // Held over the floor, overlapping it: no contact, so no sound.
     engine.input().pointerMove(0, engine.camera().worldToScreen(at("col").worldPosition()));
@@ -71,8 +71,8 @@ TEST_F(footballTest, CarriedItFollowsThePointerWithoutBoundsAndTouchesNothing) {
     EXPECT_NEAR(b.worldPosition().y, at("col").worldPosition().y, 1e-3);
 
     engine.input().pointerUp(0);
-    EXPECT_TRUE(b.box().enabled);
-    EXPECT_EQ(b.body().gravityScale, 1);
+    EXPECT_TRUE(b.get<host::BoxCollider>().enabled);
+    EXPECT_EQ(b.get<host::Body>().gravityScale, 1);
 }
 
 TEST_F(footballTest, ContactRulesTestTheBallsTagForSoundAndItsNameForPassingThrough) {
@@ -115,7 +115,7 @@ TEST_F(footballTest, EveryNewContactWithColSoundsOnce) {
         touch(ball(), at("col"));
     }
     EXPECT_EQ(bounces(), 3);
-    EXPECT_EQ(ball().audio().plays, 0); // one-shots only: the source's own clip never starts
+    EXPECT_EQ(ball().get<host::AudioSource>().plays, 0); // one-shots only: the source's own clip never starts
 }
 
 TEST_F(footballTest, DroppedItFallsThroughACharacterOntoTheFloorAndBounces) {

@@ -39,7 +39,7 @@ public:
     }
     /// PATH's own active flag.
     bool shown(const std::string& path) const { return at(path).activeSelf(); }
-    bool boxOn(const std::string& path) const { return at(path).box().enabled; }
+    bool boxOn(const std::string& path) const { return at(path).get<host::BoxCollider>().enabled; }
     /// The log lines written since the last call.
     std::vector<std::string> log() { return engine.log().takeUnread(); }
 

@@ -81,9 +81,9 @@ Engine::Engine(EngineOptions options)
     // The gate's keys click through a source of the host's own, outside every scene (so no scene
     // load, no script and no frame ever touches it).
     hostVoice_ = std::make_shared<Object>("host voice");
-    hostVoice_->addAudio().clip = std::string(kKeyClick);
+    hostVoice_->add<AudioSource>().clip = std::string(kKeyClick);
     gate_.onKey = [this] {
-        AudioSource& voice = hostVoice_->audio();
+        AudioSource& voice = hostVoice_->get<AudioSource>();
         ++voice.oneShots;
         audio_->oneShot(voice, voice.clip, kKeyClickVolume);
     };
@@ -234,19 +234,19 @@ void Engine::advanceComponents() {
         if (o.destroyed()) {
             continue;
         }
-        if (auto* a = o.findAudio(); a && a->playing && !a->loop) {
+        if (auto* a = o.find<AudioSource>(); a && a->playing && !a->loop) {
             a->playedFor += dt * std::max(a->pitch, 0.01);
             if (a->playedFor + kTimeSlack >= clipLength(a->clip)) {
                 a->playing = false;
             }
         }
-        if (auto* p = o.findParticles(); p && p->playing && p->duration > 0) {
+        if (auto* p = o.find<Particles>(); p && p->playing && p->duration > 0) {
             p->playedFor += dt;
             if (p->playedFor + kTimeSlack >= p->duration) {
                 p->playing = false;
             }
         }
-        if (auto* an = o.findAnimator()) {
+        if (auto* an = o.find<Animator>()) {
             if (!an->enabled) {
                 an->live = false;
             } else {
@@ -429,10 +429,10 @@ void Engine::objectActivated(Object& root) {
         if (o.destroyed() || !o.activeInScene()) {
             continue;
         }
-        if (auto* a = o.findAudio(); a && a->enabled && a->playOnAwake) {
+        if (auto* a = o.find<AudioSource>(); a && a->enabled && a->playOnAwake) {
             a->play();
         }
-        if (auto* p = o.findParticles(); p && p->enabled && p->playOnAwake) {
+        if (auto* p = o.find<Particles>(); p && p->enabled && p->playOnAwake) {
             p->play();
         }
         const auto scripts = o.scripts();
@@ -462,13 +462,13 @@ void Engine::objectDeactivated(Object& root) {
     });
     for (auto& op : objects) {
         Object& o = *op;
-        if (auto* a = o.findAudio()) {
+        if (auto* a = o.find<AudioSource>()) {
             a->stop();
         }
-        if (auto* an = o.findAnimator()) {
+        if (auto* an = o.find<Animator>()) {
             an->live = false;
         }
-        if (auto* p = o.findParticles()) {
+        if (auto* p = o.find<Particles>()) {
             p->stop();
         }
         const auto scripts = o.scripts();
@@ -692,11 +692,13 @@ void Engine::markDestroyedTree(Object& object) {
 void Engine::track(Object& o) {
     std::uint8_t wanted = 0;
     if (o.engine_ == this && !o.destroyed()) {
-        if (o.findBox() != nullptr || o.findCircle() != nullptr || o.findBody() != nullptr) {
+        if (o.find<BoxCollider>() != nullptr || o.find<CircleCollider>() != nullptr ||
+            o.find<Body>() != nullptr) {
             wanted |= kPhysicsList;
         }
         if (o.activeInScene()) {
-            if (o.findAnimator() != nullptr || o.findAudio() != nullptr || o.findParticles() != nullptr) {
+            if (o.find<Animator>() != nullptr || o.find<AudioSource>() != nullptr ||
+                o.find<Particles>() != nullptr) {
                 wanted |= kComponentList;
             }
             const auto& scripts = o.scripts();

@@ -12,7 +12,7 @@
 namespace host {
 
 bool pictureContains(const Object& object, Vec2 screen) {
-    const Image* img = object.findImage();
+    const Image* img = object.find<Image>();
     if (img == nullptr) {
         return false;
     }
@@ -24,7 +24,7 @@ bool pictureContains(const Object& object, Vec2 screen) {
 }
 
 double pictureDistance(const Object& object, Vec2 screen) {
-    const Image* img = object.findImage();
+    const Image* img = object.find<Image>();
     if (img == nullptr) {
         return std::numeric_limits<double>::infinity();
     }
@@ -59,7 +59,8 @@ Object* dragOwner(Object& o) {
 /// the placement rules make its parent.
 bool seated(const Object& o) {
     const Object* place = o.parent();
-    return place != nullptr && (place->findBox() != nullptr || place->findCircle() != nullptr);
+    return place != nullptr &&
+           (place->find<BoxCollider>() != nullptr || place->find<CircleCollider>() != nullptr);
 }
 
 bool drawn(const Image& img) {
@@ -76,7 +77,7 @@ double distanceToThing(const Object& thing, Vec2 screen) {
         if (!o.activeInScene() || (!top && hasDragBehaviour(o))) {
             return;
         }
-        if (const Image* img = o.findImage(); img != nullptr && img->enabled) {
+        if (const Image* img = o.find<Image>(); img != nullptr && img->enabled) {
             double& best = drawn(*img) ? seen : unseen;
             best = std::min(best, pictureDistance(o, screen));
         }
@@ -92,7 +93,7 @@ double distanceToThing(const Object& thing, Vec2 screen) {
 Object* Input::hitDrag(Vec2 screen) const {
     std::vector<Object*> under; // the pictures under SCREEN, topmost first
     engine_.forEachObject([&](Object& o) {
-        const Image* img = o.findImage();
+        const Image* img = o.find<Image>();
         if (img && img->enabled && o.activeInScene() && pictureContains(o, screen)) {
             under.push_back(&o);
         }
@@ -102,7 +103,7 @@ Object* Input::hitDrag(Vec2 screen) const {
     std::vector<Object*> things;
     bool covered = false; // a picture that does nothing lies over what comes next
     for (Object* o : under) {
-        const bool shown = drawn(*o->findImage());
+        const bool shown = drawn(*o->find<Image>());
         if (Object* thing = dragOwner(*o)) {
             if ((!covered || seated(*thing)) &&
                 std::find(things.begin(), things.end(), thing) == things.end()) {
@@ -113,7 +114,7 @@ Object* Input::hitDrag(Vec2 screen) const {
             }
             continue;
         }
-        const Button* b = o->findButton();
+        const Button* b = o->find<Button>();
         if (b != nullptr && b->enabled) {
             break; // a button (even one that calls nothing) takes the finger
         }
@@ -134,7 +135,7 @@ Object* Input::hitDrag(Vec2 screen) const {
 Object* Input::hitPicture(Vec2 screen) const {
     Object* top = nullptr;
     engine_.forEachObject([&](Object& o) {
-        const Image* img = o.findImage();
+        const Image* img = o.find<Image>();
         if (img && img->enabled && o.activeInScene() && pictureContains(o, screen)) {
             top = &o;
         }
@@ -145,8 +146,8 @@ Object* Input::hitPicture(Vec2 screen) const {
 Object* Input::hitButton(Vec2 screen) const {
     Object* top = nullptr;
     engine_.forEachObject([&](Object& o) {
-        const Button* b = o.findButton();
-        const Image* img = o.findImage();
+        const Button* b = o.find<Button>();
+        const Image* img = o.find<Image>();
         // A picture that is switched off draws nothing, so it catches no press either: the child
         // presses what it sees beneath.
         if (b && b->enabled && img && img->enabled && o.activeInScene() && pictureContains(o, screen)) {
@@ -157,7 +158,7 @@ Object* Input::hitButton(Vec2 screen) const {
 }
 
 void Input::press(Object& target) {
-    Button* button = target.findButton();
+    Button* button = target.find<Button>();
     if (!target.activeInScene() || button == nullptr || !button->enabled) {
         return;
     }
@@ -214,8 +215,8 @@ bool Input::back() {
     }
     Object* top = nullptr;
     engine_.forEachObject([&](Object& o) {
-        const Button* b = o.findButton();
-        const Image* img = o.findImage();
+        const Button* b = o.find<Button>();
+        const Image* img = o.find<Image>();
         if (o.tag() == kBackTag && b && b->enabled && img && img->enabled && o.activeInScene()) {
             top = &o;
         }

@@ -202,7 +202,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     /// ancestor has one, else the nearest ancestor with a body.
     static const Object* bodyHolder(const Object& o) {
         for (const Object* p = &o; p != nullptr; p = p->parent()) {
-            if (p->findBody() != nullptr) {
+            if (p->find<Body>() != nullptr) {
                 return p;
             }
         }
@@ -401,9 +401,9 @@ void Physics::Impl::syncIn(Object& o) {
     if (o.destroyed()) {
         return;
     }
-    const BoxCollider* boxCollider = o.findBox();
-    const CircleCollider* circleCollider = o.findCircle();
-    Body* rb = o.findBody();
+    const BoxCollider* boxCollider = o.find<BoxCollider>();
+    const CircleCollider* circleCollider = o.find<CircleCollider>();
+    Body* rb = o.find<Body>();
     if (boxCollider == nullptr && circleCollider == nullptr && rb == nullptr && o.physicsProxy() == nullptr) {
         return;
     }
@@ -503,7 +503,7 @@ void writeBack(Proxy& p, Object& o, double x, double y, bool rotates) {
 /// frozen axes go back to where they were and lose their velocity.
 void syncOut(Proxy& p, Object& o, const Pose& pinned, bool held) {
     b2Body* b = p.body;
-    Body* rb = o.findBody();
+    Body* rb = o.find<Body>();
     if (b == nullptr || rb == nullptr || b->GetType() != b2_dynamicBody) {
         return;
     }
@@ -547,8 +547,8 @@ void Physics::Impl::deliver() {
     auto found = std::move(contacts);
     contacts.clear();
     auto colliderOn = [](const Object& o, std::uint64_t id) {
-        const BoxCollider* box = o.findBox();
-        const CircleCollider* circle = o.findCircle();
+        const BoxCollider* box = o.find<BoxCollider>();
+        const CircleCollider* circle = o.find<CircleCollider>();
         return (box != nullptr && box->id == id && box->enabled) ||
                (circle != nullptr && circle->id == id && circle->enabled);
     };
@@ -656,10 +656,10 @@ bool Physics::ignored(const Collider& a, const Collider& b) const {
 
 void Physics::forget(Object& object) {
     std::vector<std::uint64_t> ids;
-    if (const auto* box = object.findBox()) {
+    if (const auto* box = object.find<BoxCollider>()) {
         ids.push_back(box->id);
     }
-    if (const auto* circle = object.findCircle()) {
+    if (const auto* circle = object.find<CircleCollider>()) {
         ids.push_back(circle->id);
     }
     if (!ids.empty()) {
