@@ -413,6 +413,14 @@ bool Renderer::prepareAhead(double budgetSeconds) {
         if (!engine_.sceneName().empty()) {
             scenesAhead_.push_back(engine_.sceneName());
         }
+        sceneAhead_ = engine_.sceneName();
+    }
+    if (engine_.sceneName() != sceneAhead_) {
+        // The scene left was built ahead and started: it is built again, for the way back.
+        if (!sceneAhead_.empty()) {
+            scenesAhead_.push_back(sceneAhead_);
+        }
+        sceneAhead_ = engine_.sceneName();
     }
     scale_ = outputScale();
     const auto start = std::chrono::steady_clock::now();
@@ -436,10 +444,8 @@ bool Renderer::prepareAhead(double budgetSeconds) {
 }
 
 void Renderer::planScene(const std::string& name) {
-    host::SceneFile built;
-    try {
-        built = engine_.loader().load(name);
-    } catch (const std::exception&) {
+    const host::SceneFile* built = engine_.buildAhead(name);
+    if (built == nullptr) {
         return; // a scene the loader rejects shows nothing; loading it says why
     }
     // Every picture of the scene, shown now or later, at the size its placement gives it.
@@ -462,7 +468,7 @@ void Renderer::planScene(const std::string& name) {
         }
     };
     const std::size_t first = jobsAhead_.size();
-    for (const auto& root : built.roots) {
+    for (const auto& root : built->roots) {
         visit(*root, visit);
     }
     // A picture's job asks for the largest size any scene queued it at; this scene's pictures

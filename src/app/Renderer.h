@@ -107,7 +107,8 @@ private:
     void rasterise(Picture& p, int width, int height);
     void logOnce(const std::string& key, std::string line);
     void evictUnused();
-    /// Reads scene NAME's file and queues its pictures at the sizes they show at.
+    /// Builds scene NAME ahead for the engine (`Engine::buildAhead`) and queues its pictures at
+    /// the sizes they show at.
     void planScene(const std::string& name);
     [[nodiscard]] double outputScale() const;
 
@@ -127,7 +128,8 @@ private:
     std::uint64_t drawn_ = 0;
     std::uint64_t made_ = 0;
     bool aheadStarted_ = false;
-    std::vector<std::string> scenesAhead_; ///< scenes whose pictures are still to be found
+    std::vector<std::string> scenesAhead_; ///< scenes still to be built and their pictures found
+    std::string sceneAhead_;               ///< the scene on screen when the last ones were queued
     std::vector<AheadJob> jobsAhead_;      ///< pictures still to be made, the next one last
     std::map<std::string, std::pair<double, double>> sizesAhead_; ///< the largest size queued
     double scale_ = 1; ///< output pixels per view pixel, while drawing

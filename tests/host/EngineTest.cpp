@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -458,6 +461,38 @@ TEST(ParticleDurationTest, AnEffectWithADurationStopsByItselfAndAPlayStartsItAga
     p.play();
     EXPECT_TRUE(p.playing);
     EXPECT_EQ(p.plays, 2);
+}
+
+// A scene built ahead is the scene its next load starts, once; a file written since it was built
+// is read again, and a file the loader rejects is refused at the load as before.
+TEST(SceneAheadTest, ABuiltSceneStartsAtItsNextLoadUnlessItsFileWasWrittenSince) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "engine_scene_ahead";
+    fs::create_directories(dir);
+    std::ofstream(dir / "room.json") << R"({"objects": [{"name": "Lamp"}]})";
+    host::Engine engine{{dir, dir, {}}};
+
+    const host::SceneFile* ahead = engine.buildAhead("room");
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_EQ(ahead->roots.size(), 1U);
+    const std::shared_ptr<host::Object> built = ahead->roots[0];
+    ASSERT_TRUE(engine.loadScene("room"));
+    EXPECT_EQ(engine.find("Lamp"), built.get());
+    ASSERT_TRUE(engine.loadScene("room"));
+    EXPECT_NE(engine.find("Lamp"), built.get()); // built fresh: the one built ahead was used
+
+    ASSERT_NE(engine.buildAhead("room"), nullptr);
+    std::ofstream(dir / "room.json") << R"({"objects": [{"name": "Chair"}]})";
+    fs::last_write_time(dir / "room.json", fs::last_write_time(dir / "room.json") + std::chrono::seconds(2));
+    ASSERT_TRUE(engine.loadScene("room"));
+    EXPECT_NE(engine.find("Chair"), nullptr);
+    EXPECT_EQ(engine.find("Lamp"), nullptr);
+
+    std::ofstream(dir / "broken.json") << R"({"objects": [)";
+    EXPECT_EQ(engine.buildAhead("broken"), nullptr);
+    EXPECT_FALSE(engine.loadScene("broken"));
+    EXPECT_NE(engine.takeLoadError(), std::nullopt);
+    EXPECT_EQ(engine.sceneName(), "room");
 }
 
 } // namespace

@@ -523,17 +523,45 @@ void Engine::setPaused(bool paused) {
 
 // ---- scenes and objects ----
 
+namespace {
+std::filesystem::file_time_type writtenAt(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto at = std::filesystem::last_write_time(file, ec);
+    return ec ? std::filesystem::file_time_type::min() : at;
+}
+} // namespace
+
 bool Engine::loadScene(const std::string& name) {
-    SceneFile built;
-    try {
-        built = loader_.load(name);
-    } catch (const LoadError& e) {
-        loadError_ = e.what();
-        log_.write(e.what());
-        return false;
+    std::optional<SceneFile> built;
+    if (auto ahead = builtAhead_.find(name); ahead != builtAhead_.end()) {
+        // Built from the file as it is now: the switch only starts it.
+        if (ahead->second.written == writtenAt(loader_.scenesDir() / (name + ".json"))) {
+            built = std::move(ahead->second.scene);
+        }
+        builtAhead_.erase(ahead);
     }
-    installScene(name, built.roots);
+    if (!built) {
+        try {
+            built = loader_.load(name);
+        } catch (const LoadError& e) {
+            loadError_ = e.what();
+            log_.write(e.what());
+            return false;
+        }
+    }
+    installScene(name, built->roots);
     return true;
+}
+
+const SceneFile* Engine::buildAhead(const std::string& name) {
+    const auto written = writtenAt(loader_.scenesDir() / (name + ".json"));
+    try {
+        auto& slot = builtAhead_[name] = {loader_.load(name), written};
+        return &slot.scene;
+    } catch (const std::exception&) {
+        builtAhead_.erase(name);
+        return nullptr;
+    }
 }
 
 void Engine::requestScene(std::string name) {

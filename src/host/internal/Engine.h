@@ -91,6 +91,11 @@ public:
     /// Loads scene NAME now and starts it. A file the loader rejects loads nothing: the game
     /// stays where it was, the message is logged and kept for `takeLoadError`.
     bool loadScene(const std::string& name);
+    /// Builds scene NAME now, ahead of a switch to it, and keeps it for the next `loadScene` of
+    /// that name, which then only starts it (the window builds every scene in the time its
+    /// frames leave over). Kept while its file's time of writing stays the same; null when the
+    /// loader rejects the file (loading it then says why).
+    const SceneFile* buildAhead(const std::string& name);
     /// Asks for scene NAME; it is loaded at the end of the frame.
     void requestScene(std::string name) override;
     /// The scene asked for and not loaded yet.
@@ -259,6 +264,11 @@ private:
     std::vector<std::shared_ptr<Object>> kept_;
     std::optional<std::string> pendingScene_;
     std::optional<std::string> loadError_;
+    struct BuiltAhead {
+        SceneFile scene;
+        std::filesystem::file_time_type written; ///< of the scene's file, when it was built
+    };
+    std::map<std::string, BuiltAhead> builtAhead_;
     bool paused_ = false;
 
     std::map<std::string, double> clipLengths_;
