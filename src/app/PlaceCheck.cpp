@@ -336,14 +336,16 @@ private:
         checkOnScreen(*thing, where + ": " + thing->name());
     }
 
-    /// A grid over the lower half of the view, where the ground is drawn: a sloping ground (a ski
-    /// slope) is deep, and a thing let go low inside its picture must still come up onto it.
+    /// A grid over the lower half of the view, where the ground is drawn, from edge to edge: a
+    /// sloping ground (a ski slope) is deep, and a thing let go low inside its picture must still
+    /// come up onto it; one let go at an edge must stay in view.
     static std::vector<Vec2> releasePoints() {
         constexpr int kRows = 4;
         std::vector<Vec2> out;
         for (int row = 0; row < kRows; ++row) {
             const double y = kReleaseTop + (kReleaseY - kReleaseTop) * row / (kRows - 1);
-            for (const double x : {200.0, 420.0, 640.0, 860.0, 1080.0}) {
+            for (const double x :
+                 {0.0, 200.0, 420.0, 640.0, 860.0, 1080.0, double{host::Camera::kViewWidth}}) {
                 out.push_back({x, y});
             }
         }

@@ -187,6 +187,7 @@ def frame(room, seats, beds, skates=False, places=None):
             {"name": "Canvas", "scale": [0.0074074, 0.0074074, 1], "children": [
                 {"name": "scene flow", "scripts": [{"class": "NextScene"}]},
                 *room,
+                SIDES,
                 {"name": "Away", "active": False,
                  "children": [spare(n) for n in SPARES if n.removeprefix("spare ") not in seats]},
                 {"name": "Parent", "position": [0, -230, 0]},
@@ -208,9 +209,20 @@ def tree(name, x, y, k=1.0):
             "components": {"image": image("town/tree.svg", 160, 260)}}
 
 
-# The ground's collider: its top 40 above the ground object, and so deep that whatever is let go
-# anywhere on the drawn floor below that top is pushed up onto it, never falls out under it.
-GROUND_BOX = {"size": [2600, 1000], "offset": [0, -460]}
+# The ground's collider: its top 40 above the ground object, and so deep and so much wider than the
+# view that whatever is let go anywhere on the drawn floor below that top is pushed up onto it, never
+# out under it or past its ends.
+GROUND_BOX = {"size": [4400, 1000], "offset": [0, -460]}
+
+
+# Invisible walls from the view's left and right edges outwards, from under the ground to far above
+# the view: a thing let go at an edge, slid or pushed along the floor stays in view. They are thick,
+# so that one let go half inside is pushed back into the view, not out through the far side. The
+# right one stands 100 in from the edge: a kid's hand slot is beside its right hand, outside its
+# box, and what a kid standing against it holds stays in view.
+SIDES = {"name": "Sides", "children": [
+    {"name": f"{side} side", "position": [x, 900, 0], "components": {"box": {"size": [1000, 4000]}}}
+    for side, x in (("left", -1700), ("right", 1600))]}
 
 
 def floor_and_ground(picture):
@@ -260,16 +272,18 @@ def house():
          "components": {"image": image("house/grill.svg", 150, 40), "box": {"size": [130, 20]},
                         "animator": {"states": {"fish fry": {"length": 14, "keys": fry_keys()}}}}},
 
-        {"name": "sofa", "position": [-100, -360, 0], "components": {"image": image("house/sofa.svg", 560, 230)}},
-        {"name": "chair1", "position": [-260, -323, 0], "components": {"box": {"size": [140, 100]}}},
-        {"name": "chair2", "position": [-100, -323, 0], "components": {"box": {"size": [140, 100]}}},
-        {"name": "chair3", "position": [60, -323, 0], "components": {"box": {"size": [140, 100]}}},
-
+        # the lamp before the sofa's seats: a prop in the hand of a kid on the right seat is drawn
+        # over the lamp, and a finger on it picks the prop up
         {"name": "lamp", "position": [250, -280, 0], "components": {"audio": {"clip": "sounds/click.wav"}},
          "scripts": [{"class": "Buttons", "fields": {"close": "./close", "open": "./open", "click": "."}}],
          "children": [
              {"name": "close", "components": {"image": image("house/lamp_off.svg", 200, 380), "button": press("Canvas/Room/lamp")}},
              {"name": "open", "active": False, "components": {"image": image("house/lamp_on.svg", 200, 380), "button": press("Canvas/Room/lamp")}}]},
+
+        {"name": "sofa", "position": [-100, -360, 0], "components": {"image": image("house/sofa.svg", 560, 230)}},
+        {"name": "chair1", "position": [-260, -323, 0], "components": {"box": {"size": [140, 100]}}},
+        {"name": "chair2", "position": [-100, -323, 0], "components": {"box": {"size": [140, 100]}}},
+        {"name": "chair3", "position": [60, -323, 0], "components": {"box": {"size": [140, 100]}}},
 
         {"name": "sound", "position": [490, -318, 0],  # clear of the lamp, whose presses it would take
          "components": {"image": image("house/tv.svg", 260, 277), "button": press("Canvas/Room/sound"),
@@ -670,9 +684,10 @@ def skating():
          "components": {"image": image("places/slide_whoosh.svg", 300, 360),
                         "audio": {"clip": "sounds/swoosh.wav", "playOnAwake": True}}},
 
-        {"name": "chair1", "position": [1000, -420, 0],
+        # the stools clear of the right edge: what a kid on the right one holds stays in view
+        {"name": "chair1", "position": [970, -420, 0],
          "components": {"image": image("places/stool.svg", 150, 230), "box": {"size": [130, 200]}}},
-        {"name": "chair2", "position": [1140, -420, 0],
+        {"name": "chair2", "position": [1100, -420, 0],
          "components": {"image": image("places/stool.svg", 150, 230), "box": {"size": [130, 200]}}},
 
         {"name": "sound", "position": [540, -390, 0],
