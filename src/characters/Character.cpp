@@ -113,6 +113,9 @@ struct SlideRule {
     double seconds;
 };
 
+/// Landing: where a character let go over a place ends up. One row per place a child can put a
+/// kid on (chairs, beds, the sofa, rides, machines, lift chairs, the slide), tested in order at
+/// the character's first contact with the place named TOUCHED.
 struct LandingRow {
     const char* touched; ///< the touched object's name
     Own own;
@@ -243,6 +246,8 @@ constexpr std::string_view kLayerName = "layer";
 
 // ---- the group menu ----
 
+/// The character bar's four groups: the button a child presses, the list of kids it opens, the
+/// counter of its presses, the marker that shows it is open and the other group buttons it hides.
 struct Group {
     const char* button;
     Ref Character::*list;
