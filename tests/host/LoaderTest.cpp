@@ -153,17 +153,35 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
         {"unknown scene key", R"({"object": []})",
          "t.json: object: unknown key (expected one of templates, objects)"},
         {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
-         "t.json: A.colour: unknown key"},
+         "t.json: A.colour: unknown key (expected one of name, tag, active, position, scale, rotation, use, "
+         "components, scripts, children)"},
         {"unknown component", R"({"objects": [{"name": "A", "components": {"sprite": {}}}]})",
          "t.json: A.components.sprite: unknown key"},
         {"unknown component key", R"({"objects": [{"name": "A", "components": {"box": {"sise": [1, 1]}}}]})",
          "t.json: A.components.box.sise: unknown key (expected one of size, offset, enabled)"},
+        {"unknown particles key",
+         R"({"objects": [{"name": "A", "components": {"particles": {"speed": 1}}}]})",
+         "t.json: A.components.particles.speed: unknown key (expected one of playOnAwake, rate, color, "
+         "style, "
+         "duration)"},
+        {"unknown animation state key",
+         R"({"objects": [{"name": "A", "components": {"animator": {"states": {"up": {"speed": 1}}}}}]})",
+         "t.json: A.components.animator.states.up.speed: unknown key (expected one of length, loop, keys, "
+         "events)"},
+        {"unknown animation key key",
+         R"({"objects": [{"name": "A", "components": {"animator": {"states": {"up": {"keys": [{"x": 1}]}}}}}]})",
+         "t.json: A.components.animator.states.up.keys[0].x: unknown key (expected one of t, position, "
+         "rotation, "
+         "scale, alpha)"},
+        {"unknown animation event key",
+         R"({"objects": [{"name": "A", "components": {"animator": {"states": {"up": {"events": [{"at": 0}]}}}}}]})",
+         "t.json: A.components.animator.states.up.events[0].at: unknown key (expected one of t, method)"},
         {"unknown script entry key",
          R"({"objects": [{"name": "A", "scripts": [{"class": "LoaderProbe", "field": {}}]}]})",
-         "t.json: A.scripts.LoaderProbe.field: unknown key"},
+         "t.json: A.scripts.LoaderProbe.field: unknown key (expected one of class, enabled, fields)"},
         {"unknown binding key",
          R"({"objects": [{"name": "A", "components": {"button": {"onClick": [{"object": ".", "call": "x"}]}}}]})",
-         "t.json: A.components.button.onClick[0].call: unknown key"},
+         "t.json: A.components.button.onClick[0].call: unknown key (expected one of object, script, method)"},
         // Names.
         {"missing name of a root", R"({"objects": [{"name": "A"}, {"tag": "x"}]})",
          "t.json: objects[1]: missing name"},

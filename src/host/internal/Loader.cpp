@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <initializer_list>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -321,25 +321,26 @@ public:
         if (!doc.is_object()) {
             fail("/", "expected a JSON object with \"objects\"");
         }
-        checkKeys(doc, "", {"templates", "objects"});
-        if (auto t = doc.find("templates"); t != doc.end()) {
-            expectObject(*t, "templates");
-            for (const auto& [tname, body] : t->items()) {
-                expectObject(body, member("templates", tname));
-            }
-            templates_ = &*t;
-        }
-        if (auto objects = doc.find("objects"); objects != doc.end()) {
-            expectList(*objects, "objects");
-            std::set<std::string> names;
-            for (std::size_t i = 0; i < objects->size(); ++i) {
-                auto root = buildObject((*objects)[i], "", indexed("objects", i));
-                if (!names.insert(root->name()).second) {
-                    fail(root->name(), "another root object has this name");
-                }
-                roots_.push_back(std::move(root));
-            }
-        }
+        keyed(doc, "",
+              {{"templates",
+                [&](const json& t, const std::string& p) {
+                    expectObject(t, p);
+                    for (const auto& [tname, body] : t.items()) {
+                        expectObject(body, member(p, tname));
+                    }
+                    templates_ = &t;
+                }},
+               {"objects", [&](const json& objects, const std::string& p) {
+                    expectList(objects, p);
+                    std::set<std::string> names;
+                    for (std::size_t i = 0; i < objects.size(); ++i) {
+                        auto root = buildObject(objects[i], "", indexed(p, i));
+                        if (!names.insert(root->name()).second) {
+                            fail(root->name(), "another root object has this name");
+                        }
+                        roots_.push_back(std::move(root));
+                    }
+                }}});
         wireFields();
         wireBindings();
         return {std::move(name), std::move(roots_), std::move(missing_)};
@@ -378,9 +379,32 @@ private:
             fail(path, "expected a list");
         }
     }
-    void checkKeys(const json& v, const std::string& path,
-                   std::initializer_list<std::string_view> allowed) const {
-        checkKeys(v, path, std::vector<std::string_view>(allowed));
+    /// A key a JSON object may hold, and how its value V at PATH is read (null: read elsewhere).
+    struct KeyRow {
+        std::string_view key;
+        std::function<void(const json& v, const std::string& path)> read;
+    };
+    /// Fails at the first key of V that ROWS lack, naming the keys of ROWS in their order.
+    void checkKeys(const json& v, const std::string& path, const std::vector<KeyRow>& rows) const {
+        std::vector<std::string_view> names;
+        names.reserve(rows.size());
+        for (const auto& row : rows) {
+            names.push_back(row.key);
+        }
+        checkKeys(v, path, names);
+    }
+    /// Reads the keys of V that ROWS read, in the rows' order.
+    void readKeys(const json& v, const std::string& path, const std::vector<KeyRow>& rows) const {
+        for (const auto& row : rows) {
+            if (row.read) {
+                with(v, row.key, path, row.read);
+            }
+        }
+    }
+    /// Both: V's keys checked against ROWS, then read.
+    void keyed(const json& v, const std::string& path, const std::vector<KeyRow>& rows) const {
+        checkKeys(v, path, rows);
+        readKeys(v, path, rows);
     }
     void checkKeys(const json& v, const std::string& path,
                    const std::vector<std::string_view>& allowed) const {
@@ -684,31 +708,32 @@ private:
                  inQuotes(name) + R"( cannot name an object (empty, ".", ".." or with "/"))");
         }
         const std::string path = childPath(name);
-        checkKeys(entry, path,
-                  {"name", "tag", "active", "position", "scale", "rotation", "use", "components", "scripts",
-                   "children"});
-
         auto object = std::make_shared<Object>(name);
-        with(entry, "tag", path, [&](const json& v, const std::string& p) { object->setTag(text(v, p)); });
-        with(entry, "active", path,
-             [&](const json& v, const std::string& p) { object->setActive(boolean(v, p)); });
-        with(entry, "position", path, [&](const json& v, const std::string& p) {
-            object->setLocalPosition(vec3(v, p, Quantity::Position));
-        });
-        with(entry, "scale", path, [&](const json& v, const std::string& p) {
-            object->setLocalScale(vec3(v, p, Quantity::Scale));
-        });
-        with(entry, "rotation", path, [&](const json& v, const std::string& p) {
-            object->setLocalRotation(vec3(v, p, Quantity::Rotation));
-        });
-        with(entry, "components", path,
-             [&](const json& v, const std::string& p) { readComponents(*object, v, p); });
-        with(entry, "scripts", path, [&](const json& v, const std::string& p) {
-            expectList(v, p);
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                readScript(*object, v[i], p, i);
-            }
-        });
+        // The name, the template and the children are read around the rest.
+        keyed(entry, path,
+              {{"name", nullptr},
+               {"tag", [&](const json& v, const std::string& p) { object->setTag(text(v, p)); }},
+               {"active", [&](const json& v, const std::string& p) { object->setActive(boolean(v, p)); }},
+               {"position",
+                [&](const json& v, const std::string& p) {
+                    object->setLocalPosition(vec3(v, p, Quantity::Position));
+                }},
+               {"scale", [&](const json& v,
+                             const std::string& p) { object->setLocalScale(vec3(v, p, Quantity::Scale)); }},
+               {"rotation",
+                [&](const json& v, const std::string& p) {
+                    object->setLocalRotation(vec3(v, p, Quantity::Rotation));
+                }},
+               {"use", nullptr},
+               {"components", [&](const json& v, const std::string& p) { readComponents(*object, v, p); }},
+               {"scripts",
+                [&](const json& v, const std::string& p) {
+                    expectList(v, p);
+                    for (std::size_t i = 0; i < v.size(); ++i) {
+                        readScript(*object, v[i], p, i);
+                    }
+                }},
+               {"children", nullptr}});
         if (children != nullptr) {
             const json& v = *children;
             const std::string p = member(path, "children");
@@ -768,15 +793,19 @@ private:
             const json& b = list[i];
             const std::string p = indexed(path, i);
             expectObject(b, p);
-            checkKeys(b, p, {"object", "script", "method"});
             PendingBinding pending{&button, &o, {}, {}, {}, p};
-            for (auto [key, slot] : {std::pair<const char*, std::string*>{"object", &pending.object},
-                                     {"script", &pending.script},
-                                     {"method", &pending.method}}) {
-                if (!b.contains(key)) {
-                    fail(p, std::string("missing ") + key);
+            const auto into = [&](std::string& slot) {
+                return [&](const json& v, const std::string& q) { slot = text(v, q); };
+            };
+            const std::vector<KeyRow> rows = {{"object", into(pending.object)},
+                                              {"script", into(pending.script)},
+                                              {"method", into(pending.method)}};
+            checkKeys(b, p, rows);
+            for (const auto& row : rows) { // each one is needed
+                if (!b.contains(row.key)) {
+                    fail(p, "missing " + std::string(row.key));
                 }
-                *slot = text(b[key], member(p, key));
+                with(b, row.key, p, row.read);
             }
             bindings_.push_back(std::move(pending));
         }
@@ -787,51 +816,54 @@ private:
         for (const auto& [name, v] : states.items()) {
             const std::string p = member(path, name);
             expectObject(v, p);
-            checkKeys(v, p, {"length", "loop", "keys", "events"});
             AnimationState& state = animator.states[name];
-            with(v, "length", p, [&](const json& x, const std::string& q) {
-                state.length = number(x, q, Quantity::StateLength);
-            });
-            with(v, "loop", p, [&](const json& x, const std::string& q) { state.loop = boolean(x, q); });
-            with(v, "keys", p, [&](const json& x, const std::string& q) {
-                expectList(x, q);
-                for (std::size_t i = 0; i < x.size(); ++i) {
-                    const std::string k = indexed(q, i);
-                    expectObject(x[i], k);
-                    checkKeys(x[i], k, {"t", "position", "rotation", "scale", "alpha"});
-                    AnimationKey key;
-                    with(x[i], "t", k,
-                         [&](const json& y, const std::string& r) { key.t = time(y, r, state.length); });
-                    with(x[i], "position", k, [&](const json& y, const std::string& r) {
-                        key.position = vec3(y, r, Quantity::Position);
-                    });
-                    with(x[i], "rotation", k, [&](const json& y, const std::string& r) {
-                        key.rotation = vec3(y, r, Quantity::Rotation);
-                    });
-                    with(x[i], "scale", k, [&](const json& y, const std::string& r) {
-                        key.scale = vec3(y, r, Quantity::KeyScale);
-                    });
-                    with(x[i], "alpha", k,
-                         [&](const json& y, const std::string& r) { key.alpha = number(y, r); });
-                    state.keys.push_back(key);
-                }
-            });
-            with(v, "events", p, [&](const json& x, const std::string& q) {
-                expectList(x, q);
-                for (std::size_t i = 0; i < x.size(); ++i) {
-                    const std::string e = indexed(q, i);
-                    expectObject(x[i], e);
-                    checkKeys(x[i], e, {"t", "method"});
-                    AnimationEvent event;
-                    with(x[i], "t", e,
-                         [&](const json& y, const std::string& r) { event.t = time(y, r, state.length); });
-                    if (!x[i].contains("method")) {
-                        fail(e, "missing method");
-                    }
-                    event.method = text(x[i]["method"], member(e, "method"));
-                    state.events.push_back(event);
-                }
-            });
+            keyed(v, p,
+                  {{"length",
+                    [&](const json& x, const std::string& q) {
+                        state.length = number(x, q, Quantity::StateLength);
+                    }},
+                   {"loop", [&](const json& x, const std::string& q) { state.loop = boolean(x, q); }},
+                   {"keys", [&](const json& x, const std::string& q) { readAnimationKeys(state, x, q); }},
+                   {"events", [&](const json& x, const std::string& q) { readEvents(state, x, q); }}});
+        }
+    }
+
+    /// The keys of an animation STATE (its length read already).
+    void readAnimationKeys(AnimationState& state, const json& list, const std::string& path) {
+        expectList(list, path);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string k = indexed(path, i);
+            expectObject(list[i], k);
+            AnimationKey key;
+            keyed(list[i], k,
+                  {{"t", [&](const json& y, const std::string& r) { key.t = time(y, r, state.length); }},
+                   {"position", [&](const json& y,
+                                    const std::string& r) { key.position = vec3(y, r, Quantity::Position); }},
+                   {"rotation", [&](const json& y,
+                                    const std::string& r) { key.rotation = vec3(y, r, Quantity::Rotation); }},
+                   {"scale",
+                    [&](const json& y, const std::string& r) { key.scale = vec3(y, r, Quantity::KeyScale); }},
+                   {"alpha", [&](const json& y, const std::string& r) { key.alpha = number(y, r); }}});
+            state.keys.push_back(key);
+        }
+    }
+
+    /// The events of an animation STATE (its length read already): each needs its method.
+    void readEvents(AnimationState& state, const json& list, const std::string& path) {
+        expectList(list, path);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string e = indexed(path, i);
+            expectObject(list[i], e);
+            AnimationEvent event;
+            const std::vector<KeyRow> rows = {
+                {"t", [&](const json& y, const std::string& r) { event.t = time(y, r, state.length); }},
+                {"method", nullptr}};
+            keyed(list[i], e, rows);
+            if (!list[i].contains("method")) {
+                fail(e, "missing method");
+            }
+            event.method = text(list[i]["method"], member(e, "method"));
+            state.events.push_back(event);
         }
     }
 
@@ -846,24 +878,28 @@ private:
         }
         const std::string className = text(*cls, member(slot, "class"));
         const std::string p = member(listPath, className);
-        checkKeys(entry, p, {"class", "enabled", "fields"});
-        const ClassInfo* info = Registry::instance().find(className);
+        std::shared_ptr<Behaviour> script;
+        const ClassInfo* info = nullptr;
+        const std::vector<KeyRow> rows = {
+            {"class", nullptr},
+            {"enabled", [&](const json& v, const std::string& q) { script->setEnabled(boolean(v, q)); }},
+            {"fields", [&](const json& fields, const std::string& q) {
+                 expectObject(fields, q);
+                 for (const auto& [name, v] : fields.items()) {
+                     const FieldInfo* field = info->field(name);
+                     if (field == nullptr) {
+                         fail(member(q, name), "unknown field of " + className);
+                     }
+                     readField(o, *script, *field, v, member(q, name));
+                 }
+             }}};
+        checkKeys(entry, p, rows);
+        info = Registry::instance().find(className);
         if (info == nullptr) {
             fail(p, "unknown script class " + inQuotes(className));
         }
-        auto script = info->create();
-        with(entry, "enabled", p,
-             [&](const json& v, const std::string& q) { script->setEnabled(boolean(v, q)); });
-        with(entry, "fields", p, [&](const json& fields, const std::string& q) {
-            expectObject(fields, q);
-            for (const auto& [name, v] : fields.items()) {
-                const FieldInfo* field = info->field(name);
-                if (field == nullptr) {
-                    fail(member(q, name), "unknown field of " + className);
-                }
-                readField(o, *script, *field, v, member(q, name));
-            }
-        });
+        script = info->create();
+        readKeys(entry, p, rows);
         o.attach(std::move(script));
     }
 
