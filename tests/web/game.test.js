@@ -38,11 +38,16 @@ after(async () => {
 const printed = (what) => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], [what]));
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
-/// From the menu to the map, past the adverts on the way.
-async function toMap(g) {
+/// The menu, its loading panel gone and its adverts closed: what a tap there reaches is the game.
+async function menuInReach(g) {
     await g.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
         .activeInScene === false, 'the loading panel hides');
     await g.closeAdverts();
+}
+
+/// From the menu to the map, past the adverts on the way.
+async function toMap(g) {
+    await menuInReach(g);
     await g.tap(await g.pointOf('Play'));
     await g.waitForScene('Selection');
     await pause(300);
@@ -69,12 +74,14 @@ test('on a slow phone network the loading screen shows the bytes arriving, then 
         await slow.cdp.send('Network.enable');
         await slow.cdp.send('Network.emulateNetworkConditions',
             { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
-        // What the loading screen shows, sampled from the page's first script on.
+        // What the loading screen shows, sampled from the page's first script on: the share of
+        // its bar drawn filled, in percent.
         await slow.page.evaluateOnNewDocument(() => {
             window.progressSeen = [];
             const sample = () => {
-                const loading = document.getElementById('loading');
-                const value = loading ? Number(loading.getAttribute('aria-valuenow')) : null;
+                const bar = document.querySelector('#loading #bar div');
+                const value = bar ? Math.round(100 * bar.getBoundingClientRect().width
+                    / bar.parentElement.getBoundingClientRect().width) : null;
                 const seen = window.progressSeen;
                 if (seen.length === 0 || seen[seen.length - 1].value !== value) {
                     seen.push({ value, started: !!window.Module?.playtown?.frames });
@@ -127,6 +134,7 @@ test('sound starts with the first touch and not before', async () => {
 test('taps in the letterbox bars press nothing', async () => {
     // The phone is wider than the game: bars left and right. The grown-ups' gear is at the top
     // left of the menu, so a tap in the left bar beside it would open the parental gate.
+    await menuInReach(game);
     const left = await game.onPage({ x: 0, y: 0 });
     assert.ok(left.x > 40, `bars of ${left.x} CSS px`);
     for (const at of [{ x: 20, y: 20 }, { x: 20, y: phone.height / 2 }, { x: 20, y: phone.height - 20 },
@@ -136,6 +144,13 @@ test('taps in the letterbox bars press nothing', async () => {
         assert.equal((await game.print('gate')).showing, false, `a tap at ${JSON.stringify(at)} opened the gate`);
         assert.equal((await game.state()).scene, 'Menu');
     }
+    // The same taps reach the game in the view: on the gear they open the gate; back closes it.
+    await game.tap(await game.pointOf('parents gear'));
+    await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['gate'])).showing,
+        'the gear opens the gate');
+    await game.page.keyboard.press('Escape');
+    await game.waitFor(() => !JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['gate'])).showing,
+        'back closes the gate');
     assert.deepEqual(game.problems, []);
 });
 

@@ -49,8 +49,8 @@ async function mobile(browser, url, server) {
         await phoneProfile(first);
         await first.page.evaluateOnNewDocument(() => {
             const poll = () => {
-                const loading = document.getElementById('loading');
-                if (loading && Number(loading.getAttribute('aria-valuenow')) > 0 && !window.progressAt) {
+                const bar = document.querySelector('#loading #bar div');
+                if (bar && bar.getBoundingClientRect().width > 0 && !window.progressAt) {
                     window.progressAt = performance.now();
                 }
                 if (!window.progressAt) {
