@@ -22,12 +22,23 @@ double fitting(const std::string& text, double max) {
 
 } // namespace
 
+std::vector<std::string> ProblemScreen::lines() const {
+    if (!problem_) {
+        return {};
+    }
+    auto lines = problem_->lines();
+    if (advice_) {
+        lines.back() = *advice_;
+    }
+    return lines;
+}
+
 void ProblemScreen::draw(Renderer& renderer) {
     if (!problem_) {
         return;
     }
     renderer.fillRect({0, 0, kViewW, kViewH}, kPaper);
-    const auto lines = problem_->lines();
+    const auto lines = this->lines();
     // title, what, "It looked in:", where, detail, what to do
     const double sizes[] = {60, 36, 28, 30, 30, 26};
     const double ys[] = {150, 250, 340, 390, 460, 580};

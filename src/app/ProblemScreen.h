@@ -8,12 +8,18 @@
 #include "app/RenderOverlay.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace app {
 
 class ProblemScreen : public Overlay {
 public:
     void set(InstallProblem problem) { problem_ = std::move(problem); }
+    /// What to do about it, in place of reinstalling (a web page is fetched again by reloading).
+    void setAdvice(std::string advice) { advice_ = std::move(advice); }
+    /// The lines drawn, title first.
+    [[nodiscard]] std::vector<std::string> lines() const;
     [[nodiscard]] const std::optional<InstallProblem>& problem() const { return problem_; }
 
     [[nodiscard]] bool showing() const override { return problem_.has_value(); }
@@ -29,6 +35,7 @@ public:
 
 private:
     std::optional<InstallProblem> problem_;
+    std::optional<std::string> advice_;
 };
 
 } // namespace app

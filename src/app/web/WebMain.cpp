@@ -144,6 +144,14 @@ EMSCRIPTEN_KEEPALIVE void playtown_back() {
     game->frontEnd->engine().input().back();
 }
 
+/// The browser will not keep the store's copies: WHY in words, or "" once it takes one again. The
+/// grown-ups' corner says it (`SettingsStore::saveProblem`).
+EMSCRIPTEN_KEEPALIVE void playtown_store_problem(const char* why) {
+    if (game != nullptr && game->frontEnd) {
+        game->frontEnd->engine().store().setKeepingProblem(why);
+    }
+}
+
 /// Asks for scene NAME, loaded at the end of the next frame as a script's request would be.
 EMSCRIPTEN_KEEPALIVE void playtown_load(const char* name) {
     game->frontEnd->engine().requestScene(name);
@@ -172,7 +180,14 @@ int main() {
     engine.log().echoTo(&std::cerr);
     // The page copies the store to the browser's storage after each write.
     engine.store().afterWrite([] { EM_ASM({ Module.playtownPersist(); }); });
+    // A browser that refused its storage before the game ran.
+    EM_ASM({
+        if (Module.playtownStoreProblem) {
+            Module.ccall('playtown_store_problem', null, ['string'], [Module.playtownStoreProblem]);
+        }
+    });
     // A game that cannot start shows why on the page's canvas, drawn by the same loop.
+    web.frontEnd->problemScreen().setAdvice("Reloading the page fetches the game again.");
     web.frontEnd->startGame();
     // Hidden since it was shown, while it loaded: the game starts paused.
     if (EM_ASM_INT({ return Module.playtownHidden && Module.playtownHidden() ? 1 : 0; }) != 0) {

@@ -55,6 +55,13 @@
   }
 
   var db = null;
+  // Why the browser will not keep the settings ('' while it does): the grown-ups' corner says it.
+  function storeProblem(why) {
+    Module.playtownStoreProblem = why;
+    if (Module.calledRun && Module._playtown_store_problem) {
+      Module.ccall('playtown_store_problem', null, ['string'], [why]);
+    }
+  }
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(dataDir);
@@ -63,6 +70,7 @@
       db = opened;
       if (!db) {
         console.warn('playtown: the stored settings could not be read: ' + err);
+        storeProblem('this browser gives the page no storage (' + err + ')');
         removeRunDependency('playtown-data');
         return;
       }
@@ -99,6 +107,7 @@
       if (err) {
         console.warn('playtown: the settings could not be stored: ' + err);
       }
+      storeProblem(err ? 'the browser refused to store them (' + err + ')' : '');
       state.savesDone++;
       if (again) {
         again = false;
