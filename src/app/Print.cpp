@@ -6,8 +6,6 @@
 #include "host/internal/AdSdk.h"
 
 #include <cmath>
-#include <functional>
-#include <map>
 
 namespace app {
 
@@ -55,23 +53,35 @@ Json dumpAds(host::Engine& engine) {
             {"childDirected", ads.latestLoadChildDirected()}};
 }
 
-/// The run's own states by the word that names them; any other word is an object's path.
-const std::map<std::string_view, std::function<Json(host::Engine&)>, std::less<>>& states() {
-    static const std::map<std::string_view, std::function<Json(host::Engine&)>, std::less<>> table = {
-        {"slots", [](host::Engine& e) { return dumpClassWide<frame::StaticVariable>(e); }},
-        {"score", [](host::Engine& e) { return dumpClassWide<frame::ScoreText>(e); }},
-        {"ads", dumpAds},
-        {"store", [](host::Engine& e) { return dumpStore(e.store()); }},
-        {"gate", [](host::Engine& e) { return dumpGate(e.gate()); }},
-    };
-    return table;
-}
+/// The run's own states, by the word that names them, in the order the runner's usage lists them;
+/// any other word is an object's path.
+struct State {
+    std::string_view word;
+    Json (*dump)(host::Engine& engine);
+};
+constexpr State kStates[] = {
+    {"slots", [](host::Engine& e) { return dumpClassWide<frame::StaticVariable>(e); }},
+    {"score", [](host::Engine& e) { return dumpClassWide<frame::ScoreText>(e); }},
+    {"ads", dumpAds},
+    {"store", [](host::Engine& e) { return dumpStore(e.store()); }},
+    {"gate", [](host::Engine& e) { return dumpGate(e.gate()); }},
+};
 
 } // namespace
 
+std::string printUsage() {
+    std::string usage = "print PATH";
+    for (const State& state : kStates) {
+        usage += "|" + std::string(state.word);
+    }
+    return usage;
+}
+
 Json print(host::Engine& engine, std::string_view what) {
-    if (const auto state = states().find(what); state != states().end()) {
-        return state->second(engine);
+    for (const State& state : kStates) {
+        if (state.word == what) {
+            return state.dump(engine);
+        }
     }
     if (const host::Object* o = engine.find(what)) {
         return dumpObject(*o);

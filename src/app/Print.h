@@ -13,6 +13,9 @@ namespace app {
 /// The state `print WHAT` names in ENGINE; `{"missing": WHAT}` for a path that resolves to nothing.
 Json print(host::Engine& engine, std::string_view what);
 
+/// How the runner's `print` is written: `print PATH|` and the words of the run's own states.
+std::string printUsage();
+
 /// J on one line. Whatever a scenario names goes in, also bytes that are not UTF-8 (replaced).
 std::string jsonLine(const Json& j);
 

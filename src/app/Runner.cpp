@@ -148,7 +148,7 @@ struct Runner::Impl {
         bool setup;           ///< may come before the game starts, without starting it
         std::size_t minWords; ///< including the command itself
         std::size_t maxWords; ///< 0: any
-        const char* usage;
+        std::string usage;
         Handler run;
     };
     std::map<std::string, Command> commands;
@@ -225,7 +225,7 @@ struct Runner::Impl {
             return;
         }
         if ((what != "move" || w.size() != 5) && (what != "up" || w.size() != 3)) {
-            throw BadLine{"usage: finger N down X Y | finger N move X Y | finger N up"};
+            throw BadLine{"usage: " + commands.at("finger").usage};
         }
         const auto it = fingers.find(n);
         if (it == fingers.end()) {
@@ -369,7 +369,7 @@ struct Runner::Impl {
                   }
               }}},
             {"print",
-             {false, 2, 0, "print PATH|slots|score|ads|store|gate",
+             {false, 2, 0, printUsage(),
               [this](const auto& w) { out << jsonLine(print(engine, join(w, 1, w.size()))) << '\n'; }}},
             {"log",
              {false, 1, 1, "log",
@@ -396,7 +396,7 @@ struct Runner::Impl {
         }
         const Command& c = it->second;
         if (w.size() < c.minWords || (c.maxWords != 0 && w.size() > c.maxWords)) {
-            throw BadLine{std::string("usage: ") + c.usage};
+            throw BadLine{"usage: " + c.usage};
         }
         if (!c.setup && !started && w[0] != "load") {
             start();
