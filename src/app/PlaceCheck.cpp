@@ -249,21 +249,25 @@ private:
     }
 
     /// A point of THING's pictures where a finger picks it up; a fault line when there is one that
-    /// does not. A press that something THING holds (a prop in its hand) takes is its own, and one
-    /// that another thing drawn over it there takes is that thing's: the child sees it in front.
-    std::optional<Vec2> pressAll(Object& thing, const std::string& where) {
+    /// does not (ANYWHERE: only when none does, for a thing that came to rest where it fell, partly
+    /// behind whatever stands there). A press that something THING holds (a prop in its hand) takes
+    /// is its own, and one that another thing drawn over it there takes is that thing's: the child
+    /// sees it in front.
+    std::optional<Vec2> pressAll(Object& thing, const std::string& where, bool anywhere = false) {
         std::optional<Vec2> good;
-        bool faulted = false;
+        std::optional<Vec2> bad;
         for (const Vec2 p : pressPoints(thing)) {
             Object* got = engine_.input().hitDrag(p);
             if (got == &thing) {
                 good = good ? good : p;
-            } else if ((got == nullptr || !(within(*got, thing) || shownAt(*got, p))) && !faulted) {
-                faults_.push_back(scene_ + ": " + where + ": " + thing.name() +
-                                  " cannot be picked up again (pressed at " + point(p) + ": " + takerAt(p) +
-                                  " took it)");
-                faulted = true;
+            } else if ((got == nullptr || !(within(*got, thing) || shownAt(*got, p))) && !bad) {
+                bad = p;
             }
+        }
+        if (bad && !(anywhere && good)) {
+            faults_.push_back(scene_ + ": " + where + ": " + thing.name() +
+                              " cannot be picked up again (pressed at " + point(*bad) + ": " + takerAt(*bad) +
+                              " took it)");
         }
         return good;
     }
@@ -378,6 +382,9 @@ private:
                 carry(*thing, at);
                 settle(*thing);
                 checkOnScreen(*thing, thing->name() + " let go at " + point(at));
+                if (!thing->destroyed() && thing->activeInScene() && dragsItself(*thing)) {
+                    pressAll(*thing, "let go at " + point(at), true); // where it rests, it comes up
+                }
             }
         }
     }

@@ -218,11 +218,12 @@ GROUND_BOX = {"size": [4400, 1000], "offset": [0, -460]}
 # Invisible walls from the view's left and right edges outwards, from under the ground to far above
 # the view: a thing let go at an edge, slid or pushed along the floor stays in view. They are thick,
 # so that one let go half inside is pushed back into the view, not out through the far side. The
-# right one stands 100 in from the edge: a kid's hand slot is beside its right hand, outside its
-# box, and what a kid standing against it holds stays in view.
+# left one stands 220 in from the edge, clear of the menu button in the corner (what rested under
+# it could not be picked up); the right one 100: a kid's hand slot is beside its right hand,
+# outside its box, and what a kid standing against it holds stays in view.
 SIDES = {"name": "Sides", "children": [
     {"name": f"{side} side", "position": [x, 900, 0], "components": {"box": {"size": [1000, 4000]}}}
-    for side, x in (("left", -1700), ("right", 1600))]}
+    for side, x in (("left", -1480), ("right", 1600))]}
 
 
 def floor_and_ground(picture):
@@ -416,12 +417,6 @@ def cafe():
                       tap("apple", 95, [0.56, 0.88, 0.54, 0.9])]},
         {"name": "cake wrap", "position": [-330, -175, 0],
          "components": {"image": image("cafe/cake_stand.svg", 150, 150), "box": {"size": [130, 16], "offset": [0, -40]}}},
-        jug,
-
-        {"name": "fruit shelf", "position": [-780, 110, 0], "components": {"image": image("house/shelf.svg", 560, 40)}},
-        fruit("banana", "cafe/banana.svg", 100, 60, -920, 150),
-        fruit("apple", "cafe/apple.svg", 70, 74, -800, 157),
-        fruit("blue berry", "cafe/blueberry.svg", 80, 64, -680, 152),
 
         {"name": "table A", "position": [0, -385, 0], "components": {"image": image("cafe/table.svg", 260, 190)}},
         table_glass(1, -50), table_glass(2, 50),
@@ -432,6 +427,14 @@ def cafe():
 
         {"name": "Button", "position": [1060, -330, 0],
          "components": {"image": image("cafe/penguin.svg", 220, 300), "box": {"size": [180, 240]}}},
+
+        # the jug and the fruit after the tables, chairs and penguin: one let go by them lies in
+        # front of them, where a finger picks it up
+        jug,
+        {"name": "fruit shelf", "position": [-780, 110, 0], "components": {"image": image("house/shelf.svg", 560, 40)}},
+        fruit("banana", "cafe/banana.svg", 100, 60, -920, 150),
+        fruit("apple", "cafe/apple.svg", 70, 74, -800, 157),
+        fruit("blue berry", "cafe/blueberry.svg", 80, 64, -680, 152),
 
         shelf("cake shelf", 560, 140, KITCHEN_SLOTS, [
             food("cupcake", "cafe/cupcake.svg", 80, 90),
@@ -597,7 +600,8 @@ def park():
                 "scripts": [{"class": "Particles", "fields": {"particle": ".", "sound": "."}}]}
 
     # the kids of the group menu play here too, standing on the snow: the park has no seats
-    return frame([backdrop, court, fountain, skate, paint, football,
+    # the wall to spray before the skate steps: a board let go by it lies in front of it
+    return frame([backdrop, court, fountain, paint, skate, football,
                   {"name": "Balloons", "children": [balloon(1, -260, 300), balloon(2, 120, 340), balloon(3, 430, 260)]},
                   {"name": "Park sounds", "children": [
                       {"name": "score", "components": {"audio": {"clip": "sounds/ding.wav"}}},
