@@ -74,6 +74,39 @@ std::vector<Chooser> choosersOf(const host::SceneFile& scene) {
     return out;
 }
 
+using Locks = std::map<std::string, std::optional<std::string>>;
+
+/// What is wrong with chooser C: a location it lacks (its own scene may be left out), a button that
+/// leads nowhere, a lock other than the map's (MAPLOCKS, by location; null for the map itself).
+void chooserFaults(const Chooser& c, const Locks* mapLocks, std::vector<LocationFault>& faults) {
+    const std::string& scene = c.scene->name;
+    for (const frame::Location& row : frame::NextScene::locations()) {
+        const bool offered = std::any_of(c.buttons.begin(), c.buttons.end(),
+                                         [&](const host::Object* b) { return b->name() == row.scene; });
+        if (!offered && row.scene != scene) {
+            faults.push_back(
+                {scene, c.parent->path(), "no button for the location \"" + std::string(row.scene) + "\""});
+        }
+    }
+    for (const host::Object* b : c.buttons) {
+        if (!isLocation(b->name())) {
+            faults.push_back(
+                {scene, b->path(), "leads nowhere: no location of this name in the scene flow's table"});
+            continue;
+        }
+        const auto lock = lockOf(*b);
+        const auto mapLock = mapLocks != nullptr ? mapLocks->find(b->name()) : Locks::const_iterator{};
+        if (mapLocks == nullptr || mapLock == mapLocks->end() || lock == mapLock->second) {
+            continue;
+        }
+        const std::string here = lock ? "locked by \"" + *lock + "\"" : "not locked";
+        faults.push_back({scene, b->path(),
+                          here + (mapLock->second ? ", though the map locks it by \"" + *mapLock->second +
+                                                        "\" (an opened lock is kept by its name)"
+                                                  : ", though the map does not lock it")});
+    }
+}
+
 } // namespace
 
 std::vector<LocationFault> locationFaults(const std::vector<const host::SceneFile*>& scenes,
@@ -97,44 +130,18 @@ std::vector<LocationFault> locationFaults(const std::vector<const host::SceneFil
     }
     // The map's locks are the ones every places panel keeps.
     const std::string map = rows.front().scene;
-    const auto mapChooser = std::find_if(choosers.begin(), choosers.end(),
-                                         [&](const Chooser& c) { return c.scene->name == map; });
-    const Chooser* onMap = mapChooser == choosers.end() ? nullptr : &*mapChooser;
-    std::map<std::string, std::optional<std::string>> locks;
-    if (onMap == nullptr) {
+    const auto onMap = std::find_if(choosers.begin(), choosers.end(),
+                                    [&](const Chooser& c) { return c.scene->name == map; });
+    Locks mapLocks;
+    if (onMap == choosers.end()) {
         faults.push_back({map, "/", "the map has no buttons for the locations"});
     } else {
         for (const host::Object* b : onMap->buttons) {
-            locks[b->name()] = lockOf(*b);
+            mapLocks[b->name()] = lockOf(*b);
         }
     }
-    for (const Chooser& c : choosers) {
-        const std::string& scene = c.scene->name;
-        for (const frame::Location& row : rows) {
-            const bool offered = std::any_of(c.buttons.begin(), c.buttons.end(),
-                                             [&](const host::Object* b) { return b->name() == row.scene; });
-            if (!offered && row.scene != scene) {
-                faults.push_back({scene, c.parent->path(),
-                                  "no button for the location \"" + std::string(row.scene) + "\""});
-            }
-        }
-        for (const host::Object* b : c.buttons) {
-            if (!isLocation(b->name())) {
-                faults.push_back(
-                    {scene, b->path(), "leads nowhere: no location of this name in the scene flow's table"});
-                continue;
-            }
-            const auto lock = lockOf(*b);
-            const auto mapLock = locks.find(b->name());
-            if (&c == onMap || mapLock == locks.end() || lock == mapLock->second) {
-                continue;
-            }
-            const std::string here = lock ? "locked by \"" + *lock + "\"" : "not locked";
-            faults.push_back({scene, b->path(),
-                              here + (mapLock->second ? ", though the map locks it by \"" + *mapLock->second +
-                                                            "\" (an opened lock is kept by its name)"
-                                                      : ", though the map does not lock it")});
-        }
+    for (auto c = choosers.begin(); c != choosers.end(); ++c) {
+        chooserFaults(*c, c == onMap ? nullptr : &mapLocks, faults);
     }
     return faults;
 }
