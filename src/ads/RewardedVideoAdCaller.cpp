@@ -23,7 +23,7 @@ host::Object& RewardedVideoAdCaller::lockedButton() const {
 void RewardedVideoAdCaller::onEnable() {
     if (engine().store().get(object().name()) != 0) {
         VideoWatches();
-    } else if (host::Button* button = lockedButton().find<host::Button>()) {
+    } else if (auto* button = lockedButton().find<host::Button>()) {
         button->enabled = false;
     }
 }
@@ -42,7 +42,7 @@ void RewardedVideoAdCaller::WatchRewardedVideo() {
 void RewardedVideoAdCaller::VideoWatches() {
     engine().log().write("Video watched");
     engine().store().set(object().name(), 1);
-    if (host::Button* button = lockedButton().find<host::Button>()) {
+    if (auto* button = lockedButton().find<host::Button>()) {
         button->enabled = true;
     }
     object().setActive(false);

@@ -54,8 +54,7 @@ void ComeBack::BackOnShelf() {
     const Home& home = *home_;
     if (auto parent = home.parent.lock(); parent && !parent->destroyed()) {
         self.setParent(parent.get(), false);
-        if (host::BoxCollider* box = parent->find<host::BoxCollider>();
-            box != nullptr && parent->childCount() == 1) {
+        if (auto* box = parent->find<host::BoxCollider>(); box != nullptr && parent->childCount() == 1) {
             box->enabled = home.parentBoxEnabled;
         }
     }
@@ -63,7 +62,7 @@ void ComeBack::BackOnShelf() {
     self.setLocalScale(home.scale);
     self.setLocalRotation(home.rotation);
     if (home.hasBody) {
-        host::Body& body = self.get<host::Body>();
+        auto& body = self.get<host::Body>();
         body.type = home.body.type;
         body.gravityScale = home.body.gravityScale;
         body.constraints = home.body.constraints;
@@ -76,7 +75,7 @@ void ComeBack::BackOnShelf() {
     const auto& children = self.children();
     for (std::size_t i = 0; i < children.size() && i < home.childrenShown.size(); ++i) {
         children[i]->setActive(home.childrenShown[i]);
-        if (host::Image* picture = children[i]->find<host::Image>()) {
+        if (auto* picture = children[i]->find<host::Image>()) {
             picture->enabled = home.childrenPictured[i];
         }
     }

@@ -72,7 +72,7 @@ void SkateBoard::onCollisionEnter(host::Object& other) {
     host::Object& self = object();
     for (const Ride& ride : kRides) {
         if (self.tag() == ride.tag && other.name() == ride.step) {
-            host::Animator& a = (this->*ride.board)->get<host::Animator>();
+            auto& a = (this->*ride.board)->get<host::Animator>();
             a.enabled = true;
             a.play(ride.state);
             invoke(ride.back, ride.delay);

@@ -83,7 +83,7 @@ Engine::Engine(EngineOptions options)
     hostVoice_ = std::make_shared<Object>("host voice");
     hostVoice_->add<AudioSource>().clip = std::string(kKeyClick);
     gate_.onKey = [this] {
-        AudioSource& voice = hostVoice_->get<AudioSource>();
+        auto& voice = hostVoice_->get<AudioSource>();
         ++voice.oneShots;
         audio_->oneShot(voice, voice.clip, kKeyClickVolume);
     };

@@ -158,7 +158,7 @@ Object* Input::hitButton(Vec2 screen) const {
 }
 
 void Input::press(Object& target) {
-    Button* button = target.find<Button>();
+    auto* button = target.find<Button>();
     if (!target.activeInScene() || button == nullptr || !button->enabled) {
         return;
     }
