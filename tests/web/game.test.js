@@ -1,12 +1,12 @@
 // The game's page in a real browser with a touch screen, as a phone user meets it: on a slow
-// network it shows its loading progress before the game; it draws the menu, and its sound starts
-// only with the first touch; taps in the letterbox bars press nothing; a tap on Play reaches the
-// map; a place opened by watching its video stays open after a reload, even one in the middle of
-// storing it, and when two tabs open places one after the other; two fingers seat two children at
-// once; put behind another tab it stands still and goes silent, and back in front it greets with
-// the app-open advert; held upright it asks to be turned, and it keeps inside the safe area; it
-// can be installed; a new build waits while the game runs and takes over at its next start; and
-// after one visit it starts with the server gone.
+// network it shows its loading progress before the game; it draws the menu, and its sound and
+// full screen start only with the first touch; taps in the letterbox bars press nothing; a tap on
+// Play reaches the map; a place opened by watching its video stays open after a reload, even one
+// in the middle of storing it, and when two tabs open places one after the other; two fingers seat
+// two children at once; put behind another tab it stands still and goes silent, and back in front
+// it greets with the app-open advert; held upright it asks to be turned, and it keeps inside the
+// safe area; it can be installed; a new build waits while the game runs and takes over at its
+// next start; and after one visit it starts with the server gone.
 
 'use strict';
 
@@ -121,11 +121,13 @@ test('the menu is drawn, with no page error, failed request or second app-open a
     assert.deepEqual(game.problems, []);
 });
 
-test('sound starts with the first touch and not before', async () => {
+test('sound and full screen start with the first touch and not before', async () => {
     const sound = () => game.peek(() => Module.SDL2?.audioContext?.state);
     assert.equal(await sound(), 'suspended');
+    assert.equal(await game.peek('document.fullscreenElement'), null);
     await game.closeAdverts(); // a touch on the advert's close button
     await game.waitFor(() => Module.SDL2.audioContext.state === 'running', 'sound runs');
+    await game.waitFor('document.fullscreenElement === document.documentElement', 'the page is full screen');
     const t0 = await game.peek(() => Module.SDL2.audioContext.currentTime);
     await pause(300);
     assert.ok(await game.peek(() => Module.SDL2.audioContext.currentTime) > t0, 'the sound goes on');
