@@ -48,7 +48,7 @@ test('a browser that keeps nothing: the grown-ups\' corner says the settings can
         await game.page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
         await game.reload(server.url);
         await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
-            .activeInScene === false, 'the loading panel hides', 15000);
+            .activeInScene === false, 'the loading panel hides');
         // The app-open advert may come up late on a busy machine: close it and press the gear again.
         let gate = null;
         for (let n = 0; n < 3 && !gate?.showing; n++) {
