@@ -86,6 +86,16 @@ protected:
         }
         return *o;
     }
+    bool buttonOn(const char* path) { return object(path).get<host::Button>().enabled; }
+    /// The large banner is on screen.
+    bool bigBannerShown() {
+        for (const auto& b : sdk().screen().banners) {
+            if (b.format == host::AdFormat::MediumRectangle) {
+                return true;
+            }
+        }
+        return false;
+    }
     template <class T> T& script(const char* path) {
         T* s = object(path).findScript<T>();
         if (s == nullptr) {

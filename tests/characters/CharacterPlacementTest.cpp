@@ -466,54 +466,12 @@ TEST_F(CharacterPlacementFaultTest, AnUnwiredReferenceEndsTheContactThereAndKeep
     }
 }
 
-/// A rectangle on the view, in pixels.
-struct ViewRect {
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    void add(host::Vec2 p) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    void add(const ViewRect& r) {
-        add(host::Vec2{r.x0, r.y0});
-        add(host::Vec2{r.x1, r.y1});
-    }
-    [[nodiscard]] bool empty() const { return x0 > x1; }
-    [[nodiscard]] double middleX() const { return (x0 + x1) / 2; }
-    [[nodiscard]] double middleY() const { return (y0 + y1) / 2; }
-};
-
-/// Where O draws (or catches) a rectangle of SIZE local units about OFFSET.
-ViewRect onView(const Object& o, host::Vec2 size, host::Vec2 offset = {}) {
-    ViewRect r;
-    const host::Affine m = o.worldMatrix();
-    for (const double sx : {-0.5, 0.5}) {
-        for (const double sy : {-0.5, 0.5}) {
-            r.add(host::Camera{}.worldToScreen(m.apply({offset.x + size.x * sx, offset.y + size.y * sy, 0})));
-        }
-    }
-    return r;
-}
-
-/// What a child sees of O: its pictures and its children's that show.
-ViewRect drawn(Object& o) {
-    ViewRect r;
-    if (!o.activeInScene()) {
-        return r;
-    }
-    if (const host::Image* img = o.find<host::Image>(); img != nullptr && img->enabled && img->color.a > 0) {
-        r.add(onView(o, img->size));
-    }
-    for (const auto& child : o.children()) {
-        if (const ViewRect c = drawn(*child); !c.empty()) {
-            r.add(c);
-        }
-    }
-    return r;
-}
-
 /// The game's own locations, as a child plays them.
+using testkit::catching;
+using testkit::drawn;
+using testkit::onView;
+using testkit::ViewRect;
+
 class CharacterPlacementInLocationsTest : public testkit::SceneTest {
 protected:
     CharacterPlacementInLocationsTest() : SceneTest({}, "../../scenes") {}
@@ -543,18 +501,7 @@ TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheScen
                 continue;
             }
             SCOPED_TRACE(scene + ": " + place);
-            // A finger carries the kid over the middle of the place and lets it go there; the first
-            // carry finds where the kid's body lies under the finger, the second centres it.
-            const ViewRect catches =
-                onView(*seat, seat->find<host::BoxCollider>()->size, seat->find<host::BoxCollider>()->offset);
-            const auto dropAt = [&](double x, double y) {
-                const Vec3 w = engine.camera().screenToWorld({x, y, 100});
-                drop("Boy1", w.x, w.y);
-            };
-            dropAt(catches.middleX(), catches.middleY());
-            const ViewRect body =
-                onView(*kid, kid->find<host::BoxCollider>()->size, kid->find<host::BoxCollider>()->offset);
-            dropAt(catches.middleX(), catches.middleY() - (body.middleY() - catches.middleY()));
+            dropOn("Boy1", place); // a finger carries the kid over the place and lets it go
             step(2);
 
             if (kid->parent() != seat) {
@@ -565,7 +512,7 @@ TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheScen
             // Over the place's own picture (a ski or a skate glides on with it), else over what
             // catches it: across its width, and reaching into it from above or below.
             const host::Image* picture = seat->find<host::Image>();
-            const ViewRect seen = picture != nullptr ? onView(*seat, picture->size) : catches;
+            const ViewRect seen = picture != nullptr ? onView(*seat, picture->size) : catching(*seat);
             const ViewRect kidSeen = drawn(*kid);
             EXPECT_GE(kidSeen.middleX(), seen.x0) << "left of its place";
             EXPECT_LE(kidSeen.middleX(), seen.x1) << "right of its place";

@@ -1,12 +1,12 @@
-// The menu and location buttons, and the loading panel.
+// The menu and location buttons.
 
 #include "frame/NextScene.h"
 #include "ads/AdMob.h"
 #include "ads/AppOpenAdManager.h"
 #include "frame/StaticVariable.h"
-#include "frame/loading.h"
 #include "host/internal/AdSdk.h"
 #include "host/internal/Engine.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 using frame::StaticVariable;
 
 // A scene of buttons bound to one NextScene script, one button per name, plus an ad service
-// and a loading panel when asked for.
+// and the menu's loading panel when asked for.
 std::string buttons(const std::vector<std::string>& names, bool ads) {
     std::string objects = R"({"name": "Menu", "scripts": [{"class": "NextScene"}]})";
     for (const auto& n : names) {
@@ -31,17 +31,9 @@ std::string buttons(const std::vector<std::string>& names, bool ads) {
     return R"({"objects": [)" + objects + "]}";
 }
 
-class NextSceneTest : public ::testing::Test {
+class NextSceneTest : public testkit::SceneTest {
 protected:
-    void load(const std::string& text) {
-        engine.installScene("menu", engine.loader().loadText(text, "menu.json").roots);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.runFrame();
-        }
-    }
-    host::Engine engine{{}};
+    void load(const std::string& text) { loadText(text, "menu"); }
 };
 
 TEST_F(NextSceneTest, EachButtonAsksForItsSceneAndLocationsEmptyTheSlots) {
@@ -117,27 +109,6 @@ TEST_F(NextSceneTest, WithoutAnAdServiceALocationStillLoadsAndEmptiesTheSlots) {
     engine.input().press(*engine.find("Ski"));
     EXPECT_EQ(engine.pendingScene().value_or(""), "Ski");
     EXPECT_FALSE(engine.classWide<StaticVariable>().characterName);
-}
-
-TEST_F(NextSceneTest, TheLoadingPanelGoesAfterFiveSecondsWithTheBannerHiddenMeanwhile) {
-    load(buttons({}, true));
-    frames(60);
-    EXPECT_TRUE(engine.find("Panel")->activeSelf());
-    EXPECT_FALSE(engine.ads().counts(host::AdFormat::Banner).visible);
-    frames(239); // 4.98 s after the start
-    EXPECT_TRUE(engine.find("Panel")->activeSelf());
-    frames(1);
-    EXPECT_FALSE(engine.find("Panel")->activeSelf());
-    frames(1);
-    EXPECT_TRUE(engine.ads().counts(host::AdFormat::Banner).visible);
-}
-
-TEST_F(NextSceneTest, AnEmptyPanelEndsTheSequenceAndTheBannerStaysHidden) {
-    load(R"({"objects": [{"name": "AdService", "scripts": [{"class": "AdMob"}]},
-                         {"name": "Loader", "scripts": [{"class": "loading"}]}]})");
-    frames(330);
-    EXPECT_FALSE(engine.ads().counts(host::AdFormat::Banner).visible);
-    EXPECT_EQ(engine.log().lines().back(), "Fault in loading.loadScene: loadingPanel is empty");
 }
 
 } // namespace

@@ -2,9 +2,57 @@
 
 #include "frame/StaticVariable.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace testkit {
+
+void ViewRect::add(host::Vec2 p) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+}
+
+void ViewRect::add(const ViewRect& r) {
+    add(host::Vec2{r.x0, r.y0});
+    add(host::Vec2{r.x1, r.y1});
+}
+
+ViewRect onView(const host::Object& o, host::Vec2 size, host::Vec2 offset) {
+    ViewRect r;
+    const host::Affine m = o.worldMatrix();
+    for (const double sx : {-0.5, 0.5}) {
+        for (const double sy : {-0.5, 0.5}) {
+            r.add(host::Camera{}.worldToScreen(m.apply({offset.x + size.x * sx, offset.y + size.y * sy, 0})));
+        }
+    }
+    return r;
+}
+
+ViewRect drawn(host::Object& o) {
+    ViewRect r;
+    if (!o.activeInScene()) {
+        return r;
+    }
+    if (const host::Image* img = o.find<host::Image>(); img != nullptr && img->enabled && img->color.a > 0) {
+        r.add(onView(o, img->size));
+    }
+    for (const auto& child : o.children()) {
+        if (const ViewRect c = drawn(*child); !c.empty()) {
+            r.add(c);
+        }
+    }
+    return r;
+}
+
+ViewRect catching(const host::Object& o) {
+    const host::BoxCollider* box = o.find<host::BoxCollider>();
+    if (box == nullptr) {
+        throw std::runtime_error(o.name() + " has no box collider");
+    }
+    return onView(o, box->size, box->offset);
+}
 
 SceneTest::SceneTest(std::string scene, const std::string& folder)
     : scene_(std::move(scene)),
@@ -21,6 +69,12 @@ void SceneTest::load(const std::string& scene) {
     if (!engine.loadScene(scene)) {
         throw std::runtime_error(engine.takeLoadError().value_or("cannot load " + scene));
     }
+    engine.log().takeUnread();
+    loadedAt_ = engine.nowMicros();
+}
+
+void SceneTest::loadText(const std::string& json, const std::string& name) {
+    engine.installScene(name, engine.loader().loadText(json, name + ".json").roots);
     engine.log().takeUnread();
     loadedAt_ = engine.nowMicros();
 }
@@ -59,6 +113,19 @@ void SceneTest::setSlots(std::optional<std::string> name, std::optional<std::str
     auto& slots = engine.classWide<frame::StaticVariable>();
     slots.characterName = std::move(name);
     slots.characterName1 = std::move(name1);
+}
+
+void SceneTest::dropOn(const std::string& path, const std::string& place) {
+    const ViewRect target = catching(at(place));
+    const auto dropAt = [&](double x, double y) {
+        const host::Vec3 w = engine.camera().screenToWorld({x, y, 100});
+        drop(path, w.x, w.y);
+    };
+    // The first carry finds where the body lies under the finger, the second centres it.
+    dropAt(target.middleX(), target.middleY());
+    const ViewRect body = catching(at(path));
+    dropAt(target.middleX() + target.middleX() - body.middleX(),
+           target.middleY() + target.middleY() - body.middleY());
 }
 
 } // namespace testkit

@@ -16,6 +16,22 @@
 
 namespace testkit {
 
+/// A rectangle on the view, in pixels (y downward).
+struct ViewRect {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    void add(host::Vec2 p);
+    void add(const ViewRect& r);
+    [[nodiscard]] bool empty() const { return x0 > x1; }
+    [[nodiscard]] double middleX() const { return (x0 + x1) / 2; }
+    [[nodiscard]] double middleY() const { return (y0 + y1) / 2; }
+};
+/// Where O draws (or catches) a rectangle of SIZE local units about OFFSET.
+ViewRect onView(const host::Object& o, host::Vec2 size, host::Vec2 offset = {});
+/// What a child sees of O: its pictures and its children's that show.
+ViewRect drawn(host::Object& o);
+/// Where O's box collider catches what is let go over it.
+ViewRect catching(const host::Object& o);
+
 class SceneTest : public ::testing::Test {
 public:
     /// SCENE is loaded from FOLDER (a folder under tests/fixtures/) before each test; with no
@@ -26,6 +42,8 @@ public:
     void SetUp() override;
     /// Loads SCENE afresh, forgets what its start logged and notes when it was loaded.
     void load(const std::string& scene);
+    /// Loads a scene written out in the test (scene-file JSON) as load does.
+    void loadText(const std::string& json, const std::string& name = "inline");
 
     /// The object at PATH (runner path rules); throws when there is none, failing the test.
     host::Object& at(const std::string& path) const;
@@ -61,6 +79,9 @@ public:
     void drop(const std::string& path, double x, double y) {
         ASSERT_TRUE(dragsTo(path, x, y)) << path << " cannot be dragged";
     }
+    /// A finger carries what is at PATH so that the middle of its collider is over the middle of
+    /// PLACE's, and lets it go there.
+    void dropOn(const std::string& path, const std::string& place);
     /// PATH's collider first touches OTHER's, as physics reports it after a step. For rules about
     /// what a contact does; a test of behaviour lets physics find the contact (drop, then step).
     void touch(const std::string& path, const std::string& other) { touch(at(path), at(other)); }

@@ -5,8 +5,8 @@
 // table (girl3 at scale 1.25, baby2 with its Character switched off by the scene), frozen where
 // they stand; a lift whose "lift" state carries its two seats across the view.
 
-#include "characters/Character.h"
 #include "characters/Test.h"
+#include "characters/Character.h"
 #include "frame/StaticVariable.h"
 #include "support/SceneTest.h"
 
