@@ -1,12 +1,13 @@
 #pragma once
 
-// A game with the ad service scripts: an engine on the test scenes, the class-wide advert slots
+// A game with the ad service scripts: the kit's engine on the test scenes, the class-wide advert slots
 // emptied after each test (they outlive scenes, and so would outlive the test).
 
 #include "ads/AdMob.h"
 #include "ads/BigBanner.h"
 #include "host/Registry.h"
 #include "host/internal/Engine.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace adstest {
 
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public testkit::SceneTest {
 protected:
     /// A new script of class T on an object of its own in the live scene, not started.
     template <class T> std::shared_ptr<T> placed(const char* className) {
@@ -27,14 +28,6 @@ protected:
         return script;
     }
 
-    void load(const std::string& scene) {
-        ASSERT_TRUE(engine.loadScene(scene)) << engine.takeLoadError().value_or("");
-    }
-    void step(double seconds) {
-        for (long n = std::lround(seconds * host::Engine::kFramesPerSecond); n > 0; --n) {
-            engine.runFrame();
-        }
-    }
     void network(host::AdAnswer answer) {
         host::AdNetworkSettings s = sdk.network();
         s.answer = answer;
@@ -45,7 +38,6 @@ protected:
         const host::AdCounts c = sdk.counts(format);
         return {c.created, c.destroyed, c.loads, c.shows};
     }
-    std::vector<std::string> log() { return engine.log().takeUnread(); }
     std::optional<host::AdFormat> onScreen() const {
         const auto shown = sdk.screen().fullScreen;
         return shown ? std::optional(shown->format) : std::nullopt;
@@ -59,7 +51,6 @@ protected:
         return ids;
     }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
     host::AdSdk& sdk = engine.ads();
 };
 

@@ -4,6 +4,8 @@
 #include "frame/SoundManager.h"
 #include "host/internal/Engine.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,12 +21,9 @@ std::string scene(const std::string& sound) {
     ]})";
 }
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public testkit::SceneTest {
 protected:
-    void load(const std::string& name, const std::string& text) {
-        engine.installScene(name, engine.loader().loadText(text, name + ".json").roots);
-    }
-    host::Engine engine{{}};
+    void load(const std::string& name, const std::string& text) { loadText(text, name); }
 };
 
 TEST_F(SoundManagerTest, TheFirstIsKeptAndLaterCopiesDestroyThemselves) {

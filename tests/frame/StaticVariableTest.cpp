@@ -4,16 +4,15 @@
 #include "frame/StaticVariable.h"
 #include "host/internal/Engine.h"
 
+#include "support/SceneTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using frame::StaticVariable;
 
-class StaticVariableTest : public ::testing::Test {
-protected:
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
-};
+class StaticVariableTest : public testkit::SceneTest {};
 
 TEST_F(StaticVariableTest, SlotsOutliveSceneLoadsOfScenesCarryingTheScript) {
     engine.classWide<StaticVariable>().characterName = "Boy3";
