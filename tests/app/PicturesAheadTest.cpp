@@ -1,7 +1,8 @@
 // Pictures made ready ahead: once the window has had its frames to get every scene's pictures
 // ready, going through a door draws the next scene without making any picture, at the sizes it
 // shows them at, hidden parts included, and those pictures stay ready however long the child
-// plays elsewhere.
+// plays elsewhere. The scenes are built ahead too: a door only starts the next one, and the one
+// left is built again for the way back.
 
 #include "WindowTestKit.h"
 
@@ -53,15 +54,29 @@ TEST(PicturesAheadTest, ADoorDrawsTheNextSceneWithNothingLeftToMake) {
     ASSERT_FALSE(window.prepareAhead()) << "still not ready after " << steps << " steps";
     const std::uint64_t made = window.renderer().picturesMade();
 
+    // Both scenes were built ahead too; the door only starts the second, and the first is built
+    // again for the way back.
+    EXPECT_TRUE(window.engine().builtAhead("one"));
+    EXPECT_TRUE(window.engine().builtAhead("two"));
+    EXPECT_FALSE(window.engine().builtAhead("broken"));
     ASSERT_TRUE(window.engine().loadScene("two"));
+    EXPECT_FALSE(window.engine().builtAhead("two"));
     window.frame();
     window.present();
     window.engine().find("panel")->setActive(true);
     window.present();
     EXPECT_EQ(window.renderer().picturesMade(), made);
+    for (int f = 0; f < 10 && window.prepareAhead(); ++f) {
+    }
+    EXPECT_TRUE(window.engine().builtAhead("one"));
+    EXPECT_FALSE(window.engine().builtAhead("two")); // on screen
 
     // Long in the first scene again: the second's pictures are still there when it comes back.
     ASSERT_TRUE(window.engine().loadScene("one"));
+    EXPECT_FALSE(window.engine().builtAhead("one"));
+    for (int f = 0; f < 10 && window.prepareAhead(); ++f) {
+    }
+    EXPECT_TRUE(window.engine().builtAhead("two")); // the scene left, built again
     for (int f = 0; f < 800; ++f) {
         window.present();
     }

@@ -96,6 +96,8 @@ public:
     /// frames leave over). Kept while its file's time of writing stays the same; null when the
     /// loader rejects the file (loading it then says why).
     const SceneFile* buildAhead(const std::string& name);
+    /// Whether scene NAME is built ahead and waiting for its next load.
+    bool builtAhead(const std::string& name) const { return builtAhead_.contains(name); }
     /// Asks for scene NAME; it is loaded at the end of the frame.
     void requestScene(std::string name) override;
     /// The scene asked for and not loaded yet.
