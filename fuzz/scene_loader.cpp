@@ -1,7 +1,10 @@
 // Any bytes as a scene file: it loads, or the loader answers with one `FILE: PATH: message` line.
-// Templates it names come from the game's own templates folder.
+// Templates it names come from the game's own templates folder. A file that loads is started in
+// an engine and runs one frame (physics, animation, timed calls), which must end soon and whole.
+// Run it with `-dict=fuzz/scene_loader.dict`: the keys and edge numbers it mutates with.
 
 #include "app/Scripts.h"
+#include "host/Engine.h"
 #include "host/Fault.h"
 #include "host/Object.h"
 #include "host/Registry.h"
@@ -23,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
         const host::SceneFile scene = loader.loadText(text, "fuzz.json");
-        (void)scene;
+        host::Engine engine(
+            host::EngineOptions(PLAYTOWN_SOURCE_DIR "/scenes", PLAYTOWN_SOURCE_DIR "/assets"));
+        engine.installScene(scene.name, scene.roots);
+        engine.runFrame();
     } catch (const host::LoadError& e) {
         const std::string message = e.what();
         if (!message.starts_with("fuzz.json: ") || message.find('\n') != std::string::npos ||

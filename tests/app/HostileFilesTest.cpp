@@ -180,4 +180,37 @@ TEST_F(HostileFilesTest, WhatTheLoaderLetsThroughSurvivesAPhysicsFrameAndADrawnF
         << log;
 }
 
+TEST_F(HostileFilesTest, TheFuzzersHostileSeedsLoadOrAreRefusedAndFramesGoOn) {
+    // The hostile seeds of the loader's fuzz target, as scenes: each loads (and then survives a
+    // physics frame and a drawn frame) or is refused with one line, and the game goes on.
+    const auto seeds = std::filesystem::path(PLAYTOWN_TEST_DIR).parent_path() / "fuzz" / "hostile";
+    std::filesystem::create_directories(scenes());
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        if (entry.path().extension() == ".json") {
+            std::filesystem::copy_file(entry.path(), scenes() / entry.path().filename());
+        }
+    }
+    write(scenes() / "game.json", R"({"first": "fine"})");
+    write(scenes() / "fine.json", R"({"objects": [{"name": "Kept"}]})");
+    auto w = window();
+    host::Engine& engine = w->engine();
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        ++seen;
+        if (!engine.loadScene(entry.path().stem().string())) {
+            const auto error = engine.takeLoadError();
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->find('\n'), std::string::npos);
+            EXPECT_LT(error->size(), 1500U);
+        }
+        w->frame();
+        w->present();
+    }
+    EXPECT_GE(seen, 10);
+}
+
 } // namespace
