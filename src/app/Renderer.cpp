@@ -238,21 +238,39 @@ void Renderer::copyVisible(SDL_Texture* tex, const SDL_FRect& dst, double angleD
     if (x1 <= x0 || y1 <= y0 || tw <= 0 || th <= 0) {
         return;
     }
-    const auto texel = [](float at, float from, float size, int pixels) {
-        return static_cast<int>(
-            std::clamp((at - from) / size * static_cast<float>(pixels), 0.0F, static_cast<float>(pixels)));
+    // Along each axis, the texels on screen and where they go. Where a texel is larger than the
+    // view, at most two show, each cut to the view (a texel is one colour along it); else the
+    // whole texels that cover the view go together, at most two texels past it.
+    struct Span {
+        int src0, src1;
+        float dst0, dst1;
     };
-    const int sx0 = texel(x0, dst.x, dst.w, tw);
-    const int sy0 = texel(y0, dst.y, dst.h, th);
-    const int sx1 = std::max(texel(x1, dst.x, dst.w, tw), sx0 + 1);
-    const int sy1 = std::max(texel(y1, dst.y, dst.h, th), sy0 + 1);
-    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    // The screen rectangle those whole texels cover.
-    const SDL_FRect part{dst.x + static_cast<float>(sx0) / static_cast<float>(tw) * dst.w,
-                         dst.y + static_cast<float>(sy0) / static_cast<float>(th) * dst.h,
-                         static_cast<float>(src.w) / static_cast<float>(tw) * dst.w,
-                         static_cast<float>(src.h) / static_cast<float>(th) * dst.h};
-    SDL_RenderCopyF(sdl_, tex, &src, &part);
+    const auto spans = [](double from, double size, int pixels, double view) {
+        const double per = size / pixels;
+        const int first = static_cast<int>(std::clamp(std::floor(-from / per), 0.0, pixels - 1.0));
+        const int last =
+            static_cast<int>(std::clamp(std::ceil((view - from) / per), first + 1.0, 1.0 * pixels));
+        const auto at = [&](int t) { return static_cast<float>(from + t * per); };
+        std::vector<Span> out;
+        if (per > view) {
+            for (int t = first; t < last; ++t) {
+                out.push_back(
+                    {t, t + 1, std::max(at(t), 0.0F), std::min(at(t + 1), static_cast<float>(view))});
+            }
+        } else {
+            out.push_back({first, last, at(first), at(last)});
+        }
+        return out;
+    };
+    for (const Span& x : spans(dst.x, dst.w, tw, host::Camera::kViewWidth)) {
+        for (const Span& y : spans(dst.y, dst.h, th, host::Camera::kViewHeight)) {
+            const SDL_Rect src{x.src0, y.src0, x.src1 - x.src0, y.src1 - y.src0};
+            const SDL_FRect part{x.dst0, y.dst0, x.dst1 - x.dst0, y.dst1 - y.dst0};
+            if (part.w > 0 && part.h > 0) {
+                SDL_RenderCopyF(sdl_, tex, &src, &part);
+            }
+        }
+    }
 }
 
 void Renderer::drawPlaceholder(const SDL_FRect& dst, double angleDeg) {
@@ -338,21 +356,26 @@ SDL_Texture* Renderer::picture(const std::string& path, double needW, double nee
             logOnce("picture:" + path, "Missing picture: " + path);
             return nullptr;
         }
-        if (const auto problem = pictureProblem(*file)) {
+        const PictureCheck check = checkPicture(*file);
+        if (check.problem) {
             p.failed = true; // drawn as the placeholder
-            logOnce("picture:" + path, "Picture " + path + " is not drawn: " + *problem);
+            logOnce("picture:" + path, "Picture " + path + " is not drawn: " + *check.problem);
             return nullptr;
         }
         p.file = *file;
         p.svg = isSvg(p.file);
+        p.svgWeight = check.svgWeight;
     }
     if (p.svg) {
-        // SVG is drawn at the size it shows at, and drawn again when it grows well past that.
-        const int w = std::clamp(static_cast<int>(std::ceil(needW * 1.25)), 16, kMaxRaster);
-        const int h = std::clamp(static_cast<int>(std::ceil(needH * 1.25)), 16, kMaxRaster);
-        if (!p.texture || (needW > p.width && p.width < kMaxRaster) ||
-            (needH > p.height && p.height < kMaxRaster)) {
-            rasterise(p, std::max(w, p.width), std::max(h, p.height));
+        // SVG is drawn at the size it shows at, and drawn again when it grows well past that,
+        // within the work its weight allows (one held at that size is not drawn again).
+        if (!p.texture || needW > p.width || needH > p.height) {
+            const int w = std::clamp(static_cast<int>(std::ceil(needW * 1.25)), 16, kMaxRaster);
+            const int h = std::clamp(static_cast<int>(std::ceil(needH * 1.25)), 16, kMaxRaster);
+            const auto [rw, rh] = svgRasterSize(p.svgWeight, std::max(w, p.width), std::max(h, p.height));
+            if (!p.texture || rw > p.width || rh > p.height) {
+                rasterise(p, rw, rh);
+            }
         }
     } else if (!p.texture) {
         SurfacePtr s(IMG_Load(p.file.string().c_str()));

@@ -79,6 +79,7 @@ private:
         TexturePtr texture;
         int width = 0, height = 0; ///< raster size
         bool svg = false;
+        double svgWeight = 0; ///< for the work of drawing it (`svgRasterSize`)
         bool failed = false;
         std::filesystem::path file;
         std::uint64_t used = 0;

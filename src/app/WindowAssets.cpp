@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <system_error>
@@ -108,20 +109,25 @@ std::optional<std::pair<std::int64_t, std::int64_t>> declaredSize(std::istream& 
 
 } // namespace
 
-std::optional<std::string> pictureProblem(const std::filesystem::path& file) {
+PictureCheck checkPicture(const std::filesystem::path& file) {
     std::error_code ec;
     const auto bytes = std::filesystem::file_size(file, ec);
     if (ec) {
-        return "cannot read it (" + ec.message() + ")";
+        return {"cannot read it (" + ec.message() + ")"};
     }
-    if (bytes > kMaxPictureBytes) {
-        return "a file of " + std::to_string(bytes >> 20U) + " MB (at most " +
-               std::to_string(kMaxPictureBytes >> 20U) + " MB)";
-    }
-    std::ifstream in(file, std::ios::binary);
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".svg") {
+    const bool svg = ext == ".svg";
+    if (bytes > kMaxPictureBytes || (svg && bytes > kMaxSvgBytes)) {
+        const auto words = [](std::uintmax_t b) {
+            return b < (1U << 20U) ? std::to_string((b + 1023) >> 10U) + " KB"
+                                   : std::to_string((b + (1U << 20U) - 1) >> 20U) + " MB";
+        };
+        return {"a file of " + words(bytes) + " (at most " + words(svg ? kMaxSvgBytes : kMaxPictureBytes) +
+                ")"};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (svg) {
         // Each element begins with "<"; counting them bounds the drawing's work before it starts.
         std::size_t elements = 0;
         std::vector<char> buffer(65536);
@@ -130,19 +136,29 @@ std::optional<std::string> pictureProblem(const std::filesystem::path& file) {
                 static_cast<std::size_t>(std::count(buffer.begin(), buffer.begin() + in.gcount(), '<'));
         }
         if (elements > kMaxSvgElements) {
-            return "an SVG of " + std::to_string(elements) + " elements (at most " +
-                   std::to_string(kMaxSvgElements) + ")";
+            return {"an SVG of " + std::to_string(elements) + " elements (at most " +
+                    std::to_string(kMaxSvgElements) + ")"};
         }
-        return std::nullopt;
+        return {std::nullopt,
+                std::max({1.0, static_cast<double>(elements), static_cast<double>(bytes) / 64})};
     }
     if (const auto size = declaredSize(in)) {
         if (size->first > kMaxPicturePixels || size->second > kMaxPicturePixels) {
-            return "declares " + std::to_string(size->first) + " x " + std::to_string(size->second) +
-                   " pixels (at most " + std::to_string(kMaxPicturePixels) + " x " +
-                   std::to_string(kMaxPicturePixels) + ")";
+            return {"declares " + std::to_string(size->first) + " x " + std::to_string(size->second) +
+                    " pixels (at most " + std::to_string(kMaxPicturePixels) + " x " +
+                    std::to_string(kMaxPicturePixels) + ")"};
         }
     }
-    return std::nullopt;
+    return {};
+}
+
+std::pair<int, int> svgRasterSize(double weight, int width, int height) {
+    const double work = weight * width * height;
+    if (!(work > kMaxSvgWork)) {
+        return {width, height};
+    }
+    const double shrink = std::sqrt(kMaxSvgWork / work);
+    return {std::max(1, static_cast<int>(width * shrink)), std::max(1, static_cast<int>(height * shrink))};
 }
 
 std::string_view drawableText(std::string_view text) {
