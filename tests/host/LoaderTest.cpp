@@ -367,6 +367,18 @@ std::string templateTower(int n, int copies) {
     return s + R"(}, "objects": [{"name": "r", "use": "t0"}]})";
 }
 
+TEST(Loader, AnObjectsOwnChildrenMayUseItsTemplateAgain) {
+    // Written out in the file, they end where the file does: no cycle, and the scales nest.
+    const std::string text = R"({"templates": {"big": {"name": "b", "scale": [10, 10, 1]}},
+        "objects": [{"name": "a", "use": "big", "children": [{"name": "b", "use": "big",
+            "children": [{"name": "c", "use": "big"}]}]}]})";
+    const auto scene = townLoader().loadText(text, "t.json");
+    ASSERT_EQ(scene.roots.size(), 1U);
+    const host::Object& c = *scene.roots[0]->children().at(0)->children().at(0);
+    EXPECT_EQ(c.name(), "c");
+    EXPECT_DOUBLE_EQ(c.lossyScale().x, 1000);
+}
+
 TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
     const std::vector<BadScene> cases = {
         {"objects nested ten thousand deep", "", "t.json: objects[0].children[0]"},

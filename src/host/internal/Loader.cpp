@@ -677,9 +677,13 @@ private:
                          "template cycle " + joined(cycle, " -> ") + " (through the children's \"use\")");
                 }
             }
-            for (const std::string& t : usedChain(used)) {
-                entered_.push_back(t);
-                ++templatesEntered;
+            // Only children that come from the template can lead back to it: an object's own
+            // children may use its template again, as they are written out in the file.
+            if (!raw.contains("children") && base.contains("children")) {
+                for (const std::string& t : usedChain(used)) {
+                    entered_.push_back(t);
+                    ++templatesEntered;
+                }
             }
             json mine = json::object();
             for (const auto& [key, value] : raw.items()) {
