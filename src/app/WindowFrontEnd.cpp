@@ -14,9 +14,37 @@
 #include <stdexcept>
 #include <system_error>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PLAYTOWN_LEAKS_CHECKED_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAYTOWN_LEAKS_CHECKED_AT_EXIT 1
+#endif
+#endif
+#if defined(PLAYTOWN_LEAKS_CHECKED_AT_EXIT) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace app {
 
 namespace {
+
+/// Under LeakSanitizer, which looks for leaks at exit: every library loaded now stays loaded to
+/// the end. SDL unloads the GL driver when its window goes; the blocks that driver's globals held
+/// would then be reported, from an unknown module that no suppression can name.
+void keepLibrariesLoaded() {
+#if defined(PLAYTOWN_LEAKS_CHECKED_AT_EXIT) && !defined(__EMSCRIPTEN__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t /*size*/, void* /*data*/) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                (void)dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 constexpr double kFrameSeconds = 1.0 / host::Engine::kFramesPerSecond;
 constexpr int kMaxCatchUpFrames = 5; ///< after a stall the game skips time instead of racing
@@ -92,6 +120,7 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
     if (!sdlRenderer_) {
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
+    keepLibrariesLoaded();
     // The view keeps its shape in any window: bars fill what is left over.
     SDL_RenderSetLogicalSize(sdlRenderer_.get(), host::Camera::kViewWidth, host::Camera::kViewHeight);
 
