@@ -55,6 +55,19 @@ bool GateOverlay::key(SDL_Keycode key) {
     return true; // the game underneath gets no keys while the gate shows
 }
 
+std::optional<host::Vec2> GateOverlay::pressFor(SDL_Keycode key) const {
+    const auto action = actionOf(key);
+    if (!showing() || !action) {
+        return std::nullopt;
+    }
+    for (const auto& k : gate_.keys()) {
+        if (k.action == *action) {
+            return host::Vec2{k.x + k.w / 2, k.y + k.h / 2};
+        }
+    }
+    return std::nullopt;
+}
+
 void GateOverlay::draw(Renderer& r) {
     const host::ParentalGate::Panel p = host::ParentalGate::panel();
     const SDL_FRect panel{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w),

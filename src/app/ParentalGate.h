@@ -22,6 +22,8 @@ public:
     void draw(Renderer& renderer) override;
     void press(host::Vec2 screen) override { gate_.press(screen); }
     bool key(SDL_Keycode key) override;
+    /// The centre of the keypad's key that does what the keyboard's KEY does.
+    [[nodiscard]] std::optional<host::Vec2> pressFor(SDL_Keycode key) const override;
 
     /// The key action of a keyboard key, or nothing (0 is the digit zero, so a pair comes back).
     static std::optional<int> actionOf(SDL_Keycode key);

@@ -157,6 +157,10 @@ void SessionRecorder::advertClosed() {
     line("ads close");
 }
 
+void SessionRecorder::gateSeeded(std::uint32_t seed) {
+    line("gate seed " + std::to_string(seed));
+}
+
 void SessionRecorder::networkRead(bool reachable) {
     if (reachable != network_) {
         network_ = reachable;
@@ -240,6 +244,9 @@ bool RecordingLayer::key(SDL_Keycode key) {
     Overlay* layer = below();
     if (layer == nullptr) {
         return false;
+    }
+    if (const auto at = layer->pressFor(key)) {
+        recorder_.tapped(*at); // a typed digit of the gate replays as a tap on its key
     }
     const bool advertBefore = ads_.screen().fullScreen.has_value();
     const bool used = layer->key(key);

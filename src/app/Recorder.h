@@ -4,8 +4,9 @@
 // `--headless --script FILE` replays to the same state. What reaches the engine is written at the
 // simulated moment it reaches it: taps, pointers going down, moving and up (as `swipe` when a
 // pointer's whole way falls between two frames, else as `finger` lines), the app going to the
-// background and back, back (Escape), the network and the clock as the game read them, and
-// adverts closed with another key; between them `step` with the frames that ran. Each line is
+// background and back, back (Escape), the network and the clock as the game read them, the
+// parental gate's seed, a key typed on the gate as the press on its keypad that does the same,
+// and adverts closed with another key; between them `step` with the frames that ran. Each line is
 // flushed as it is written, so a session that ends in a crash keeps what led to it.
 
 #include "app/RenderOverlay.h"
@@ -43,6 +44,8 @@ public:
     void paused(bool paused);
     /// The user closed the full-screen advert without a press (a key).
     void advertClosed();
+    /// The parental gate asks the questions SEED picks (written first, so a replay asks them too).
+    void gateSeeded(std::uint32_t seed);
     /// What the game read of the platform.
     void networkRead(bool reachable);
     void clockRead(host::TimeOfDay time);

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -39,6 +40,11 @@ public:
     virtual bool key(SDL_Keycode key) {
         (void)key;
         return false;
+    }
+    /// Where a press does what KEY does, for a recording (nothing: no press does).
+    [[nodiscard]] virtual std::optional<host::Vec2> pressFor(SDL_Keycode key) const {
+        (void)key;
+        return std::nullopt;
     }
 };
 

@@ -4,12 +4,14 @@
 #include "host/Fault.h"
 #include "host/internal/AdSdk.h"
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <istream>
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace app {
@@ -341,6 +343,18 @@ struct Runner::Impl {
                       throw BadLine{"clock takes a time of day HH:MM:SS, not '" + excerpt(w[1]) + "'"};
                   }
                   platform().setClock(*time);
+              }}},
+            {"gate",
+             {true, 3, 3, "gate seed N",
+              [this](const auto& w) {
+                  std::uint32_t seed = 0;
+                  const std::string& n = w[2];
+                  const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), seed);
+                  if (w[1] != "seed" || error != std::errc{} || end != n.data() + n.size()) {
+                      throw BadLine{"gate takes seed and a whole number from 0 to 4294967295, not '" +
+                                    excerpt(w[1] + " " + n) + "'"};
+                  }
+                  engine.gate().reseed(seed);
               }}},
             {"ads",
              {true, 2, 3, "ads ok|fail|never|delay SECONDS|close|reward",

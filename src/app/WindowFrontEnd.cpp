@@ -152,8 +152,8 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
     }
     // A scenario keeps the engine's fixed seed, so its runs repeat; play asks new questions.
     eo.gateSeed = setup_.gateSeed;
-    // A recorded session keeps it too, so that its replay asks the same sums.
-    if (!setup_.scripted && !eo.gateSeed && !recorder_) {
+    // A recorded session writes its seed, so that its replay asks the same sums.
+    if (!setup_.scripted && !eo.gateSeed) {
         eo.gateSeed = std::random_device{}();
     }
     engine_ = std::make_unique<host::Engine>(eo);
@@ -172,6 +172,9 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
     renderer_->overlays().add(*problemScreen_);
     if (recorder_) {
         recorder_->attach(*engine_);
+        if (eo.gateSeed) {
+            recorder_->gateSeeded(*eo.gateSeed);
+        }
         engine_->input().observe(recorder_.get());
         recordingLayer_ = std::make_unique<RecordingLayer>(renderer_->overlays(), engine_->ads(), *recorder_);
         renderer_->overlays().add(*recordingLayer_);

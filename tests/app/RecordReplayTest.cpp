@@ -81,6 +81,26 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
         key.key.keysym.sym = SDLK_ESCAPE;
         SDL_PushEvent(&key); // back: the advert closes
         frames(30);
+        // The grown-ups' corner through the gate, once the menu is up, its answer typed on the
+        // keyboard: the replay asks the same sum and taps the keys typed.
+        frames(90);
+        pushMouse(win, SDL_MOUSEBUTTONDOWN, 59, 125); // the gear
+        pushMouse(win, SDL_MOUSEBUTTONUP, 59, 125);
+        frames(2);
+        ASSERT_TRUE(engine.gate().showing());
+        for (const int action : engine.gate().answer()) {
+            SDL_Event typed{};
+            typed.type = SDL_KEYDOWN;
+            typed.key.keysym.sym = action == host::ParentalGate::kEnter ? SDLK_RETURN : SDLK_0 + action;
+            SDL_PushEvent(&typed);
+            frames(1);
+        }
+        frames(10);
+        ASSERT_FALSE(engine.gate().showing());
+        ASSERT_TRUE(engine.find("Canvas/Parents/panel")->activeSelf());
+        pushMouse(win, SDL_MOUSEBUTTONDOWN, 1205, 147); // the corner's close
+        pushMouse(win, SDL_MOUSEBUTTONUP, 1205, 147);
+        frames(10);
         pushMouse(win, SDL_MOUSEBUTTONDOWN, 640, 400); // a press in the middle of the menu
         pushMouse(win, SDL_MOUSEBUTTONUP, 640, 400);
         frames(90);
@@ -111,7 +131,7 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
 
     std::ifstream in(recording);
     const std::string scenario{std::istreambuf_iterator<char>(in), {}};
-    for (const char* kind : {"step ", "tap ", "swipe ", "finger ", "pause", "resume", "back"}) {
+    for (const char* kind : {"gate seed ", "step ", "tap ", "swipe ", "finger ", "pause", "resume", "back"}) {
         EXPECT_NE(scenario.find(std::string("\n") + kind), std::string::npos) << kind << " in:\n" << scenario;
     }
 

@@ -106,6 +106,11 @@ TEST(RunnerRefusal, EveryBadLineStopsTheRunWithItsMessage) {
         {"ads close with a word after it", "ads close now",
          "ads takes ok, fail, never, delay SECONDS, close or reward"},
         {"an advert that never loads", "ads delay 1e12", "ads delay takes from 0 to 1000000000 seconds"},
+        {"gate without its seed", "gate seed", "usage: gate seed N"},
+        {"a gate seed past 32 bits", "gate seed 4294967296",
+         "gate takes seed and a whole number from 0 to 4294967295, not 'seed 4294967296'"},
+        {"a gate seed with a sign", "gate seed -1",
+         "gate takes seed and a whole number from 0 to 4294967295, not 'seed -1'"},
         {"a load that takes negative time", "ads delay -1", "ads delay takes from 0 to 1000000000 seconds"},
         // times the run cannot step
         {"a negative step", "step -1", "step needs a time of 0 seconds or more"},
@@ -153,7 +158,8 @@ TEST(RunnerRefusal, EveryBadLineStopsTheRunWithItsMessage) {
 }
 
 TEST(RunnerRefusal, TheEdgesOfEachRangeStillRun) {
-    const Outcome run = runScript("clock 23:59:59\nclock 0:0:0\nads delay 1000000000\nstep 0\nstep 0.5\n");
+    const Outcome run = runScript("clock 23:59:59\nclock 0:0:0\nads delay 1000000000\ngate seed "
+                                  "4294967295\ngate seed 0\nstep 0\nstep 0.5\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
 }

@@ -49,6 +49,8 @@ public:
 
     /// NOW gives the time in microseconds (the engine's clock); SEED picks the questions.
     ParentalGate(const std::int64_t* nowMicros, std::uint32_t seed);
+    /// The questions from now on are those SEED picks (a replayed session asks what it asked).
+    void reseed(std::uint32_t seed) { random_.seed(seed); }
 
     /// Shows a new question; PASS runs once it is answered right. A gate already showing keeps
     /// its question and takes the new PASS instead. While the gate is locked nothing shows and
