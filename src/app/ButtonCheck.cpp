@@ -88,6 +88,9 @@ std::vector<std::string> silentButtons(host::Engine& engine, const std::string& 
         }
         show(*button);
         engine.runFrame();
+        if (!button->activeInScene()) {
+            continue; // its own scripts hide it on this platform: nobody finds it to press
+        }
         const auto heard = sources(engine);
         const long before = soundsOf(heard);
         engine.input().press(*button);

@@ -182,6 +182,11 @@ void SessionRecorder::clockRead(host::TimeOfDay time) {
     clockSetAt_ = lastFrame_; // the replay sets it between frames: at the end of the last one that ran
 }
 
+void SessionRecorder::flush() {
+    flushPointers();
+    flushFrames();
+}
+
 void SessionRecorder::finish() {
     if (finished_) {
         return;
@@ -224,6 +229,11 @@ host::TimeOfDay RecordingPlatform::localTime() const {
     const host::TimeOfDay time = real_.localTime();
     recorder_.clockRead(time);
     return time;
+}
+
+void RecordingPlatform::saveSession() {
+    recorder_.flush();
+    real_.saveSession();
 }
 
 Overlay* RecordingLayer::below() const {

@@ -49,6 +49,9 @@ public:
     /// What the game read of the platform.
     void networkRead(bool reachable);
     void clockRead(host::TimeOfDay time);
+    /// Writes what waits (the frames since the last line, pointers on their way): the file holds
+    /// the session so far, and the recording goes on.
+    void flush();
     /// Writes the frames since the last line; the recording is whole after it.
     void finish();
 
@@ -97,6 +100,9 @@ public:
     void openUrl(const std::string& url) override { real_.openUrl(url); }
     [[nodiscard]] bool networkReachable() const override;
     [[nodiscard]] host::TimeOfDay localTime() const override;
+    [[nodiscard]] bool canSaveSession() const override { return real_.canSaveSession(); }
+    /// The session so far written out, then handed over by the real platform.
+    void saveSession() override;
 
 private:
     host::Platform& real_;

@@ -6,6 +6,7 @@
 #include "frame/ParentsCorner.h"
 #include "frame/PressRelay.h"
 #include "frame/ScoreText.h"
+#include "frame/SessionDownload.h"
 #include "frame/SoundManager.h"
 #include "frame/SoundSwitch.h"
 #include "frame/StaticVariable.h"
@@ -22,6 +23,7 @@ void registerScripts(host::Registry& registry) {
     registry.add<ParentsCorner>();
     registry.add<PressRelay>();
     registry.add<ScoreText>();
+    registry.add<SessionDownload>();
     registry.add<SoundManager>();
     registry.add<SoundSwitch>();
     registry.add<StaticVariable>();

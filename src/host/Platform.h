@@ -22,6 +22,11 @@ public:
     virtual void openUrl(const std::string& url) = 0;
     [[nodiscard]] virtual bool networkReachable() const = 0;
     [[nodiscard]] virtual TimeOfDay localTime() const = 0;
+    /// Whether the grown-up can take the session played so far away as a scenario file (the web
+    /// page offers it as a download; elsewhere none is kept, or `--record` writes it).
+    [[nodiscard]] virtual bool canSaveSession() const { return false; }
+    /// Hands the session over, where `canSaveSession()` says it can.
+    virtual void saveSession() {}
 };
 
 } // namespace host

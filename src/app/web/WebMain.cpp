@@ -25,6 +25,7 @@
 namespace {
 
 constexpr const char* kDataDir = "/playtown-data";
+constexpr const char* kSessionFile = "/playtown-session.txt";
 constexpr double kFrameMillis = 1000.0 / host::Engine::kFramesPerSecond;
 constexpr int kMaxCatchUpFrames = 5; ///< after a stall the game skips time instead of racing
 
@@ -164,8 +165,11 @@ int main() {
     setup.options.scenesDir = "/scenes";
     setup.options.assetsDir = "/assets";
     setup.options.dataDir = kDataDir;
+    // The session is recorded as in `playtown --record`, in the page's memory; the grown-ups'
+    // corner downloads it.
+    setup.options.record = kSessionFile;
     setup.makePlatform = [](app::DesktopPlatform::LogFn log) {
-        return std::make_unique<app::WebPlatform>(std::move(log));
+        return std::make_unique<app::WebPlatform>(std::move(log), kSessionFile);
     };
     setup.adWorkerThread = false;
     static WebGame web;

@@ -7,15 +7,24 @@
 
 #include "app/DesktopPlatform.h"
 
+#include <filesystem>
+
 namespace app {
 
 class WebPlatform : public DesktopPlatform {
 public:
-    explicit WebPlatform(LogFn log);
+    /// SESSION is the file the window records the session to, handed over as a download.
+    WebPlatform(LogFn log, std::filesystem::path session);
 
     /// The canvas fills the browser's window whatever the game asks for: nothing to resize.
     void setResolution(int width, int height, bool fullScreen) override;
     bool networkReachable() const override;
+    [[nodiscard]] bool canSaveSession() const override { return true; }
+    /// The browser downloads the session as playtown-session.txt.
+    void saveSession() override;
+
+private:
+    std::filesystem::path session_;
 };
 
 } // namespace app
