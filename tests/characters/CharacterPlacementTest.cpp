@@ -478,10 +478,6 @@ protected:
 };
 
 TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheSceneDrawsIt) {
-    // Neighbours whose colliders overlap so far that a kid over one also touches the other, and
-    // Box2D's order of the two contacts decides where it sits.
-    const std::vector<std::pair<std::string, std::string>> overlapping = {
-        {"Selection 1", "chair5"}, {"Selection 1", "chair6"}, {"Selection 1", "side2"}};
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(PLAYTOWN_TEST_DIR "/../scenes")) {
         const std::string scene = entry.path().stem().string();
@@ -495,9 +491,7 @@ TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheScen
             load(scene);
             Object* seat = engine.find(place);
             Object* kid = engine.find("Boy1");
-            if (seat == nullptr || kid == nullptr || seat->find<host::BoxCollider>() == nullptr ||
-                std::find(overlapping.begin(), overlapping.end(), std::pair{scene, place}) !=
-                    overlapping.end()) {
+            if (seat == nullptr || kid == nullptr || seat->find<host::BoxCollider>() == nullptr) {
                 continue;
             }
             SCOPED_TRACE(scene + ": " + place);

@@ -166,6 +166,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
         std::weak_ptr<Object> b;
         std::uint64_t colliderA;
         std::uint64_t colliderB;
+        float apart; ///< between the middles of the two colliders, in world units
     };
     /// An object taking part in this step, in drawing order (parents before children).
     struct Live {
@@ -179,6 +180,10 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
         return a < b ? std::pair{a, b} : std::pair{b, a};
     }
     static std::uint64_t colliderOf(b2Fixture* f) { return f->GetUserData().pointer; }
+    static Contact contactOf(b2Fixture* fa, b2Fixture* fb) {
+        const b2Vec2 apart = fa->GetAABB(0).GetCenter() - fb->GetAABB(0).GetCenter();
+        return {proxyOf(fa)->owner, proxyOf(fb)->owner, colliderOf(fa), colliderOf(fb), apart.Length()};
+    }
     static Proxy* proxyOf(b2Fixture* f) {
         const std::uintptr_t address = f->GetBody()->GetUserData().pointer;
         return reinterpret_cast<Proxy*>(address); // NOLINT(performance-no-int-to-ptr)
@@ -216,7 +221,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
             return;
         }
         begun.insert(contact);
-        contacts.push_back({proxyOf(fa)->owner, proxyOf(fb)->owner, colliderOf(fa), colliderOf(fb)});
+        contacts.push_back(contactOf(fa, fb));
     }
 
     Proxy& proxyFor(Object& o) {
@@ -546,6 +551,11 @@ void syncOut(Proxy& p, Object& o, const Pose& pinned, bool held) {
 void Physics::Impl::deliver() {
     auto found = std::move(contacts);
     contacts.clear();
+    // The contacts that began in one step go out nearest first (by the distance between the two
+    // colliders' middles), in Box2D's order where that is equal: a kid let go over two stools that
+    // both reach under it sits on the one it is most over, not on whichever Box2D met first.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Contact& x, const Contact& y) { return x.apart < y.apart; });
     auto colliderOn = [](const Object& o, std::uint64_t id) {
         const BoxCollider* box = o.find<BoxCollider>();
         const CircleCollider* circle = o.find<CircleCollider>();
@@ -592,9 +602,7 @@ void Physics::Impl::rub(Proxy& p, bool held) {
         return;
     }
     for (b2Contact* contact : touches) {
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        contacts.push_back({proxyOf(fa)->owner, proxyOf(fb)->owner, colliderOf(fa), colliderOf(fb)});
+        contacts.push_back(contactOf(contact->GetFixtureA(), contact->GetFixtureB()));
     }
     p.rubbed = std::fmod(p.rubbed, kRubStroke); // one touch a step, however fast the rub
 }
