@@ -1,6 +1,7 @@
 // What the page tells a parent when something is wrong: a browser that gives the page no storage
 // is named in the grown-ups' corner (reached by taps, through the gate's sum), and a page whose
-// game data cannot be fetched says so in words under its loading bar.
+// game data cannot be fetched says so in words under its loading bar. The corner also downloads
+// the session played so far, as a scenario.
 
 'use strict';
 
@@ -39,6 +40,29 @@ function keyOf(digit) {
 const okKey = { x: 930, y: 511 };
 const menuGear = { x: 59, y: 125 };
 
+/// From the menu, the gear and the gate's sum answered on its keypad: the grown-ups' corner opens.
+async function openCorner(game) {
+    await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
+        .activeInScene === false, 'the loading panel hides');
+    // The app-open advert may come up late on a busy machine: close it and press the gear again.
+    let gate = null;
+    for (let n = 0; n < 3 && !gate?.showing; n++) {
+        await game.closeAdverts();
+        await game.tap(menuGear);
+        await game.frame();
+        await game.frame();
+        gate = await game.print('gate');
+    }
+    assert.equal(gate.showing, true, JSON.stringify(await game.state()));
+    for (const d of String(sumOf(gate.question))) {
+        await game.tap(keyOf(Number(d)));
+    }
+    await game.tap(okKey);
+    await game.frame();
+    await game.frame();
+    assert.equal((await game.print('Canvas/Parents/panel')).activeInScene, true);
+}
+
 test('a browser that keeps nothing: the grown-ups\' corner says the settings cannot be kept, and why', async () => {
     const server = await serve();
     const context = await browser.createBrowserContext();
@@ -47,25 +71,7 @@ test('a browser that keeps nothing: the grown-ups\' corner says the settings can
         // A browser that gives the page no storage (as some private windows do).
         await game.page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
         await game.reload(server.url);
-        await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
-            .activeInScene === false, 'the loading panel hides');
-        // The app-open advert may come up late on a busy machine: close it and press the gear again.
-        let gate = null;
-        for (let n = 0; n < 3 && !gate?.showing; n++) {
-            await game.closeAdverts();
-            await game.tap(menuGear);
-            await game.frame();
-            await game.frame();
-            gate = await game.print('gate');
-        }
-        assert.equal(gate.showing, true, JSON.stringify(await game.state()));
-        for (const d of String(sumOf(gate.question))) {
-            await game.tap(keyOf(Number(d)));
-        }
-        await game.tap(okKey);
-        await game.frame();
-        await game.frame();
-        assert.equal((await game.print('Canvas/Parents/panel')).activeInScene, true);
+        await openCorner(game);
         const notice = (await game.print('Canvas/Parents/panel/corner notice')).text;
         assert.match(notice, /^Settings and opened places cannot be kept on this device:\n/);
         assert.match(notice, /this browser gives the page no storage/);
@@ -73,6 +79,34 @@ test('a browser that keeps nothing: the grown-ups\' corner says the settings can
     } finally {
         await context.close();
         server.stop();
+    }
+});
+
+test('the grown-ups\' corner downloads the session played so far as a scenario the runner replays', async () => {
+    const server = await serve();
+    const context = await browser.createBrowserContext();
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'playtown-session-'));
+    try {
+        const game = await open(context, server.url);
+        await game.cdp.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+        await openCorner(game);
+        const button = 'Canvas/Parents/panel/session/button';
+        assert.equal((await game.print(button)).activeInScene, true, 'the page shows the session button');
+        await game.tap(await game.pointOf(button));
+        const file = path.join(downloads, 'playtown-session.txt');
+        for (let n = 0; n < 100 && !fs.existsSync(file); n++) {
+            await new Promise((r) => setTimeout(r, 100));
+        }
+        const scenario = fs.readFileSync(file, 'utf8');
+        assert.match(scenario, /^# A session of the window, written by playtown --record/);
+        // The gate's seed first, then the gear, the sum's keys and the button as taps, time between.
+        assert.match(scenario, /\ngate seed \d+\n/);
+        assert.match(scenario, /\nstep [0-9.]+\n/);
+        assert.ok((scenario.match(/\ntap [0-9.]+ [0-9.]+\n/g) ?? []).length >= 3, scenario);
+    } finally {
+        await context.close();
+        server.stop();
+        fs.rmSync(downloads, { recursive: true, force: true });
     }
 });
 
