@@ -224,6 +224,21 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
         contacts.push_back(contactOf(fa, fb));
     }
 
+    /// A held thing stays where the finger puts it, so the scenery (a body that never moves) does
+    /// not push it: pushed off for a step and put back by the finger at the next, it would end and
+    /// begin its touch with whatever the push took it to at every step (a can held still in one
+    /// picture would paint its neighbour). The touch itself goes on, for seats and rubbing.
+    void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+        b2Fixture* a = contact->GetFixtureA();
+        b2Fixture* b = contact->GetFixtureB();
+        const auto heldOver = [](b2Fixture* thing, b2Fixture* other) {
+            return proxyOf(thing)->held && other->GetBody()->GetType() == b2_staticBody;
+        };
+        if (heldOver(a, b) || heldOver(b, a)) {
+            contact->SetEnabled(false);
+        }
+    }
+
     Proxy& proxyFor(Object& o) {
         auto* p = dynamic_cast<Proxy*>(o.physicsProxy());
         if (p == nullptr || p->impl != this) {
@@ -586,7 +601,8 @@ void Physics::Impl::rub(Proxy& p, bool held) {
     for (b2ContactEdge* e = p.body != nullptr ? p.body->GetContactList() : nullptr; e != nullptr;
          e = e->next) {
         b2Contact* contact = e->contact;
-        if (!contact->IsTouching() || !contact->IsEnabled() || contact->GetFixtureA()->IsSensor() ||
+        // (its touches with the scenery are touches still, though the solver leaves them out)
+        if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() ||
             contact->GetFixtureB()->IsSensor()) {
             continue;
         }
