@@ -117,6 +117,7 @@ void ParticleField::advance(host::Engine& engine, double dt) {
         }
         auto it = effects_.find(&o);
         if (it != effects_.end() && it->second.object.lock().get() != &o) {
+            live_ -= it->second.particles.size();
             effects_.erase(it); // another object now lives at that address
             it = effects_.end();
         }
@@ -140,7 +141,13 @@ void ParticleField::advance(host::Engine& engine, double dt) {
         }
     }
     // An effect whose object went inactive or was destroyed vanishes with it.
-    std::erase_if(effects_, [&](const auto& kv) { return kv.second.seen != frame_; });
+    std::erase_if(effects_, [&](const auto& kv) {
+        if (kv.second.seen != frame_) {
+            live_ -= kv.second.particles.size();
+            return true;
+        }
+        return false;
+    });
 }
 
 void ParticleField::step(Effect& effect, const host::Object& object, const host::Engine& engine, double dt) {
@@ -158,7 +165,7 @@ void ParticleField::step(Effect& effect, const host::Object& object, const host:
         p.y += p.vy * dt;
         p.angle += p.spin * dt;
     }
-    std::erase_if(effect.particles, [](const Particle& p) { return p.age >= p.life; });
+    live_ -= std::erase_if(effect.particles, [](const Particle& p) { return p.age >= p.life; });
 
     const host::Particles& comp = *object.find<host::Particles>();
     if (comp.enabled && comp.playing && comp.rate > 0) {
@@ -167,8 +174,9 @@ void ParticleField::step(Effect& effect, const host::Object& object, const host:
             std::min(effect.owed + std::max(comp.rate, 0.0) * dt, static_cast<double>(kMaxPerEffect));
         while (effect.owed >= 1) {
             effect.owed -= 1;
-            if (effect.particles.size() < kMaxPerEffect) {
+            if (effect.particles.size() < kMaxPerEffect && live_ < kMaxInField) {
                 spawn(effect, object, engine);
+                ++live_;
             }
         }
     } else {

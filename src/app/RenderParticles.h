@@ -35,6 +35,9 @@ struct ParticleTextures {
 class ParticleField {
 public:
     static constexpr std::size_t kMaxPerEffect = 400;
+    /// Live particles of all effects together (ten full effects): a scene of many effects at the
+    /// highest rate moves and draws no more than that many each frame.
+    static constexpr std::size_t kMaxInField = 4000;
 
     /// One frame of DT seconds for every effect in ENGINE's scene and kept objects: emitting
     /// effects spawn, every particle moves and ages; effects whose object left go.
@@ -43,7 +46,12 @@ public:
     void draw(SDL_Renderer* renderer, const host::Object& object, const ParticleTextures& textures) const;
     /// Live particles of OBJECT's effect.
     [[nodiscard]] std::size_t count(const host::Object& object) const;
-    void clear() { effects_.clear(); }
+    /// Live particles of every effect.
+    [[nodiscard]] std::size_t count() const { return live_; }
+    void clear() {
+        effects_.clear();
+        live_ = 0;
+    }
 
 private:
     struct Particle {
@@ -68,6 +76,7 @@ private:
 
     std::map<const host::Object*, Effect> effects_;
     std::uint64_t frame_ = 0;
+    std::size_t live_ = 0; ///< particles of every effect, kept at most kMaxInField
 };
 
 } // namespace app

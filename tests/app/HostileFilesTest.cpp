@@ -4,6 +4,8 @@
 
 #include "WindowTestKit.h"
 
+#include "app/RenderParticles.h"
+
 #include "host/Log.h"
 #include "host/internal/Engine.h"
 
@@ -255,6 +257,31 @@ TEST_F(HostileFilesTest, WhatTheLoaderLetsThroughSurvivesAPhysicsFrameAndADrawnF
     EXPECT_NE(log.find("Picture busy.svg is not drawn: an SVG of 20002 elements (at most 20000)"),
               std::string::npos)
         << log;
+}
+
+TEST_F(HostileFilesTest, ManyEffectsAtTheHighestRateShareOneCapOfParticles) {
+    // Each effect alone keeps within its own cap; thirty of them at the highest rate together are
+    // held to the field's, so a frame moves and draws a few thousand particles, not 12,000.
+    std::string objects;
+    for (int i = 0; i < 30; ++i) {
+        objects += std::string(i > 0 ? "," : "") + R"({"name": "spray)" + std::to_string(i) +
+                   R"(", "components": {"particles": {"rate": 10000, "duration": 86400}}})";
+    }
+    write(scenes() / "game.json", R"({"first": "rain"})");
+    write(scenes() / "rain.json", R"({"objects": [)" + objects + "]}");
+    auto w = window();
+    ASSERT_TRUE(w->engine().loadScene("rain"));
+    for (int i = 0; i < 3; ++i) { // a frame owes each effect its 400: the field is full at once
+        w->frame();
+        w->present();
+    }
+    const app::ParticleField& field = w->renderer().particles();
+    EXPECT_EQ(field.count(), app::ParticleField::kMaxInField);
+    std::size_t each = 0;
+    for (int i = 0; i < 30; ++i) {
+        each += field.count(*w->engine().find("spray" + std::to_string(i)));
+    }
+    EXPECT_EQ(each, field.count());
 }
 
 TEST_F(HostileFilesTest, TheFuzzersHostileSeedsLoadOrAreRefusedAndFramesGoOn) {
