@@ -4,10 +4,10 @@
 // Run it with `-dict=fuzz/scene_loader.dict`: the keys and edge numbers it mutates with.
 
 #include "app/Scripts.h"
-#include "host/Engine.h"
 #include "host/Fault.h"
 #include "host/Object.h"
 #include "host/Registry.h"
+#include "host/internal/Engine.h"
 #include "host/internal/Loader.h"
 
 #include <cstdint>
