@@ -1,9 +1,10 @@
 // The game's places on the page, with real touches as a child's fingers: a kid put on the resort's
 // weight machine, in its scanner or on its trampoline comes up again at a touch on his picture; a
 // toy put in a seated kid's hand comes back at a touch, and let go on the floor it rests there in
-// view; a spray can held over its picture stays under the finger and paints it as it is rubbed;
-// the browser's back closes an open list, then the places panel, and with nothing open it leaves
-// the game where it is; the map button and the panel's close button sound.
+// view; a spray can held still just below its picture paints nothing, and held over it stays
+// under the finger and paints it as it is rubbed; the browser's back closes an open list, then the
+// places panel, and with nothing open it leaves the game where it is; the map button and the
+// panel's close button sound.
 
 'use strict';
 
@@ -154,11 +155,17 @@ test('a spray can held over its picture stays under the finger and paints it as 
     assert.equal(await alpha(), 0);
     const can = await game.pointOf('spry1');
     const picture = await game.pointOf('paint1');
-    // Lifted, then brought in from the side of the picture at its height.
+    // Lifted and carried straight up to just below the picture, its foot in the picture below:
+    // held still there it paints nothing (the scenery does not push it up into the picture).
     const held = await pressAndHold('spry1', can);
     assert.ok(near(held.at, held.finger, 4), 'the can is lifted under the finger');
+    const below = { x: held.finger.x, y: picture.y + 95 };
+    await carry(held.finger, below);
+    await pause(800);
+    assert.equal(await alpha(), 0, 'held still below the picture, the can paints nothing');
+    // Then brought in from the side of the picture at its height.
     const beside = { x: picture.x - 200, y: picture.y };
-    await carry(held.finger, beside);
+    await carry(below, beside);
     const start = await alpha();
     let finger = beside;
     for (let x = beside.x; x <= picture.x; x += 10) {
