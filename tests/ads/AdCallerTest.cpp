@@ -1,6 +1,6 @@
 // AdCaller: an interstitial a second after its object becomes active, only with the network.
 
-#include "ads/AdTriggersFixture.h"
+#include "ads/AdsFixture.h"
 
 #include "ads/AdCaller.h"
 
@@ -11,30 +11,30 @@ using adstest::Counts;
 using adstest::Lines;
 using host::AdFormat;
 
-class AdCallerTest : public adstest::AdTriggersFixture {};
+class AdCallerTest : public adstest::AdsFixture {};
 
 TEST_F(AdCallerTest, AnActivatedCallerShowsTheInterstitialOneSecondLaterAndRaisesTheFlag) {
     load("ads2_triggers");
     step(0.5);
-    object("Popup").setActive(true);
+    at("Popup").setActive(true);
     step(1 - 1.0 / 60);
     EXPECT_EQ(onScreen(), std::nullopt);
     EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
-    frame();
+    frames(1);
     EXPECT_EQ(onScreen(), AdFormat::Interstitial);
     EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
-    EXPECT_EQ(engine().classWide<ads::AdCaller>().instance.get(), object("Popup").findScript("AdCaller"));
+    EXPECT_EQ(engine().classWide<ads::AdCaller>().instance.get(), at("Popup").findScript("AdCaller"));
     sdk().closeShown();
 
     // Each activation once more; one cut short by a deactivation does nothing.
     step(0.5);
-    object("Popup").setActive(false);
-    object("Popup").setActive(true);
+    at("Popup").setActive(false);
+    at("Popup").setActive(true);
     step(0.5);
-    object("Popup").setActive(false);
+    at("Popup").setActive(false);
     step(1);
     EXPECT_EQ(counts(AdFormat::Interstitial)[3], 1);
-    object("Popup").setActive(true);
+    at("Popup").setActive(true);
     step(1);
     EXPECT_EQ(onScreen(), AdFormat::Interstitial);
 }
@@ -43,7 +43,7 @@ TEST_F(AdCallerTest, ACallerActivatedOfflineShowsNothingEvenIfTheNetworkComesBac
     load("ads2_triggers");
     step(0.5);
     platform().network = false;
-    object("Popup").setActive(true);
+    at("Popup").setActive(true);
     step(0.5);
     platform().network = true;
     step(1);
@@ -55,7 +55,7 @@ TEST_F(AdCallerTest, ACallerActivatedOfflineShowsNothingEvenIfTheNetworkComesBac
 TEST_F(AdCallerTest, ShowAdAsksAtOnceOnlineAndStillRaisesTheFlagWithNoAdService) {
     load("ads2_triggers");
     step(0.5);
-    object("Popup").setActive(true);
+    at("Popup").setActive(true);
     auto& caller = script<ads::AdCaller>("Popup");
     platform().network = false;
     caller.ShowAd();

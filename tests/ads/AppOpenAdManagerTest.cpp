@@ -1,7 +1,7 @@
 // The app-open advert: shown 2.5 s after its scene starts and on each return to the foreground,
 // except after the game's own interstitial or video; one advert kept ready and replaced after use.
 
-#include "ads/AdTriggersFixture.h"
+#include "ads/AdsFixture.h"
 
 #include <thread>
 
@@ -12,7 +12,7 @@ using adstest::Counts;
 using adstest::Lines;
 using host::AdFormat;
 
-class AppOpenAdManagerTest : public adstest::AdTriggersFixture {
+class AppOpenAdManagerTest : public adstest::AdsFixture {
 protected:
     AppOpenAdManager& manager() { return script<AppOpenAdManager>("AppOpen"); }
     /// The app goes to the background and comes back.
@@ -26,9 +26,9 @@ protected:
         load("ads2_appopen");
         step(2.5);
         ASSERT_EQ(onScreen(), AdFormat::AppOpen);
-        frame();
+        frames(1);
         sdk().closeShown();
-        frame();
+        frames(1);
         step(0.5);
         ASSERT_TRUE(manager().ready());
         ASSERT_FALSE(engine().classWide<ads::AppOpenAdManager>().isShowingAd);
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(AppOpenAdManagerTest, StartLoadsKeepsItsObjectAndShowsTheAdvertTwoAndAHalfSecondsLater) {
     load("ads2_appopen");
-    EXPECT_TRUE(engine().isKept(object("AppOpen")));
+    EXPECT_TRUE(engine().isKept(at("AppOpen")));
     EXPECT_EQ(counts(AdFormat::AppOpen), (Counts{0, 0, 1, 0}));
     step(0.5);
     EXPECT_EQ(log(), Lines{"End Request"});
@@ -48,10 +48,10 @@ TEST_F(AppOpenAdManagerTest, StartLoadsKeepsItsObjectAndShowsTheAdvertTwoAndAHal
 
     step(2.0 - 1.0 / 60);
     EXPECT_EQ(onScreen(), std::nullopt);
-    frame();
+    frames(1);
     EXPECT_EQ(onScreen(), AdFormat::AppOpen);
     EXPECT_TRUE(engine().paused());
-    frame();
+    frames(1);
     EXPECT_EQ(log(), (Lines{"AppOpenAd presented.", "AppOpenAd recorded an impression."}));
     EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isShowingAd);
     EXPECT_EQ(counts(AdFormat::AppOpen), (Counts{1, 0, 2, 1})); // the impression started the next load
@@ -60,7 +60,7 @@ TEST_F(AppOpenAdManagerTest, StartLoadsKeepsItsObjectAndShowsTheAdvertTwoAndAHal
     sdk().closeShown();
     EXPECT_EQ(log(), Lines{"ISShowingAd"});
     EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isShowingAd);
-    frame();
+    frames(1);
     EXPECT_EQ(log(), Lines{"AppOpenAd dismissed."});
     EXPECT_FALSE(manager().ready());
     EXPECT_EQ(counts(AdFormat::AppOpen), (Counts{1, 1, 3, 1}));
@@ -138,7 +138,7 @@ TEST_F(AppOpenAdManagerTest, AReturnShowsOnlyWithTheNetworkAndNeitherFlagRaised)
 
 TEST_F(AppOpenAdManagerTest, TheGamesOwnInterstitialBringsNoAppOpenAdvertOnItsReturn) {
     startAndCloseTheFirstAdvert();
-    object("Popup").setActive(true);
+    at("Popup").setActive(true);
     step(1);
     ASSERT_EQ(onScreen(), AdFormat::Interstitial);
     EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
@@ -166,7 +166,7 @@ TEST_F(AppOpenAdManagerTest, TheDismissalDestroysTheAdvertThatReplacedTheShownOn
     ASSERT_NE(replacement, shown);
     EXPECT_FALSE(shown->destroyed()) << "on screen: kept until it is dismissed";
     sdk().closeShown();
-    frame();
+    frames(1);
     EXPECT_EQ(log(), (Lines{"ISShowingAd", "AppOpenAd dismissed."}));
     EXPECT_TRUE(replacement->destroyed());
     EXPECT_TRUE(shown->destroyed());
@@ -183,9 +183,9 @@ TEST_F(AppOpenAdManagerTest, AFailureToPresentClearsTheAdvertSilentlyAndTheNextA
     engine().classWide<ads::AdMob>().instance->ShowInterstialAd(); // on screen, without the flag
     ASSERT_EQ(onScreen(), AdFormat::Interstitial);
     engine().setPaused(false); // the user comes back while it is still up
-    frame();
+    frames(1);
     EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isShowingAd);
-    frame();
+    frames(1);
     EXPECT_EQ(log(), Lines{});
     EXPECT_FALSE(manager().ready());
     EXPECT_EQ(counts(AdFormat::AppOpen), (Counts{1, 1, 1, 1}));
@@ -233,7 +233,7 @@ TEST_F(AppOpenAdManagerTest, AShowRacingALoadOnTheSdkThreadPutsItsAdvertOnScreen
     for (int round = 0; round < 1000; ++round) {
         ASSERT_TRUE(manager().ready()) << "round " << round;
         manager().LoadAd();
-        frame();
+        frames(1);
         manager().ShowAppOpenAd();
         ASSERT_EQ(onScreen(), AdFormat::AppOpen) << "round " << round;
         sdk().closeShown();
@@ -241,7 +241,7 @@ TEST_F(AppOpenAdManagerTest, AShowRacingALoadOnTheSdkThreadPutsItsAdvertOnScreen
         // thread gets its turns.
         bool dismissed = false;
         for (long i = 0; i < 1'000'000 && !(dismissed && manager().ready()); ++i) {
-            frame();
+            frames(1);
             std::this_thread::yield();
             for (const auto& line : log()) {
                 dismissed = dismissed || line == "AppOpenAd dismissed.";

@@ -14,21 +14,21 @@ class BigBannerTest : public adstest::AdsFixture {};
 
 TEST_F(BigBannerTest, LoadsHiddenAtTheBottomLeftAndShowsOnlyWhenAsked) {
     load("ads_town");
-    ASSERT_TRUE(engine.classWide<ads::BigBanner>().instance);
-    EXPECT_EQ(engine.classWide<ads::BigBanner>().instance.get(),
-              engine.find("BigBannerSpot")->findScript("BigBanner"));
+    ASSERT_TRUE(engine().classWide<ads::BigBanner>().instance);
+    EXPECT_EQ(engine().classWide<ads::BigBanner>().instance.get(),
+              engine().find("BigBannerSpot")->findScript("BigBanner"));
     step(0.5);
-    const host::AdCounts c = sdk.counts(AdFormat::MediumRectangle);
+    const host::AdCounts c = sdk().counts(AdFormat::MediumRectangle);
     EXPECT_TRUE(c.loaded);
     EXPECT_FALSE(c.visible);
     EXPECT_EQ(banners().size(), 1U); // the strip only
 
-    engine.classWide<ads::BigBanner>().instance->bannerBigBannerShow();
-    const auto shown = sdk.screen().banners;
+    engine().classWide<ads::BigBanner>().instance->bannerBigBannerShow();
+    const auto shown = sdk().screen().banners;
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_EQ(shown[1].size, host::BannerSize::MediumRectangle);
     EXPECT_EQ(shown[1].position, host::AdPosition::BottomLeft);
-    engine.classWide<ads::BigBanner>().instance->bannerBigBannerHide();
+    engine().classWide<ads::BigBanner>().instance->bannerBigBannerHide();
     EXPECT_EQ(banners().size(), 1U);
     EXPECT_EQ(counts(AdFormat::MediumRectangle), (Counts{1, 0, 1, 1}));
 }
@@ -38,7 +38,7 @@ TEST_F(BigBannerTest, ShowWithNoBannerYetRequestsOneThatStaysHiddenUntilTheNextS
     script->bannerBigBannerHide();
     EXPECT_EQ(counts(AdFormat::MediumRectangle), (Counts{0, 0, 0, 0}));
     script->bannerBigBannerShow();
-    EXPECT_EQ(engine.classWide<ads::BigBanner>().instance, script); // filled as the request begins
+    EXPECT_EQ(engine().classWide<ads::BigBanner>().instance, script); // filled as the request begins
     step(0.5);
     EXPECT_TRUE(banners().empty());
     script->bannerBigBannerShow();
@@ -46,10 +46,10 @@ TEST_F(BigBannerTest, ShowWithNoBannerYetRequestsOneThatStaysHiddenUntilTheNextS
 }
 
 TEST_F(BigBannerTest, ALoadFailureIsLoggedAndTheFailedBannerStaysInItsSlot) {
-    network(host::AdAnswer::Fail);
+    answer(host::AdAnswer::Fail);
     auto script = placed<ads::BigBanner>("BigBanner");
     script->RequestBanner();
-    auto replaced = engine.classWide<ads::BigBanner>().bannerView;
+    auto replaced = engine().classWide<ads::BigBanner>().bannerView;
     script->RequestBanner();
     EXPECT_TRUE(replaced->destroyed()); // each request destroys the one before
     step(0.5);

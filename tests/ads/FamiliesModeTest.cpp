@@ -12,16 +12,16 @@ using host::AdFormat;
 
 class FamiliesModeTest : public adstest::AdsFixture {
 protected:
-    ads::AdMob& service() { return *engine.classWide<ads::AdMob>().instance; }
+    ads::AdMob& service() { return *engine().classWide<ads::AdMob>().instance; }
     /// Steps to engine time SECONDS exactly (whole frames).
     void until(double seconds) {
-        step(seconds - engine.now());
-        ASSERT_DOUBLE_EQ(engine.now(), seconds);
+        step(seconds - engine().now());
+        ASSERT_DOUBLE_EQ(engine().now(), seconds);
     }
 };
 
 TEST_F(FamiliesModeTest, FullScreenAdvertsWaitAMinuteThenComeThreeMinutesApart) {
-    engine.store().set(ads::FamiliesMode::kKey, 1);
+    engine().store().set(ads::FamiliesMode::kKey, 1);
     load("ads_town");
     struct Ask {
         double at;
@@ -48,12 +48,12 @@ TEST_F(FamiliesModeTest, FullScreenAdvertsWaitAMinuteThenComeThreeMinutesApart) 
         EXPECT_EQ(counts(AdFormat::Interstitial)[3] + counts(AdFormat::Rewarded)[3], shown)
             << "a show that comes too soon is not even asked of the SDK";
         if (ask.shows) {
-            EXPECT_TRUE(sdk.closeShown());
+            EXPECT_TRUE(sdk().closeShown());
         }
     }
 
     step(0.5);
-    engine.classWide<ads::BigBanner>().instance->bannerBigBannerShow();
+    engine().classWide<ads::BigBanner>().instance->bannerBigBannerShow();
     step(0.5);
     EXPECT_EQ(counts(AdFormat::MediumRectangle)[3], 0) << "no large banner";
 }
@@ -63,11 +63,11 @@ TEST_F(FamiliesModeTest, OffTheSameCallsShowAtOnce) {
     step(0.5);
     service().ShowInterstialAd();
     EXPECT_EQ(onScreen(), AdFormat::Interstitial);
-    EXPECT_TRUE(sdk.closeShown());
+    EXPECT_TRUE(sdk().closeShown());
     service().ShowRewardAd();
     EXPECT_EQ(onScreen(), AdFormat::Rewarded);
-    EXPECT_TRUE(sdk.closeShown());
-    engine.classWide<ads::BigBanner>().instance->bannerBigBannerShow();
+    EXPECT_TRUE(sdk().closeShown());
+    engine().classWide<ads::BigBanner>().instance->bannerBigBannerShow();
     EXPECT_EQ(counts(AdFormat::MediumRectangle)[3], 1);
 }
 

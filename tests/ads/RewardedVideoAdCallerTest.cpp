@@ -1,7 +1,7 @@
 // RewardedVideoAdCaller: a lock that keeps its button off until the video is asked for, then
 // opens for good, across restarts.
 
-#include "ads/AdTriggersFixture.h"
+#include "ads/AdsFixture.h"
 
 #include "ads/RewardedVideoAdCaller.h"
 
@@ -12,29 +12,29 @@ using adstest::Counts;
 using adstest::Lines;
 using host::AdFormat;
 
-class RewardedVideoAdCallerTest : public adstest::AdTriggersFixture {};
+class RewardedVideoAdCallerTest : public adstest::AdsFixture {};
 
 TEST_F(RewardedVideoAdCallerTest, ALockKeepsItsButtonOffUntilTheVideoIsAskedForThenOpensForGood) {
     load("ads2_triggers");
     EXPECT_FALSE(buttonOn("Canvas/Shop"));
     EXPECT_FALSE(buttonOn("Canvas/Shop3"));
     step(0.5);
-    engine().input().press(object("Canvas/Shop/lock"));
+    engine().input().press(at("Canvas/Shop/lock"));
     EXPECT_EQ(onScreen(), AdFormat::Rewarded);
     EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
     EXPECT_EQ(log(), Lines{"Video watched"}); // at once, not waiting for the video
     EXPECT_TRUE(buttonOn("Canvas/Shop"));
-    EXPECT_FALSE(object("Canvas/Shop/lock").activeSelf());
+    EXPECT_FALSE(at("Canvas/Shop/lock").activeSelf());
     EXPECT_EQ(engine().store().get("lock"), 1);
     EXPECT_FALSE(buttonOn("Canvas/Shop3")) << "another lock stays shut";
     sdk().closeShown();
     EXPECT_EQ(log(), Lines{"HandleRewardedAdClosed event received"});
 
     // The second lock of the same name shares the entry: it opens itself when it becomes active.
-    object("Canvas/Shop2").setActive(true);
+    at("Canvas/Shop2").setActive(true);
     EXPECT_EQ(log(), Lines{"Video watched"});
     EXPECT_TRUE(buttonOn("Canvas/Shop2"));
-    EXPECT_FALSE(object("Canvas/Shop2/lock").activeSelf());
+    EXPECT_FALSE(at("Canvas/Shop2/lock").activeSelf());
 }
 
 TEST_F(RewardedVideoAdCallerTest, AnOpenedLockIsOpenAgainAfterARestartAndARenamedOneStartsLocked) {
@@ -45,16 +45,16 @@ TEST_F(RewardedVideoAdCallerTest, AnOpenedLockIsOpenAgainAfterARestartAndARename
     EXPECT_EQ(engine().store().all(), (std::map<std::string, int>{{"lock", 1}, {"padlock", 1}}));
 
     restart();
-    load("ads2_triggers");
+    loadKeepingLog("ads2_triggers");
     EXPECT_EQ(log(), (Lines{"Video watched", "Video watched"}));
     EXPECT_TRUE(buttonOn("Canvas/Shop"));
-    EXPECT_FALSE(object("Canvas/Shop/lock").activeSelf());
-    EXPECT_FALSE(object("Canvas/Sign/padlock").activeSelf());
+    EXPECT_FALSE(at("Canvas/Shop/lock").activeSelf());
+    EXPECT_FALSE(at("Canvas/Sign/padlock").activeSelf());
     EXPECT_FALSE(buttonOn("Canvas/Shop3"));
     EXPECT_EQ(counts(AdFormat::Rewarded), (Counts{1, 0, 1, 0})) << "opening again asks for no video";
 
     // The same lock under a new name has no entry yet.
-    host::Object& lock = object("Canvas/Shop/lock");
+    host::Object& lock = at("Canvas/Shop/lock");
     lock.setName("lock2");
     lock.setActive(true);
     EXPECT_FALSE(buttonOn("Canvas/Shop"));
@@ -82,22 +82,22 @@ TEST_F(RewardedVideoAdCallerTest, OfflineThePressDoesNothingAndWithNoVideoLoaded
 TEST_F(RewardedVideoAdCallerTest, AnEarnedRewardTellsTheCallbackObjectOnTheMainThread) {
     load("ads2_triggers");
     step(0.5);
-    engine().classWide<ads::RewardedVideoAdCaller>().callBackAdmob.set(&object("Canvas/Shop3/lock3"));
+    engine().classWide<ads::RewardedVideoAdCaller>().callBackAdmob.set(&at("Canvas/Shop3/lock3"));
     engine().classWide<ads::AdMob>().instance->ShowRewardAd();
     sdk().rewardShown();
     EXPECT_EQ(log(), (Lines{"Reward Granted", "HandleRewardedAdClosed event received"}));
     EXPECT_FALSE(buttonOn("Canvas/Shop3"));
-    frame();
+    frames(1);
     EXPECT_EQ(log(), Lines{"Video watched"});
     EXPECT_TRUE(buttonOn("Canvas/Shop3"));
     EXPECT_EQ(engine().store().get("lock3"), 1);
 
     // An object that cannot take the message is a fault of that handler only.
     step(0.5);
-    engine().classWide<ads::RewardedVideoAdCaller>().callBackAdmob.set(&object("Canvas/Sign"));
+    engine().classWide<ads::RewardedVideoAdCaller>().callBackAdmob.set(&at("Canvas/Sign"));
     engine().classWide<ads::AdMob>().instance->ShowRewardAd();
     sdk().rewardShown();
-    frame();
+    frames(1);
     EXPECT_EQ(log(), (Lines{"Reward Granted", "HandleRewardedAdClosed event received",
                             "Fault in AdMob.HandleUserEarnedReward: Sign has no receiver for VideoWatches"}));
 }

@@ -6,7 +6,7 @@
 #include "WindowTestKit.h"
 
 #include "ads/AdMob.h"
-#include "ads/AdTriggersFixture.h"
+#include "ads/AdsFixture.h"
 
 namespace {
 
@@ -56,10 +56,7 @@ protected:
         }
         return n;
     }
-    std::optional<AdFormat> onScreen() {
-        const auto shown = sdk().screen().fullScreen;
-        return shown ? std::optional(shown->format) : std::nullopt;
-    }
+    std::optional<AdFormat> onScreen() { return adstest::onScreen(sdk()); }
     /// The game's own advert, as its callers ask for it: the flag keeps the app-open advert away
     /// when the advert is closed.
     void showOwn(void (ads::AdMob::*show)()) {

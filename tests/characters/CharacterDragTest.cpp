@@ -38,8 +38,8 @@ protected:
 
     /// Picks KID up and moves it once to SCREEN; the pointer keeps holding it.
     void dragTo(const std::string& kid, Vec2 screen) {
-        ASSERT_TRUE(engine.input().beginDrag(0, at(kid), screen));
-        engine.input().pointerMove(0, screen);
+        ASSERT_TRUE(engine().input().beginDrag(0, at(kid), screen));
+        engine().input().pointerMove(0, screen);
     }
 
     /// Gives every place of a seat release row an occupant (the weight machine its fifth child)
@@ -47,7 +47,7 @@ protected:
     void occupyEveryPlace() {
         for (const auto& name : kReleasedPlaces) {
             auto occupant = std::make_shared<Object>("occupant of " + name);
-            engine.addRoot(occupant);
+            engine().addRoot(occupant);
             occupant->setParent(&at(name), false);
             occupants[name] = occupant.get();
         }
@@ -76,10 +76,10 @@ TEST_F(CharacterDragTest, FollowsThePointerInsideTheBounds) {
         {"inside", screenOf(3.5, -1.25), 3.5, -1.25},
         {"on the edges", screenOf(9, -3.6), 9, -3.6},
     };
-    ASSERT_TRUE(engine.input().beginDrag(0, at("Boy1"), {0, 0}));
+    ASSERT_TRUE(engine().input().beginDrag(0, at("Boy1"), {0, 0}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        engine.input().pointerMove(0, c.screen); // one drag: each move reads the pointer anew
+        engine().input().pointerMove(0, c.screen); // one drag: each move reads the pointer anew
         const Vec3 w = at("Boy1").worldPosition();
         EXPECT_NEAR(w.x, c.x, 1e-9);
         EXPECT_NEAR(w.y, c.y, 1e-9);
@@ -102,8 +102,8 @@ TEST_F(CharacterDragTest, DragMoveTakesASeatedCharacterOffItsLiftChairAndStandsI
         at(std::string(kid) + "/stand").setActive(false);
         at(chair).get<host::BoxCollider>().enabled = false;
     }
-    engine.classWide<StaticVariable>().characterName = "girl1";
-    engine.classWide<StaticVariable>().characterName1 = "Boy1";
+    engine().classWide<StaticVariable>().characterName = "girl1";
+    engine().classWide<StaticVariable>().characterName1 = "Boy1";
     at("grid").setActive(true);
 
     dragTo("girl1", screenOf(-2, 1));
@@ -124,9 +124,9 @@ TEST_F(CharacterDragTest, DragMoveTakesASeatedCharacterOffItsLiftChairAndStandsI
     EXPECT_FALSE(shown("grid"));
     // The chair she just left is free again in this very move; the occupied one keeps its name.
     EXPECT_TRUE(boxOn("chair19"));
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::nullopt);
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName, std::nullopt);
     EXPECT_FALSE(boxOn("chair20"));
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "Boy1");
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName1, "Boy1");
 }
 
 TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) {
@@ -166,7 +166,7 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
     ASSERT_EQ(rows.size(), kReleasedPlaces.size());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.place);
-        ASSERT_TRUE(engine.loadScene("character_town"));
+        ASSERT_TRUE(engine().loadScene("character_town"));
         occupants.clear();
         occupyEveryPlace();
         for (const char* show : row.hidden) {
@@ -175,10 +175,10 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
         for (int i = 0; i < 14; ++i) {
             at("r" + std::to_string(i)).setActive(false);
         }
-        engine.classWide<StaticVariable>().characterName = "Boy5";
-        engine.classWide<StaticVariable>().characterName1 = "girl5";
+        engine().classWide<StaticVariable>().characterName = "Boy5";
+        engine().classWide<StaticVariable>().characterName1 = "girl5";
         const int jumperPlays = at("jumper").get<host::Animator>().plays;
-        engine.destroy(*occupants.at(row.place)); // only this place is empty
+        engine().destroy(*occupants.at(row.place)); // only this place is empty
 
         dragTo("Boy1", screenOf(-2, 1));
 
@@ -196,15 +196,15 @@ TEST_F(CharacterDragTest, EachSeatReleaseRowFreesItsEmptyPlaceAndUndoesItsShow) 
         for (int i = 0; i < 14; ++i) {
             EXPECT_EQ(shown("r" + std::to_string(i)), row.racketsShown) << i;
         }
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName,
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName,
                   row.slot == 1 ? std::nullopt : std::optional<std::string>("Boy5"));
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1,
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName1,
                   row.slot == 2 ? std::nullopt : std::optional<std::string>("girl5"));
         EXPECT_EQ(at("jumper").get<host::Animator>().plays, jumperPlays + (row.jumperIdle ? 1 : 0));
         if (row.jumperIdle) {
             EXPECT_EQ(at("jumper").get<host::Animator>().state, "jumper1");
         }
-        engine.input().pointerUp(0);
+        engine().input().pointerUp(0);
     }
 }
 
@@ -215,8 +215,8 @@ TEST_F(CharacterDragTest, OccupiedPlacesAndPlacesWithoutARowStayAsTheyAre) {
     for (const auto& s : shows) {
         at(s).setActive(true);
     }
-    engine.classWide<StaticVariable>().characterName = "Boy5";
-    engine.classWide<StaticVariable>().characterName1 = "girl5";
+    engine().classWide<StaticVariable>().characterName = "Boy5";
+    engine().classWide<StaticVariable>().characterName1 = "girl5";
 
     dragTo("Boy1", screenOf(-2, 1));
     dragTo("Boy1", screenOf(-3, 1)); // a second drag changes nothing more
@@ -229,8 +229,8 @@ TEST_F(CharacterDragTest, OccupiedPlacesAndPlacesWithoutARowStayAsTheyAre) {
     for (const auto& s : shows) {
         EXPECT_TRUE(shown(s)) << s;
     }
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "Boy5");
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "girl5");
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName, "Boy5");
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName1, "girl5");
     EXPECT_EQ(at("jumper").get<host::Animator>().plays, 0);
 }
 
@@ -242,7 +242,7 @@ TEST_F(CharacterDragTest, ASideOfTheRacketGameEmptiedStopsTheGameWhileTheOtherIs
     for (int i = 0; i < 14; ++i) {
         at("r" + std::to_string(i)).setActive(false);
     }
-    engine.destroy(*occupants.at("side2"));
+    engine().destroy(*occupants.at("side2"));
 
     dragTo("Boy1", screenOf(-2, 1));
 
@@ -275,7 +275,7 @@ TEST_F(CharacterDragTest, DragClosesTheGroupMenuOnlyWhenAListMarkerIsShownInTheS
     const std::vector<std::string> markers = {"item1", "item2", "item3", "item4"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(engine.loadScene("character_town"));
+        ASSERT_TRUE(engine().loadScene("character_town"));
         for (const char* m : c.markers) {
             at(m).setActive(true);
         }
@@ -311,13 +311,13 @@ TEST_F(CharacterDragTest, DragClosesTheGroupMenuOnlyWhenAListMarkerIsShownInTheS
         // The list counters go back to 0 on every drag; the panel and main counters stay.
         EXPECT_EQ(std::vector({boy.count, boy.count1, boy.count2, boy.count3, boy.count4, boy.count5}),
                   std::vector({1, 0, 0, 0, 0, 1}));
-        engine.input().pointerUp(0);
+        engine().input().pointerUp(0);
     }
 }
 
 TEST_F(CharacterDragTest, ReleasedCharacterIsSolidBehindItsSiblingsAndFallsOntoTheFloor) {
     dragTo("Boy1", {-500, 360});
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
 
     Object& boy = at("Boy1");
     EXPECT_TRUE(boy.get<host::BoxCollider>().enabled);
@@ -328,7 +328,7 @@ TEST_F(CharacterDragTest, ReleasedCharacterIsSolidBehindItsSiblingsAndFallsOntoT
     EXPECT_EQ(boy.parent(), &at("Free"));
 
     for (int frame = 0; frame < 3 * 60; ++frame) {
-        engine.runFrame();
+        engine().runFrame();
     }
     // Floor top at canvas y -580; the kid's half height is 80 canvas units at scale 0.8.
     const double restY = (-580 + 80 * 0.8) / 135.0;
@@ -341,9 +341,9 @@ TEST_F(CharacterDragTest, DragWithoutMovesStillMakesTheCharacterSolid) {
     Object& boy = at("Boy1");
     boy.get<host::BoxCollider>().enabled = false;
     boy.get<host::Body>().gravityScale = 0;
-    ASSERT_TRUE(engine.input().beginDrag(0, boy, {100, 100}));
+    ASSERT_TRUE(engine().input().beginDrag(0, boy, {100, 100}));
     EXPECT_FALSE(boy.get<host::BoxCollider>().enabled); // drag begin does nothing
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     EXPECT_TRUE(boy.get<host::BoxCollider>().enabled);
     EXPECT_EQ(boy.get<host::Body>().gravityScale, 1);
     EXPECT_EQ(boy.parent(), &at("Free"));
@@ -378,7 +378,7 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
              EXPECT_EQ(script<Character>("NoMachine").count1, 0);
              EXPECT_TRUE(boxOn("chair1"));
              EXPECT_TRUE(boxOn("chair19"));
-             EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::nullopt);
+             EXPECT_EQ(engine().classWide<StaticVariable>().characterName, std::nullopt);
              EXPECT_FALSE(shown("blanket1"));
              EXPECT_EQ(at("jumper").get<host::Animator>().state, "jumper1");
              EXPECT_TRUE(boxOn("scaner"));
@@ -389,8 +389,8 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kid);
-        ASSERT_TRUE(engine.loadScene("character_unwired")) << engine.takeLoadError().value_or("");
-        engine.log().takeUnread();
+        ASSERT_TRUE(engine().loadScene("character_unwired")) << engine().takeLoadError().value_or("");
+        engine().log().takeUnread();
         Object& kid = at(c.kid);
         kid.get<host::Body>().constraints = host::Body::kFreezeAll;
         at(std::string(c.kid) + "/stand").setActive(false);
@@ -401,14 +401,14 @@ TEST_F(CharacterDragTest, UnwiredReferenceEndsTheDragMoveWithAFaultAndKeepsTheEa
             at(place).get<host::BoxCollider>().enabled = false;
         }
         script<Character>(c.kid).count1 = 1;
-        engine.classWide<StaticVariable>().characterName = "Boy5";
+        engine().classWide<StaticVariable>().characterName = "Boy5";
 
         dragTo(c.kid, {-500, 360});
 
-        EXPECT_EQ(engine.log().takeUnread(), std::vector<std::string>{c.fault});
+        EXPECT_EQ(engine().log().takeUnread(), std::vector<std::string>{c.fault});
         c.check();
         // The fault ended only that move: the drag end still runs.
-        engine.input().pointerUp(0);
+        engine().input().pointerUp(0);
         EXPECT_TRUE(kid.get<host::BoxCollider>().enabled);
         EXPECT_EQ(kid.get<host::Body>().gravityScale, 1);
     }

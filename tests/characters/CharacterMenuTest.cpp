@@ -33,7 +33,7 @@ protected:
         SceneTest::SetUp();
         load("character_rules");
     }
-    void press(const std::string& button) { engine.input().press(at("Canvas/Menu/" + button)); }
+    void press(const std::string& button) { engine().input().press(at("Canvas/Menu/" + button)); }
     Character& menu() { return script<characters::Character>("Boy1"); }
     host::Animator& animator(const std::string& path) { return at(path).get<host::Animator>(); }
     bool responds(const std::string& button) {
@@ -191,7 +191,7 @@ TEST_F(CharacterMenuTest, ANameInNoListChangesNothing) {
     press("boys");
     const int bgPlays = animator("bg").plays;
 
-    engine.input().press(at("Canvas/Touch/Boys")); // a group name in another letter case
+    engine().input().press(at("Canvas/Touch/Boys")); // a group name in another letter case
 
     Character& c = menu();
     EXPECT_EQ(std::vector({c.count, c.count1, c.count2, c.count3, c.count4, c.count5}),
@@ -204,7 +204,7 @@ TEST_F(CharacterMenuTest, ANameInNoListChangesNothing) {
 }
 
 TEST_F(CharacterMenuTest, APressWithNothingSelectedFaultsAndChangesNothing) {
-    ASSERT_TRUE(engine.callMethod(menu(), "OnbtnClick"));
+    ASSERT_TRUE(engine().callMethod(menu(), "OnbtnClick"));
     EXPECT_EQ(log(), std::vector<std::string>{"Fault in Character.OnbtnClick: no object is selected"});
     EXPECT_EQ(menu().count, 0);
 }

@@ -159,8 +159,8 @@ TEST_F(CharacterPlacementTest, EachPlacementRowSeatsTheCharacterOnItsPlaceAndSta
         const auto slot = [&](Extra taken) {
             return row.extra == taken ? std::optional<std::string>("Boy1") : std::nullopt;
         };
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName, slot(Extra::FirstSlot));
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, slot(Extra::SecondSlot));
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName, slot(Extra::FirstSlot));
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName1, slot(Extra::SecondSlot));
         const bool lift = row.extra == Extra::FirstSlot || row.extra == Extra::SecondSlot;
         EXPECT_EQ(log(), lift ? std::vector<std::string>{"Boy1"} : std::vector<std::string>{});
     }
@@ -252,7 +252,7 @@ TEST_F(CharacterPlacementTest, ASecondRiderOnAnOccupiedPlaceStartsNoShowAgain) {
         EXPECT_EQ(at("girl1").localScale().x, std::string(c.touched) == "chair19" ? 0.5 : 0.7);
         EXPECT_EQ(at(c.touched).childCount(), 2);
         EXPECT_EQ(c.showCount(), shows);
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName,
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName,
                   std::string(c.touched) == "chair19" ? std::optional<std::string>("Boy1")
                                                       : std::nullopt); // the first rider keeps the slot
     }
@@ -274,7 +274,7 @@ TEST_F(CharacterPlacementTest, TheWeightMachineIsOccupiedAtExactlyFiveChildren) 
         load("character_rules");
         Object& machine = at("weight machine");
         while (machine.childCount() > c.ownChildren) {
-            engine.destroy(machine.child(0));
+            engine().destroy(machine.child(0));
         }
         if (c.ownChildren == 5) {
             drop("baby", 2, 1);
@@ -346,7 +346,7 @@ TEST_F(CharacterPlacementTest, APlayerPassesThroughCharactersAndSomeSceneriesFro
             other.find<host::BoxCollider>() != nullptr
                 ? static_cast<const host::Collider&>(*other.find<host::BoxCollider>())
                 : other.get<host::CircleCollider>();
-        EXPECT_EQ(engine.physics().ignored(at("Boy1").get<host::BoxCollider>(), otherCollider), c.ignored);
+        EXPECT_EQ(engine().physics().ignored(at("Boy1").get<host::BoxCollider>(), otherCollider), c.ignored);
         if (std::string(c.touched) != "layer") {
             EXPECT_EQ(at("Boy1").parent(), &at("Free"));
             EXPECT_TRUE(at("Boy1").get<host::BoxCollider>().enabled);
@@ -366,8 +366,8 @@ TEST_F(CharacterPlacementTest, TwoCharactersWhoMeetFallThroughEachOther) {
     drop("girl1", x, 0);
     frames(120);
 
-    EXPECT_TRUE(
-        engine.physics().ignored(at("Boy1").get<host::BoxCollider>(), at("girl1").get<host::BoxCollider>()));
+    EXPECT_TRUE(engine().physics().ignored(at("Boy1").get<host::BoxCollider>(),
+                                           at("girl1").get<host::BoxCollider>()));
     for (const char* kid : {"Boy1", "girl1"}) {
         SCOPED_TRACE(kid);
         EXPECT_EQ(at(kid).parent(), &at("Free"));
@@ -435,7 +435,7 @@ TEST_F(CharacterPlacementFaultTest, AnUnwiredReferenceEndsTheContactThereAndKeep
          "Fault in Character.OnCollisionEnter2D: chair[18] is beyond the end (12 members)",
          [this] {
              EXPECT_EQ(at("FewChairs").parent(), &at("Free"));
-             EXPECT_EQ(engine.classWide<StaticVariable>().characterName, std::nullopt);
+             EXPECT_EQ(engine().classWide<StaticVariable>().characterName, std::nullopt);
          }},
         {"baby", "bedch1", "Fault in Character.OnCollisionEnter2D: blanket1 is empty",
          [this] {
@@ -489,8 +489,8 @@ TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheScen
                 continue; // not a seat: nothing lands a kid on it
             }
             load(scene);
-            Object* seat = engine.find(place);
-            Object* kid = engine.find("Boy1");
+            Object* seat = engine().find(place);
+            Object* kid = engine().find("Boy1");
             if (seat == nullptr || kid == nullptr || seat->find<host::BoxCollider>() == nullptr) {
                 continue;
             }

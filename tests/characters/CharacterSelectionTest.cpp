@@ -38,7 +38,7 @@ protected:
     CharacterSelectionTest() : SceneTest("props2_dressup") {}
 
     CharacterSelection& screen() { return *at("Screen").findScript<CharacterSelection>(); }
-    void press(const std::string& button) { engine.input().press(at("Canvas/Buttons/" + button)); }
+    void press(const std::string& button) { engine().input().press(at("Canvas/Buttons/" + button)); }
 
     /// The flags of every wired object, members past the group sizes included.
     Flags flags() {
@@ -104,7 +104,7 @@ std::vector<Press> everyButton() {
 TEST_F(CharacterSelectionTest, EachButtonSwitchesItsRowAndNothingElse) {
     for (const Press& p : everyButton()) {
         SCOPED_TRACE(p.button);
-        ASSERT_TRUE(engine.loadScene("props2_dressup"));
+        ASSERT_TRUE(engine().loadScene("props2_dressup"));
         Flags want = flags();
         if (!p.icon.empty()) {
             for (const char* i : kIcons) {
@@ -119,7 +119,7 @@ TEST_F(CharacterSelectionTest, EachButtonSwitchesItsRowAndNothingElse) {
         press(p.button);
         EXPECT_EQ(flags(), want);
     }
-    EXPECT_TRUE(engine.log().takeUnread().empty());
+    EXPECT_TRUE(engine().log().takeUnread().empty());
 }
 
 TEST_F(CharacterSelectionTest, NamesOutsideTheTablesChangeNothing) {
@@ -153,10 +153,10 @@ TEST_F(CharacterSelectionTest, LaterPressesInAGroupReplaceEarlierOnes) {
 
 TEST_F(CharacterSelectionTest, APressWithNothingSelectedFaultsBeforeAnyChange) {
     const Flags before = flags();
-    engine.input().clearSelected();
-    engine.callMethod(screen(), "OnBtnCLick");
+    engine().input().clearSelected();
+    engine().callMethod(screen(), "OnBtnCLick");
     EXPECT_EQ(flags(), before);
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{"Fault in CharacterSelection.OnBtnCLick: no object is selected"});
 }
 
@@ -175,7 +175,7 @@ TEST_F(CharacterSelectionTest, AShortShirtArrayStopsThePressWhereItEnds) {
         want[member("shirt", k)] = k == 2;
     }
     EXPECT_EQ(flags(), want);
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{
                   "Fault in CharacterSelection.OnBtnCLick: shirt[10] is beyond the end (10 members)"});
 }
@@ -189,7 +189,7 @@ TEST_F(CharacterSelectionTest, AnEmptyCategoryReferenceStopsThePressThere) {
     EXPECT_FALSE(at(icon("ShoesIcon")).activeSelf());
     EXPECT_FALSE(at(icon("HatIcon")).activeSelf());
     EXPECT_TRUE(at(icon("GlassesIcon")).activeSelf());
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{"Fault in CharacterSelection.OnBtnCLick: GlassesIcon is empty"});
 }
 

@@ -120,7 +120,7 @@ TEST_F(CharacterTimedActionTest, EachReturnActionBringsTheRiderBackAndFreesItsPl
             at(ride).setActive(true);
         }
 
-        ASSERT_TRUE(engine.callMethod(script<characters::Character>("Boy1"), c.action));
+        ASSERT_TRUE(engine().callMethod(script<characters::Character>("Boy1"), c.action));
 
         EXPECT_EQ(boy.parent(), &at("Free"));
         EXPECT_EQ(boy.siblingIndex(), 0);
@@ -190,22 +190,22 @@ TEST_F(CharacterTimedActionTest, ASliderDisappearsAndFallsFromTheEndOfTheSlideWh
 
 TEST_F(CharacterTimedActionTest, TheSceneChangesLeaveTheNameSlotsAlone) {
     setSlots("Boy1", "girl2");
-    engine.callMethod(script<characters::Character>("Boy1"), "SceneGetChange");
-    EXPECT_EQ(engine.sceneName(), "character_rules") << "the scene changes at the end of the frame";
+    engine().callMethod(script<characters::Character>("Boy1"), "SceneGetChange");
+    EXPECT_EQ(engine().sceneName(), "character_rules") << "the scene changes at the end of the frame";
     frames(1);
-    EXPECT_EQ(engine.sceneName(), "Ski");
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "Boy1");
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "girl2");
+    EXPECT_EQ(engine().sceneName(), "Ski");
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName, "Boy1");
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName1, "girl2");
 
     // This fixture folder has no "Selection": the game stays where it is and says why.
-    engine.callMethod(script<characters::Character>("Boy1"), "SceneGetChange1");
+    engine().callMethod(script<characters::Character>("Boy1"), "SceneGetChange1");
     frames(1);
-    EXPECT_EQ(engine.sceneName(), "Ski");
-    const auto error = engine.takeLoadError();
+    EXPECT_EQ(engine().sceneName(), "Ski");
+    const auto error = engine().takeLoadError();
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("Selection"), std::string::npos) << *error;
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "Boy1");
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, "girl2");
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName, "Boy1");
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName1, "girl2");
 }
 
 TEST_F(CharacterTimedActionTest, AReturnWithAnUnwiredPlaceFaultsAfterBringingTheRiderBack) {
@@ -214,7 +214,7 @@ TEST_F(CharacterTimedActionTest, AReturnWithAnUnwiredPlaceFaultsAfterBringingThe
     kid.setEnabled(false);
     at("skate1").setActive(true);
 
-    ASSERT_TRUE(engine.callMethod(kid, "SkiGetTrue"));
+    ASSERT_TRUE(engine().callMethod(kid, "SkiGetTrue"));
 
     EXPECT_EQ(log(), std::vector<std::string>{"Fault in Character.SkiGetTrue: ski1 is empty"});
     EXPECT_TRUE(kid.enabled()); // steps 1 to 4 done

@@ -108,8 +108,8 @@ TEST_F(RideTest, TheNamedCharactersTakeTheirSeatsAtFiveSecondsAndAllCanBeDragged
         for (const auto& [rider, seat] : c.seated) {
             EXPECT_EQ(at(rider).parent(), &at(seat)) << rider;
         }
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName, c.name);
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1, c.name1);
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName, c.name);
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName1, c.name1);
         EXPECT_EQ(log(), std::vector<std::string>{});
     }
 }
@@ -148,7 +148,7 @@ TEST_F(RideTest, TheRideHappensAgainEachTimeItsSceneStartsWhileTheSlotsHoldTheNa
         EXPECT_EQ(at("baby1").parent(), &at("seat1"));
         EXPECT_EQ(lift().plays, 1);
     }
-    EXPECT_EQ(engine.classWide<StaticVariable>().characterName, "baby1");
+    EXPECT_EQ(engine().classWide<StaticVariable>().characterName, "baby1");
 }
 
 TEST_F(RideTest, EveryRideStepIsCallableByItsOwnName) {
@@ -160,9 +160,9 @@ TEST_F(RideTest, EveryRideStepIsCallableByItsOwnName) {
         const std::string& kid = kRiders[static_cast<std::size_t>(n - 1)];
         auto& ride = *at("Ride").findScript<characters::Test>();
 
-        ASSERT_TRUE(engine.callMethod(ride, "loadingfalse" + std::to_string(n)));
+        ASSERT_TRUE(engine().callMethod(ride, "loadingfalse" + std::to_string(n)));
         EXPECT_EQ(at(kid).parent(), &at("seat1"));
-        ASSERT_TRUE(engine.callMethod(ride, "loading1false" + std::to_string(n)));
+        ASSERT_TRUE(engine().callMethod(ride, "loading1false" + std::to_string(n)));
         EXPECT_EQ(at(kid).parent(), &at("seat2"));
         EXPECT_FALSE(on(kid));
         EXPECT_EQ(lift().plays, 2);

@@ -21,11 +21,11 @@ protected:
 
 TEST_F(ActionSoundTest, ACharacterSoundsWhenPickedUpLetGoAndLandedOnAPlace) {
     const host::Vec2 p = screenOf(-5, 0);
-    ASSERT_TRUE(engine.input().beginDrag(0, at("Boy1"), p));
+    ASSERT_TRUE(engine().input().beginDrag(0, at("Boy1"), p));
     EXPECT_EQ(sounds(), 1);
-    engine.input().pointerMove(0, p);
+    engine().input().pointerMove(0, p);
     EXPECT_EQ(sounds(), 1) << "carrying is quiet";
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     EXPECT_EQ(sounds(), 2);
 
     touch("Boy1", "chair1");
@@ -42,8 +42,8 @@ TEST_F(ActionSoundTest, ACharacterSoundsWhenPickedUpLetGoAndLandedOnAPlace) {
 TEST_F(ActionSoundTest, ACharacterThatCannotBeDraggedMakesNoSound) {
     script<characters::Character>("Boy1").setEnabled(false); // as on the skis
     const host::Vec2 p = screenOf(-5, 0);
-    engine.input().beginDrag(0, at("Boy1"), p);
-    engine.input().pointerUp(0);
+    engine().input().beginDrag(0, at("Boy1"), p);
+    engine().input().pointerUp(0);
     EXPECT_EQ(sounds(), 0);
 }
 
@@ -57,13 +57,13 @@ TEST_F(ActionSoundTest, AListSoundsAsItOpensAndClosesAndAChosenPlaceSounds) {
     frames(1);
     EXPECT_EQ(sounds(), 2);
 
-    engine.input().press(at("Tile"));
+    engine().input().press(at("Tile"));
     EXPECT_EQ(sounds(), 3);
 }
 
 TEST_F(ActionSoundTest, WithoutASoundManagerNothingPlaysAndNothingFaults) {
-    engine.destroy(at("Music"));
-    engine.input().press(at("Tile"));
+    engine().destroy(at("Music"));
+    engine().input().press(at("Tile"));
     at("List").get<host::Animator>().play("grid1");
     frames(1);
     EXPECT_TRUE(log().empty());

@@ -32,7 +32,7 @@ TEST_F(ClockDigitalTest, ShowsTheLocalTimeInTwoDigitsEachAndFollowsIt) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
-        engine.headlessPlatform()->setClock(row.set);
+        engine().headlessPlatform()->setClock(row.set);
         frames(1 + framesOf(row.after));
         EXPECT_EQ(shown(), row.shows);
     }

@@ -56,36 +56,36 @@ TEST_F(NextSceneTest, EachButtonAsksForItsSceneAndLocationsEmptyTheSlots) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         load(buttons({row.button}, false));
-        engine.classWide<StaticVariable>().characterName = "Boy1";
-        engine.classWide<StaticVariable>().characterName1 = "girl2";
-        engine.input().press(*engine.find(row.button));
-        EXPECT_EQ(engine.pendingScene().value_or("(none)"), row.scene ? row.scene : "(none)");
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName.has_value(), !row.empties);
-        EXPECT_EQ(engine.classWide<StaticVariable>().characterName1.has_value(), !row.empties);
+        engine().classWide<StaticVariable>().characterName = "Boy1";
+        engine().classWide<StaticVariable>().characterName1 = "girl2";
+        engine().input().press(*engine().find(row.button));
+        EXPECT_EQ(engine().pendingScene().value_or("(none)"), row.scene ? row.scene : "(none)");
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName.has_value(), !row.empties);
+        EXPECT_EQ(engine().classWide<StaticVariable>().characterName1.has_value(), !row.empties);
     }
-    EXPECT_EQ(engine.headlessPlatform()->width, 1280);
-    EXPECT_EQ(engine.headlessPlatform()->height, 720);
-    EXPECT_TRUE(engine.headlessPlatform()->fullScreen);
+    EXPECT_EQ(engine().headlessPlatform()->width, 1280);
+    EXPECT_EQ(engine().headlessPlatform()->height, 720);
+    EXPECT_TRUE(engine().headlessPlatform()->fullScreen);
 }
 
 TEST_F(NextSceneTest, StorePagesOpenWithTheirIdentifiers) {
     load(buttons({"rate", "more"}, false));
     // Each page opens once a grown-up has answered the parental gate.
     auto pass = [&] {
-        ASSERT_TRUE(engine.gate().showing());
-        for (int key : engine.gate().answer()) {
-            engine.gate().act(key);
+        ASSERT_TRUE(engine().gate().showing());
+        for (int key : engine().gate().answer()) {
+            engine().gate().act(key);
         }
     };
-    engine.input().press(*engine.find("rate"));
-    EXPECT_TRUE(engine.headlessPlatform()->opened.empty());
+    engine().input().press(*engine().find("rate"));
+    EXPECT_TRUE(engine().headlessPlatform()->opened.empty());
     pass();
-    engine.input().press(*engine.find("more"));
+    engine().input().press(*engine().find("more"));
     pass();
-    EXPECT_EQ(engine.headlessPlatform()->opened,
+    EXPECT_EQ(engine().headlessPlatform()->opened,
               (std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.playtown.game",
                                         "https://play.google.com/store/apps/dev?id=playtown"}));
-    auto* script = engine.find("Menu")->findScript<frame::NextScene>();
+    auto* script = engine().find("Menu")->findScript<frame::NextScene>();
     EXPECT_EQ(script->storePage("/store/apps/dev", "a b&c=d"),
               "https://play.google.com/store/apps/dev?id=a%20b%26c%3Dd");
 }
@@ -93,22 +93,22 @@ TEST_F(NextSceneTest, StorePagesOpenWithTheirIdentifiers) {
 TEST_F(NextSceneTest, InterstitialRowsAskTheAdServiceAndRaiseTheAppOpenFlagAndOthersDoNot) {
     load(buttons({"Ski", "cave"}, true));
     frames(60); // the interstitial loads
-    const int before = engine.ads().counts(host::AdFormat::Interstitial).shows;
-    engine.input().press(*engine.find("cave"));
-    EXPECT_EQ(engine.ads().counts(host::AdFormat::Interstitial).shows, before);
-    EXPECT_FALSE(engine.classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
-    engine.input().press(*engine.find("Ski"));
-    EXPECT_EQ(engine.ads().counts(host::AdFormat::Interstitial).shows, before + 1);
+    const int before = engine().ads().counts(host::AdFormat::Interstitial).shows;
+    engine().input().press(*engine().find("cave"));
+    EXPECT_EQ(engine().ads().counts(host::AdFormat::Interstitial).shows, before);
+    EXPECT_FALSE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
+    engine().input().press(*engine().find("Ski"));
+    EXPECT_EQ(engine().ads().counts(host::AdFormat::Interstitial).shows, before + 1);
     // Raised before the show, so the resume that closing the interstitial brings finds it up.
-    EXPECT_TRUE(engine.classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
+    EXPECT_TRUE(engine().classWide<ads::AppOpenAdManager>().isInterstialAdPresent);
 }
 
 TEST_F(NextSceneTest, WithoutAnAdServiceALocationStillLoadsAndEmptiesTheSlots) {
     load(buttons({"Ski"}, false));
-    engine.classWide<StaticVariable>().characterName = "Boy1";
-    engine.input().press(*engine.find("Ski"));
-    EXPECT_EQ(engine.pendingScene().value_or(""), "Ski");
-    EXPECT_FALSE(engine.classWide<StaticVariable>().characterName);
+    engine().classWide<StaticVariable>().characterName = "Boy1";
+    engine().input().press(*engine().find("Ski"));
+    EXPECT_EQ(engine().pendingScene().value_or(""), "Ski");
+    EXPECT_FALSE(engine().classWide<StaticVariable>().characterName);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ protected:
         SceneTest::SetUp();
         load("frame_hands");
     }
-    void press(const std::string& path) { engine.input().press(at(path)); }
+    void press(const std::string& path) { engine().input().press(at(path)); }
 };
 
 TEST_F(PressRelayTest, TheShadePressesTheMapButtonSoThePanelClosesAndOpensAgainAtOnePress) {

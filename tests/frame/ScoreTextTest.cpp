@@ -17,7 +17,7 @@ class ScoreTextTest : public testkit::SceneTest {
 protected:
     void SetUp() override { loadText(kDisplay); }
     std::string shown() const { return at("Score").get<host::Text>().text; }
-    std::int32_t& score() { return engine.classWide<frame::ScoreText>().scorevalue; }
+    std::int32_t& score() { return engine().classWide<frame::ScoreText>().scorevalue; }
 };
 
 TEST_F(ScoreTextTest, ShowsTheScoreFromTheFirstFrameAndEachPointAtTheNext) {

@@ -28,36 +28,36 @@ protected:
 
 TEST_F(SoundManagerTest, TheFirstIsKeptAndLaterCopiesDestroyThemselves) {
     load("one", scene("Music"));
-    host::Object* music = engine.find("Music");
+    host::Object* music = engine().find("Music");
     ASSERT_NE(music, nullptr);
-    EXPECT_TRUE(engine.isKept(*music));
-    EXPECT_EQ(frame::SoundManager::instance(engine), music->findScript<frame::SoundManager>());
+    EXPECT_TRUE(engine().isKept(*music));
+    EXPECT_EQ(frame::SoundManager::instance(engine()), music->findScript<frame::SoundManager>());
     for (int i = 0; i < 30; ++i) {
-        engine.runFrame();
+        engine().runFrame();
     }
 
     load("two", scene("Copy"));
-    EXPECT_EQ(engine.find("Copy"), nullptr);
-    EXPECT_NE(engine.find("Room"), nullptr);
-    ASSERT_EQ(engine.find("Music"), music);
+    EXPECT_EQ(engine().find("Copy"), nullptr);
+    EXPECT_NE(engine().find("Room"), nullptr);
+    ASSERT_EQ(engine().find("Music"), music);
     // The kept music was never stopped or restarted.
     EXPECT_TRUE(music->get<host::AudioSource>().playing);
     EXPECT_EQ(music->get<host::AudioSource>().plays, 1);
 
     load("one", scene("Music")); // back to the first scene: its new copy goes too
     int managers = 0;
-    engine.forEachObject([&](host::Object& o) { managers += o.findScript<frame::SoundManager>() ? 1 : 0; });
+    engine().forEachObject([&](host::Object& o) { managers += o.findScript<frame::SoundManager>() ? 1 : 0; });
     EXPECT_EQ(managers, 1);
-    EXPECT_EQ(engine.find("Music"), music);
+    EXPECT_EQ(engine().find("Music"), music);
 }
 
 TEST_F(SoundManagerTest, OneShotsLayerOnTheOwnSourceAndSettersReachTheMusic) {
     load("one", scene("Music"));
-    auto* sm = frame::SoundManager::instance(engine);
+    auto* sm = frame::SoundManager::instance(engine());
     sm->PlayEatSound();
     sm->PlayEatSound();
     sm->PlayClickSound(); // its clip is not wired: a request that sounds nothing
-    host::AudioSource& source = engine.find("Music")->get<host::AudioSource>();
+    host::AudioSource& source = engine().find("Music")->get<host::AudioSource>();
     EXPECT_EQ(source.oneShots, 3);
     EXPECT_TRUE(source.playing);
     sm->SetBackgroundMusicVolume(0.25);
@@ -68,15 +68,15 @@ TEST_F(SoundManagerTest, OneShotsLayerOnTheOwnSourceAndSettersReachTheMusic) {
 
 TEST_F(SoundManagerTest, InstanceFindsALiveManagerOrStaysEmpty) {
     load("quiet", R"({"objects": [{"name": "Room"}]})");
-    EXPECT_EQ(frame::SoundManager::instance(engine), nullptr);
+    EXPECT_EQ(frame::SoundManager::instance(engine()), nullptr);
 }
 
 TEST_F(SoundManagerTest, AnObjectWithoutASourceFaultsOnPlay) {
     load("mute", R"({"objects": [{"name": "Mute", "scripts": [{"class": "SoundManager"}]}]})");
-    auto* sm = frame::SoundManager::instance(engine);
+    auto* sm = frame::SoundManager::instance(engine());
     ASSERT_NE(sm, nullptr);
-    EXPECT_TRUE(engine.callMethod(*sm, "PlayEatSound"));
-    EXPECT_EQ(engine.log().lines().back(), "Fault in SoundManager.PlayEatSound: Mute has no audio source");
+    EXPECT_TRUE(engine().callMethod(*sm, "PlayEatSound"));
+    EXPECT_EQ(engine().log().lines().back(), "Fault in SoundManager.PlayEatSound: Mute has no audio source");
 }
 
 } // namespace

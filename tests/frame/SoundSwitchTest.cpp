@@ -23,32 +23,32 @@ std::string corner(const std::string& setting) {
 class SoundSwitchTest : public testkit::SceneTest {
 protected:
     void press(const std::string& path) {
-        ASSERT_TRUE(engine.callMethod(script<frame::SoundSwitch>(path), "Toggle"));
+        ASSERT_TRUE(engine().callMethod(script<frame::SoundSwitch>(path), "Toggle"));
     }
 };
 
 TEST_F(SoundSwitchTest, APressFlipsItsSettingAndItsMarkAndLeavesTheOtherAlone) {
     for (const char* setting : {"music", "sounds"}) {
         SCOPED_TRACE(setting);
-        engine.store().set("music", 1);
-        engine.store().set("sounds", 1);
+        engine().store().set("music", 1);
+        engine().store().set("sounds", 1);
         loadText(corner(setting));
         const std::string other = std::string(setting) == "music" ? "sounds" : "music";
         EXPECT_TRUE(shown("Switch/mark")) << "on until a grown-up turns it off";
 
         press("Switch");
-        EXPECT_EQ(engine.store().get(setting), 0);
+        EXPECT_EQ(engine().store().get(setting), 0);
         EXPECT_FALSE(shown("Switch/mark"));
-        EXPECT_EQ(engine.store().get(other), 1);
+        EXPECT_EQ(engine().store().get(other), 1);
 
         press("Switch");
-        EXPECT_EQ(engine.store().get(setting), 1);
+        EXPECT_EQ(engine().store().get(setting), 1);
         EXPECT_TRUE(shown("Switch/mark"));
     }
 }
 
 TEST_F(SoundSwitchTest, TheMarkShowsTheStoredSettingWhenTheCornerOpens) {
-    engine.store().set("music", 0);
+    engine().store().set("music", 0);
     loadText(corner("music"));
     EXPECT_FALSE(shown("Switch/mark"));
     EXPECT_TRUE(shown("Other/mark")) << "a setting never stored is on";
@@ -56,11 +56,11 @@ TEST_F(SoundSwitchTest, TheMarkShowsTheStoredSettingWhenTheCornerOpens) {
 
 TEST_F(SoundSwitchTest, ASwitchOfAnotherNameFaultsAndStoresNothing) {
     loadText(corner("volume"));
-    engine.callMethod(script<frame::SoundSwitch>("Switch"), "Toggle");
+    engine().callMethod(script<frame::SoundSwitch>("Switch"), "Toggle");
     EXPECT_EQ(log(), std::vector<std::string>{
                          R"(Fault in SoundSwitch.Toggle: setting "volume" is neither "music" nor "sounds")"});
-    EXPECT_FALSE(engine.store().has("volume"));
-    EXPECT_FALSE(engine.store().has("music"));
+    EXPECT_FALSE(engine().store().has("volume"));
+    EXPECT_FALSE(engine().store().has("music"));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
 
     Object& ball(int n) { return at("Canvas/Hoop/ball" + std::to_string(n)); }
     props::BasketBall& court() { return *at("Court").findScript<props::BasketBall>(); }
-    void press(int n) { engine.input().press(ball(n)); }
+    void press(int n) { engine().input().press(ball(n)); }
     int throws() { return at("sound2").get<host::AudioSource>().oneShots; }
     int points() { return at("sound1").get<host::AudioSource>().oneShots; }
     bool thrown(int n) {
@@ -41,7 +41,7 @@ TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE("ball" + std::to_string(n));
         SetUp(); // the scene again; the score is the run's and goes on counting
-        const std::int32_t before = engine.classWide<ScoreText>().scorevalue;
+        const std::int32_t before = engine().classWide<ScoreText>().scorevalue;
         press(n);
         for (int other = 1; other <= 6; ++other) {
             EXPECT_EQ(thrown(other), other == n) << other;
@@ -54,14 +54,14 @@ TEST_F(BasketBallTest, EachButtonThrowsItsBallWhichScoresWhenItIsBack) {
 
         runUntil(1.1);
         EXPECT_TRUE(thrown(n));
-        EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, before);
+        EXPECT_EQ(engine().classWide<ScoreText>().scorevalue, before);
         runUntil(1.2);
         EXPECT_TRUE(atRest(n));
-        EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, before + 1);
+        EXPECT_EQ(engine().classWide<ScoreText>().scorevalue, before + 1);
         EXPECT_EQ(points(), 1);
         EXPECT_EQ(throws(), 1);
     }
-    EXPECT_TRUE(engine.log().takeUnread().empty());
+    EXPECT_TRUE(engine().log().takeUnread().empty());
 }
 
 TEST_F(BasketBallTest, AButtonNoRowNamesDoesNothing) {
@@ -70,7 +70,7 @@ TEST_F(BasketBallTest, AButtonNoRowNamesDoesNothing) {
     EXPECT_TRUE(atRest(6));
     EXPECT_EQ(ball(6).get<host::Animator>().plays, 0);
     EXPECT_EQ(throws(), 0);
-    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 0);
+    EXPECT_EQ(engine().classWide<ScoreText>().scorevalue, 0);
 }
 
 TEST_F(BasketBallTest, EveryPressScoresOnItsOwnTime) {
@@ -86,36 +86,36 @@ TEST_F(BasketBallTest, EveryPressScoresOnItsOwnTime) {
     runUntil(1.2); // the first return of ball 2 comes while its second throw still plays
     EXPECT_TRUE(atRest(2));
     EXPECT_TRUE(thrown(4));
-    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 1);
+    EXPECT_EQ(engine().classWide<ScoreText>().scorevalue, 1);
     runUntil(1.7);
     EXPECT_TRUE(atRest(4));
-    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 2);
+    EXPECT_EQ(engine().classWide<ScoreText>().scorevalue, 2);
     runUntil(2.0);
-    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 3);
+    EXPECT_EQ(engine().classWide<ScoreText>().scorevalue, 3);
     EXPECT_EQ(points(), 3);
 }
 
 TEST_F(BasketBallTest, TheScoreOutlivesTheScene) {
     press(1);
     runUntil(1.2);
-    ASSERT_TRUE(engine.loadScene("props2_balls"));
-    loadedAt_ = engine.nowMicros();
+    ASSERT_TRUE(engine().loadScene("props2_balls"));
+    loadedAt_ = engine().nowMicros();
     press(5);
     runUntil(1.2);
-    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 2);
+    EXPECT_EQ(engine().classWide<ScoreText>().scorevalue, 2);
 }
 
 TEST_F(BasketBallTest, FaultsStopThePressWhereTheyHappen) {
     // Nothing selected: the first name test faults, nothing is thrown.
-    engine.input().clearSelected();
-    engine.callMethod(court(), "OnBtnCLick");
+    engine().input().clearSelected();
+    engine().callMethod(court(), "OnBtnCLick");
     EXPECT_EQ(throws(), 0);
 
     // The third ball wired has no collider, and only three are wired. Ball 3's animation starts,
     // then the press stops: no sound, no return. Ball 5 faults at its member.
     auto bare = std::make_shared<Object>("bare ball");
     bare->add<host::Animator>().enabled = false;
-    Object& noCollider = engine.addRoot(bare);
+    Object& noCollider = engine().addRoot(bare);
     court().ball.assign({&ball(1), &ball(2), &noCollider});
     press(3);
     EXPECT_TRUE(noCollider.get<host::Animator>().enabled);
@@ -123,9 +123,9 @@ TEST_F(BasketBallTest, FaultsStopThePressWhereTheyHappen) {
     press(5);
     runUntil(2);
     EXPECT_EQ(throws(), 0);
-    EXPECT_EQ(engine.classWide<ScoreText>().scorevalue, 0);
+    EXPECT_EQ(engine().classWide<ScoreText>().scorevalue, 0);
     EXPECT_EQ(
-        engine.log().takeUnread(),
+        engine().log().takeUnread(),
         (std::vector<std::string>{"Fault in BasketBall.OnBtnCLick: no object is selected",
                                   "Fault in BasketBall.OnBtnCLick: bare ball has no circle collider",
                                   "Fault in BasketBall.OnBtnCLick: ball[4] is beyond the end (3 members)"}));

@@ -31,7 +31,7 @@ public:
     void load() { SceneTest::SetUp(); }
 
     Buttons& room() { return *at("Room").findScript<Buttons>(); }
-    void press(const std::string& button) { engine.input().press(at("Panel/" + button)); }
+    void press(const std::string& button) { engine().input().press(at("Panel/" + button)); }
     host::Animator& anim(const std::string& path) { return at(path).get<host::Animator>(); }
     host::AudioSource& click() { return at("clicker").get<host::AudioSource>(); }
     std::vector<bool> shownOf(const std::vector<std::string>& paths) {
@@ -209,7 +209,7 @@ TEST_F(ButtonsTest, TogglesOfOneInstanceShareItsCounter) {
     EXPECT_EQ(room().count, 0);
 
     // Another instance keeps its own counter.
-    engine.input().press(at("Spare/fireclose"));
+    engine().input().press(at("Spare/fireclose"));
     EXPECT_EQ(at("Bare").findScript<Buttons>()->count, 0);
     press("radio");
     EXPECT_EQ(room().count, 1);
@@ -311,7 +311,7 @@ TEST_F(ButtonsTest, FireFriesTheFishInThePanThenItCanBeCarriedAndEaten) {
     EXPECT_EQ(anim("pan").state, "fish fry");
     EXPECT_FALSE(fish.findScript<props::ItemInHand1>()->enabled());
     EXPECT_FALSE(at("opened").get<host::Button>().enabled);
-    EXPECT_FALSE(engine.input().beginDrag(0, fish, {0, 0})); // a frying fish stays in the pan
+    EXPECT_FALSE(engine().input().beginDrag(0, fish, {0, 0})); // a frying fish stays in the pan
 
     step(14 - 1 / 60.0);
     EXPECT_FALSE(at("opened").get<host::Button>().enabled);
@@ -324,11 +324,11 @@ TEST_F(ButtonsTest, FireFriesTheFishInThePanThenItCanBeCarriedAndEaten) {
     EXPECT_TRUE(shown("shut"));
 
     // Done: carried out of the pan and dropped onto the Button, it is eaten.
-    ASSERT_TRUE(engine.input().beginDrag(0, fish, {0, 0}));
-    engine.input().pointerMove(0, host::Camera{}.worldToScreen({0, -2, 0}));
+    ASSERT_TRUE(engine().input().beginDrag(0, fish, {0, 0}));
+    engine().input().pointerMove(0, host::Camera{}.worldToScreen({0, -2, 0}));
     EXPECT_FALSE(fish.get<host::BoxCollider>().enabled);
     EXPECT_EQ(fish.parent(), &at("Carry"));
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     step(1);
     EXPECT_FALSE(fish.activeSelf());
     EXPECT_EQ(at("eatSound").get<host::AudioSource>().plays, 1);
@@ -339,7 +339,7 @@ TEST_F(ButtonsTest, AFishTakenOutOfThePanWhileItFriesIsStillFriedAndTheFireGoesO
     press("fireclose");
     fish.setParent(&at("Layer"), true); // a child's hand reaches it through a first contact
     step(14);
-    EXPECT_TRUE(engine.log().takeUnread().empty());
+    EXPECT_TRUE(engine().log().takeUnread().empty());
     EXPECT_TRUE(fish.findScript<props::ItemInHand1>()->enabled());
     EXPECT_TRUE(fish.findScript<props::Eating>()->enabled());
     EXPECT_TRUE(at("fish/fried").get<host::Image>().enabled);
@@ -398,11 +398,11 @@ TEST_F(ButtonsTest, LiftsLeaveTheLocationFiveSecondsAfterThePress) {
         EXPECT_EQ(anim("pan").state, c.state);
         EXPECT_TRUE(anim("opened1").enabled);
         step(5 - 1 / 60.0);
-        EXPECT_EQ(engine.sceneName(), "props_buttons");
+        EXPECT_EQ(engine().sceneName(), "props_buttons");
         step(1 / 60.0);
-        EXPECT_EQ(engine.sceneName(), c.scene);
-        EXPECT_NE(engine.find(std::string("Arrived in ") + c.scene), nullptr);
-        EXPECT_EQ(engine.log().takeUnread(), std::vector<std::string>{});
+        EXPECT_EQ(engine().sceneName(), c.scene);
+        EXPECT_NE(engine().find(std::string("Arrived in ") + c.scene), nullptr);
+        EXPECT_EQ(engine().log().takeUnread(), std::vector<std::string>{});
     }
 }
 
@@ -428,25 +428,25 @@ TEST_F(ButtonsTest, CameraShowsItsObjectForAFifthOfASecondAndThePlaneIsAwayForNi
 
 TEST_F(ButtonsTest, TimedEndsAreReachableByName) {
     at("shut").get<host::Button>().enabled = false;
-    EXPECT_TRUE(engine.callMethod(room(), "BtnGEtTRue1"));
+    EXPECT_TRUE(engine().callMethod(room(), "BtnGEtTRue1"));
     EXPECT_TRUE(at("shut").get<host::Button>().enabled);
-    EXPECT_TRUE(engine.callMethod(room(), "BtnGEtTRue5"));
+    EXPECT_TRUE(engine().callMethod(room(), "BtnGEtTRue5"));
     EXPECT_TRUE(shown("hair3"));
     EXPECT_TRUE(shown("opened"));
-    EXPECT_FALSE(engine.callMethod(room(), "BtnGEtTRue8"));
+    EXPECT_FALSE(engine().callMethod(room(), "BtnGEtTRue8"));
 }
 
 TEST_F(ButtonsTest, FaultsEndTheHandlerWhereTheyHappenAndKeepWhatWasDone) {
     // No object selected: the first name test faults and nothing changes.
-    engine.input().clearSelected();
-    engine.callMethod(room(), "OnBtnClick");
-    EXPECT_EQ(engine.log().takeUnread(),
+    engine().input().clearSelected();
+    engine().callMethod(room(), "OnBtnClick");
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{"Fault in Buttons.OnBtnClick: no object is selected"});
     EXPECT_TRUE(shown("shut"));
 
     // An instance without `close`: "fireclose" shows `open`, then faults.
-    engine.input().press(at("Spare/fireclose"));
-    EXPECT_EQ(engine.log().takeUnread(),
+    engine().input().press(at("Spare/fireclose"));
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{"Fault in Buttons.OnBtnClick: close is empty"});
     EXPECT_TRUE(shown("opened"));
 
@@ -457,7 +457,7 @@ TEST_F(ButtonsTest, FaultsEndTheHandlerWhereTheyHappenAndKeepWhatWasDone) {
     press("fireclose");
     EXPECT_FALSE(at("raw fish").findScript<props::ItemInHand1>()->enabled());
     step(14);
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{"Fault in Buttons.FishGetTrue: raw fish has no Eating"});
     EXPECT_TRUE(at("raw fish").findScript<props::ItemInHand1>()->enabled());
     EXPECT_TRUE(shown("opened"));

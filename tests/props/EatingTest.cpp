@@ -126,7 +126,7 @@ TEST_F(FoodAndDrinkTest, EachContactRuleOfTheFoodAppliesWhereItsNamesMatch) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(engine.loadScene("props_food"));
+        ASSERT_TRUE(engine().loadScene("props_food"));
         at("apple drink").setActive(true);
         Object& self = at(c.self);
         self.setTag(c.tag);
@@ -171,18 +171,18 @@ TEST_F(FoodAndDrinkTest, CakeWrapAnimatesTheFoodForTwoSecondsPerContact) {
 TEST_F(FoodAndDrinkTest, CarriedFoodTouchesNothingAndIsNotMovedByItsOwnScript) {
     Object& cookie = at("cookie");
     const Vec3 before = cookie.worldPosition();
-    ASSERT_TRUE(engine.input().beginDrag(0, cookie, {0, 0}));
+    ASSERT_TRUE(engine().input().beginDrag(0, cookie, {0, 0}));
     EXPECT_TRUE(cookie.get<host::BoxCollider>().enabled); // no drag-begin rule
-    engine.input().pointerMove(0, screenOf(0, 0));
+    engine().input().pointerMove(0, screenOf(0, 0));
     EXPECT_FALSE(cookie.get<host::BoxCollider>().enabled);
     EXPECT_EQ(cookie.worldPosition(), before);
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     EXPECT_TRUE(cookie.get<host::BoxCollider>().enabled);
     EXPECT_EQ(cookie.parent(), &at("Food"));
 
     // GetTrue shows the object's picture, as a binding of the scene would.
     cookie.get<host::Image>().enabled = false;
-    engine.callMethod(*cookie.findScript("Eating"), "GetTrue");
+    engine().callMethod(*cookie.findScript("Eating"), "GetTrue");
     EXPECT_TRUE(cookie.get<host::Image>().enabled);
 }
 
@@ -200,7 +200,7 @@ TEST_F(FoodAndDrinkTest, MissingWiringEndsTheRuleWhereItIsUsedAndKeepsWhatWasDon
     at("mango drink").setActive(true);
     at("apple drink").setActive(true);
     touch("Broken/glass", "Button");
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{"Fault in Eating.OnCollisionEnter2D: grapes is empty"});
     EXPECT_EQ(glassJuices(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(at("eat").get<host::AudioSource>().plays, 0);

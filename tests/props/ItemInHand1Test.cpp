@@ -34,13 +34,13 @@ protected:
 
     /// Picks PROP up and moves it once to SCREEN; the pointer keeps holding it.
     void grab(const std::string& prop, Vec2 screen) {
-        ASSERT_TRUE(engine.input().beginDrag(0, at(prop), screen));
-        engine.input().pointerMove(0, screen);
+        ASSERT_TRUE(engine().input().beginDrag(0, at(prop), screen));
+        engine().input().pointerMove(0, screen);
     }
     /// Carries PROP to world (X, Y) and lets it go there.
     void dropAt(const std::string& prop, double x, double y) {
         grab(prop, screenOf(x, y));
-        engine.input().pointerUp(0);
+        engine().input().pointerUp(0);
     }
     void touch(const std::string& self, Object& other) { SceneTest::touch(at(self), other); }
     void touch(const std::string& self, const std::string& other) { touch(self, at(other)); }
@@ -48,7 +48,7 @@ protected:
     Object& loose(const std::string& name) {
         auto o = std::make_shared<Object>(name);
         o->add<host::BoxCollider>();
-        return engine.addRoot(o);
+        return engine().addRoot(o);
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(ItemInHand1Test, CarriedPropFollowsThePointerOnTheDragLayerAndFallsWhenRe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prop);
-        ASSERT_TRUE(engine.loadScene("props_hand"));
+        ASSERT_TRUE(engine().loadScene("props_hand"));
         Object& prop = at(c.prop);
         // As a held prop is left: kinematic, frozen, turned.
         prop.get<host::Body>().type = Body::kKinematic;
@@ -75,11 +75,11 @@ TEST_F(ItemInHand1Test, CarriedPropFollowsThePointerOnTheDragLayerAndFallsWhenRe
         prop.setLocalRotation({0, 0, 30});
         at("hammer").get<host::Animator>().enabled = true;
 
-        ASSERT_TRUE(engine.input().beginDrag(0, prop, {0, 0}));
+        ASSERT_TRUE(engine().input().beginDrag(0, prop, {0, 0}));
         EXPECT_EQ(at("spray").get<host::AudioSource>().playing, c.spraySound);
         EXPECT_EQ(prop.parent(), &at("Layer")); // drag begin moves nothing
-        engine.input().pointerMove(0, screenOf(2, 1));
-        engine.input().pointerMove(0, {-500, 360}); // no bounds: far off the view to the left
+        engine().input().pointerMove(0, screenOf(2, 1));
+        engine().input().pointerMove(0, {-500, 360}); // no bounds: far off the view to the left
 
         EXPECT_EQ(prop.parent(), &at("Carry"));
         EXPECT_NEAR(prop.worldPosition().x, (-500 - 640) / 72.0, 1e-9);
@@ -92,7 +92,7 @@ TEST_F(ItemInHand1Test, CarriedPropFollowsThePointerOnTheDragLayerAndFallsWhenRe
         EXPECT_EQ(prop.localRotation(), (Vec3{0, 0, c.tilt}));
         EXPECT_EQ(prop.get<host::Particles>().playing, c.pours);
 
-        engine.input().pointerUp(0);
+        engine().input().pointerUp(0);
         EXPECT_EQ(prop.parent(), &at("Layer"));
         EXPECT_NEAR(prop.worldPosition().x, (-500 - 640) / 72.0, 1e-9);
         EXPECT_TRUE(prop.get<host::BoxCollider>().enabled);
@@ -131,7 +131,7 @@ TEST_F(ItemInHand1Test, DroppedPropSnapsIntoTheSlotBelowWhichThenTakesNoSecondPr
     // Taking the cup out frees the slot in that very move; the mug then goes in.
     grab("cup", screenOf(3, -0.5));
     EXPECT_TRUE(boxOn("handcol5"));
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     dropAt("mug", slotX, -1.5);
     step(1);
     EXPECT_EQ(at("mug").parent(), &at("handcol5"));
@@ -161,7 +161,7 @@ TEST_F(ItemInHand1Test, SlotNamesSelectTheWiredSlotOfThatNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.prop) + " on " + c.touched);
-        ASSERT_TRUE(engine.loadScene("props_hand"));
+        ASSERT_TRUE(engine().loadScene("props_hand"));
         // A stand-in of that name: the rule puts the prop into the wired slot, not the object touched.
         touch(c.prop, loose(c.touched));
         Object& prop = at(c.prop);
@@ -200,7 +200,7 @@ TEST_F(ItemInHand1Test, HeldPictureSoundsAndTheSlotLockFollowTheRulesThatMatch) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(engine.loadScene("props_hand"));
+        ASSERT_TRUE(engine().loadScene("props_hand"));
         if (c.occupied) {
             at("mug").setParent(&at(c.slot), false);
         }
@@ -217,7 +217,7 @@ TEST_F(ItemInHand1Test, HeldPictureSoundsAndTheSlotLockFollowTheRulesThatMatch) 
     }
 
     // Dragging the book out shows its own picture again.
-    ASSERT_TRUE(engine.loadScene("props_hand"));
+    ASSERT_TRUE(engine().loadScene("props_hand"));
     touch("book", "handcol2");
     grab("book", screenOf(1, -0.5));
     EXPECT_FALSE(at("book/open").get<host::Image>().enabled);
@@ -233,7 +233,7 @@ TEST_F(ItemInHand1Test, DragMoveFreesEveryEmptySlotOfThePropsArray) {
     const Case cases[] = {{"mug", 32}, {"book", 32}, {"skating", 28}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prop);
-        ASSERT_TRUE(engine.loadScene("props_hand"));
+        ASSERT_TRUE(engine().loadScene("props_hand"));
         for (int i = 1; i <= 32; ++i) {
             at("handcol" + std::to_string(i)).get<host::BoxCollider>().enabled = false;
         }
@@ -251,7 +251,7 @@ TEST_F(ItemInHand1Test, DragMoveFreesEveryEmptySlotOfThePropsArray) {
         for (int i = 1; i <= 18; ++i) {
             EXPECT_EQ(boxOn("skate" + std::to_string(i)), std::string(c.prop) == "skating") << i;
         }
-        engine.input().pointerUp(0);
+        engine().input().pointerUp(0);
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(ItemInHand1Test, BookLeavingOneOfItsOwnSlotsLetsItBackIn) {
     EXPECT_FALSE(boxOn("handcol31"));
     grab("book", screenOf(1, -0.5));
     EXPECT_TRUE(boxOn("handcol31"));
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     touch("book", "handcol31");
     EXPECT_EQ(at("book").parent(), &at("handcol31"));
     EXPECT_EQ(at("take").get<host::AudioSource>().plays, 2);
@@ -275,8 +275,8 @@ TEST_F(ItemInHand1Test, APropThatLeavesTheBooksOwnSlotsEmptyDragsWithoutFault) {
     members.resize(32, nullptr);
     hand.assign(members);
     grab("cup", screenOf(1, -0.5));
-    engine.input().pointerUp(0);
-    EXPECT_TRUE(engine.log().takeUnread().empty());
+    engine().input().pointerUp(0);
+    EXPECT_TRUE(engine().log().takeUnread().empty());
 }
 
 TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
@@ -295,23 +295,23 @@ TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
          }},
         {"a prop ignores another prop", "cup", "mug",
          [&] {
-             EXPECT_TRUE(engine.physics().ignored(at("cup").get<host::BoxCollider>(),
-                                                  at("mug").get<host::BoxCollider>()));
+             EXPECT_TRUE(engine().physics().ignored(at("cup").get<host::BoxCollider>(),
+                                                    at("mug").get<host::BoxCollider>()));
          }},
         {"a prop ignores a chair", "cup", "seat",
          [&] {
-             EXPECT_TRUE(engine.physics().ignored(at("cup").get<host::BoxCollider>(),
-                                                  at("seat").get<host::BoxCollider>()));
+             EXPECT_TRUE(engine().physics().ignored(at("cup").get<host::BoxCollider>(),
+                                                    at("seat").get<host::BoxCollider>()));
          }},
         {"a prop ignores an item", "cup", "shelf",
          [&] {
-             EXPECT_TRUE(engine.physics().ignored(at("cup").get<host::BoxCollider>(),
-                                                  at("shelf").get<host::BoxCollider>()));
+             EXPECT_TRUE(engine().physics().ignored(at("cup").get<host::BoxCollider>(),
+                                                    at("shelf").get<host::BoxCollider>()));
          }},
         {"an untagged prop ignores nothing", "fish", "seat",
          [&] {
-             EXPECT_FALSE(engine.physics().ignored(at("fish").get<host::BoxCollider>(),
-                                                   at("seat").get<host::BoxCollider>()));
+             EXPECT_FALSE(engine().physics().ignored(at("fish").get<host::BoxCollider>(),
+                                                     at("seat").get<host::BoxCollider>()));
          }},
         {"the fish reaches its stand", "fish", "fishstand",
          [&] {
@@ -338,7 +338,7 @@ TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(engine.loadScene("props_hand"));
+        ASSERT_TRUE(engine().loadScene("props_hand"));
         touch(c.prop, c.touched);
         c.check();
         EXPECT_EQ(at("sound").get<host::AudioSource>().plays, 0);
@@ -347,7 +347,7 @@ TEST_F(ItemInHand1Test, TouchesOfSingleObjectsApplyEveryMatchingRule) {
     // The third picture of the pizza starts only when both toppings are shown at that moment.
     for (const char* hidden : {"topping1", "topping2"}) {
         SCOPED_TRACE(hidden);
-        ASSERT_TRUE(engine.loadScene("props_hand"));
+        ASSERT_TRUE(engine().loadScene("props_hand"));
         at(hidden).setActive(false);
         touch("pizza", "pizza frame");
         EXPECT_FALSE(at("pizza").activeSelf());
@@ -382,10 +382,10 @@ TEST_F(ItemInHand1Test, EachPaintContactFadesTheCansPictureInByOneUnevenStep) {
 TEST_F(ItemInHand1Test, CarriedSprayCanPaintsWhenItIsRubbedOverThePaint) {
     // "paint" lies at canvas (-300, 150); the can is carried across it and back, then off it.
     grab("spray1", screenOf(-300 / kCanvas, 1.9));
-    engine.runFrame();
+    engine().runFrame();
     for (double y : {150 / kCanvas, 1.9, 150 / kCanvas, 1.9}) {
-        engine.input().pointerMove(0, screenOf(-300 / kCanvas, y));
-        engine.runFrame();
+        engine().input().pointerMove(0, screenOf(-300 / kCanvas, y));
+        engine().runFrame();
     }
     EXPECT_EQ(script("spray1").count, 2);
     EXPECT_EQ(at("painting1").get<host::Image>().color.a, 70 / 255.0);
@@ -401,7 +401,7 @@ TEST_F(ItemInHand1Test, HammerStepsTheRockThroughItsThreePicturesEveryTwoSeconds
     const Case cases[] = {{"rock", "hammer"}, {"rock1", "effect1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rock);
-        ASSERT_TRUE(engine.loadScene("props_hand"));
+        ASSERT_TRUE(engine().loadScene("props_hand"));
         Object& rock = at(c.rock);
         Object& hammer = at("hammer");
         auto shown = [&] {
@@ -447,8 +447,8 @@ TEST_F(ItemInHand1Test, SecondHitRunsASecondSequenceAndReleaseStopsOnlyTheHammer
     EXPECT_TRUE(rock.child(0).get<host::Image>().enabled);
     EXPECT_FALSE(rock.get<host::Image>().enabled);
 
-    ASSERT_TRUE(engine.input().beginDrag(0, hammer, {0, 0}));
-    engine.input().pointerUp(0); // released without a move: back on the layer, animation off
+    ASSERT_TRUE(engine().input().beginDrag(0, hammer, {0, 0}));
+    engine().input().pointerUp(0); // released without a move: back on the layer, animation off
     EXPECT_FALSE(hammer.get<host::Animator>().enabled);
     EXPECT_EQ(hammer.parent(), &at("Layer"));
 
@@ -472,7 +472,7 @@ TEST_F(ItemInHand1Test, SlotArrayShorterThanThePassFaultsAfterThePropHasMoved) {
     grab("stub", screenOf(2, -0.5));
 
     EXPECT_EQ(
-        engine.log().takeUnread(),
+        engine().log().takeUnread(),
         std::vector<std::string>{"Fault in ItemInHand1.OnDrag: hand[20] is beyond the end (20 members)"});
     Object& stub = at("stub");
     EXPECT_EQ(stub.parent(), &at("Carry"));
@@ -484,15 +484,15 @@ TEST_F(ItemInHand1Test, SlotArrayShorterThanThePassFaultsAfterThePropHasMoved) {
     EXPECT_FALSE(boxOn("handcol21"));
 
     // The next event goes on: the drag end lets it fall.
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     EXPECT_EQ(stub.parent(), &at("Layer"));
     EXPECT_EQ(stub.get<host::Body>().gravityScale, 1);
 }
 
 TEST_F(ItemInHand1Test, SwitchedOffPropCannotBeDragged) {
     script("cup").setEnabled(false);
-    EXPECT_FALSE(engine.input().beginDrag(0, at("cup"), screenOf(1, 1)));
-    engine.input().pointerMove(0, screenOf(1, 1));
+    EXPECT_FALSE(engine().input().beginDrag(0, at("cup"), screenOf(1, 1)));
+    engine().input().pointerMove(0, screenOf(1, 1));
     EXPECT_EQ(at("cup").parent(), &at("Layer"));
     // Contacts still reach it, as in the usual engines.
     touch("cup", "handcol1");

@@ -33,10 +33,10 @@ protected:
     PaintScene& script(int n) { return *can(n).findScript<PaintScene>(); }
     double alpha(int n) { return picture(n).get<host::Image>().color.a; }
     void touch(int canN, Object& other) { SceneTest::touch(can(canN), other); }
-    Vec2 screenOver(Object& o) { return engine.camera().worldToScreen(o.worldPosition()); }
+    Vec2 screenOver(Object& o) { return engine().camera().worldToScreen(o.worldPosition()); }
     void run(int frames) {
         for (int i = 0; i < frames; ++i) {
-            engine.runFrame();
+            engine().runFrame();
         }
     }
 };
@@ -45,13 +45,13 @@ TEST_F(PaintSceneTest, ACarriedCanSpraysFollowsThePointerAndFallsWhenReleased) {
     Object& c = can(3);
     c.get<host::Body>().type = host::Body::kKinematic;
     c.get<host::Body>().constraints = 0;
-    ASSERT_TRUE(engine.input().beginDrag(0, c, {0, 0}));
+    ASSERT_TRUE(engine().input().beginDrag(0, c, {0, 0}));
     EXPECT_TRUE(c.get<host::AudioSource>().playing);
     EXPECT_TRUE(c.get<host::Particles>().playing);
 
     for (const Vec2 screen : {Vec2{-500, 2000}, Vec2{3000, -900}}) {
-        engine.input().pointerMove(0, screen);
-        const host::Vec3 want = engine.camera().screenToWorld({screen.x, screen.y, 100});
+        engine().input().pointerMove(0, screen);
+        const host::Vec3 want = engine().camera().screenToWorld({screen.x, screen.y, 100});
         EXPECT_NEAR(c.worldPosition().x, want.x, 1e-9); // no bounds
         EXPECT_NEAR(c.worldPosition().y, want.y, 1e-9);
         EXPECT_NEAR(c.worldPosition().z, 90, 1e-9);
@@ -62,7 +62,7 @@ TEST_F(PaintSceneTest, ACarriedCanSpraysFollowsThePointerAndFallsWhenReleased) {
     EXPECT_EQ(c.siblingIndex(), c.parent()->childCount() - 1);
     EXPECT_TRUE(c.get<host::BoxCollider>().enabled); // a carried can still touches its picture
 
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     EXPECT_EQ(c.get<host::Body>().gravityScale, 1);
     EXPECT_EQ(c.get<host::Body>().constraints, host::Body::kFreezeRotation);
     EXPECT_FALSE(c.get<host::AudioSource>().playing);
@@ -108,40 +108,40 @@ TEST_F(PaintSceneTest, OnlyCanNPaintsPictureNAndEachCanCountsItsOwn) {
 }
 
 TEST_F(PaintSceneTest, CansPassThroughEachOtherAfterTheirFirstContact) {
-    EXPECT_FALSE(engine.physics().ignored(can(1).collider(), can(2).collider()));
+    EXPECT_FALSE(engine().physics().ignored(can(1).collider(), can(2).collider()));
     touch(1, can(2));
-    EXPECT_TRUE(engine.physics().ignored(can(2).collider(), can(1).collider()));
+    EXPECT_TRUE(engine().physics().ignored(can(2).collider(), can(1).collider()));
 
     // Only both tagged "Player" do; the contact that sets it is still painted.
     Object& second = can(2);
     picture(4).setTag("Player");
     second.setName("spry4");
     SceneTest::touch(second, picture(4));
-    EXPECT_TRUE(engine.physics().ignored(picture(4).collider(), second.collider()));
+    EXPECT_TRUE(engine().physics().ignored(picture(4).collider(), second.collider()));
     EXPECT_EQ(alpha(4), 0);
     touch(3, picture(3));
-    EXPECT_FALSE(engine.physics().ignored(picture(3).collider(), can(3).collider()));
+    EXPECT_FALSE(engine().physics().ignored(picture(3).collider(), can(3).collider()));
 }
 
 TEST_F(PaintSceneTest, DraggingOnAndOffThePicturePaintsOncePerVisit) {
     run(30); // the cans settle on the shelf
-    ASSERT_TRUE(engine.input().beginDrag(0, can(2), {0, 0}));
+    ASSERT_TRUE(engine().input().beginDrag(0, can(2), {0, 0}));
     const Vec2 over = screenOver(picture(2));
     const Vec2 away{over.x, 100};
     for (const Vec2 screen : {over, away, over, away, away, over}) {
-        engine.input().pointerMove(0, screen);
+        engine().input().pointerMove(0, screen);
         run(2);
     }
     EXPECT_EQ(script(2).count, 3);
     EXPECT_EQ(alpha(2), 20 / 255.0);
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
 }
 
 TEST_F(PaintSceneTest, FaultsStopTheHandlerWhereTheyHappen) {
     script(2).sound.set(nullptr);
-    ASSERT_TRUE(engine.input().beginDrag(0, can(2), {0, 0}));
+    ASSERT_TRUE(engine().input().beginDrag(0, can(2), {0, 0}));
     EXPECT_FALSE(can(2).get<host::Particles>().playing); // after the sound, never reached
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
 
     std::vector<Object*> seven;
     for (int n = 1; n <= 7; ++n) {
@@ -153,7 +153,7 @@ TEST_F(PaintSceneTest, FaultsStopTheHandlerWhereTheyHappen) {
     SceneTest::touch(third, picture(8));
     EXPECT_EQ(third.findScript<PaintScene>()->count, 1); // counted before the picture is looked up
     EXPECT_EQ(alpha(8), 0.5);
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               (std::vector<std::string>{
                   "Fault in PaintScene.OnBeginDrag: sound is empty",
                   "Fault in PaintScene.OnEndDrag: sound is empty",

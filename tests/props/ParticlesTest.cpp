@@ -24,7 +24,7 @@ protected:
     ParticlesTest() : SceneTest("props2_fountain") {}
 
     props::Particles& fountain() { return *at("Canvas/Button").findScript<props::Particles>(); }
-    void press(const std::string& name) { engine.input().press(at("Canvas/" + name)); }
+    void press(const std::string& name) { engine().input().press(at("Canvas/" + name)); }
     /// The variant shown: "statues/water/lights" as 0 (hidden) or 1 (shown) per member.
     std::string shown() {
         std::string s;
@@ -92,10 +92,10 @@ TEST_F(ParticlesTest, OnlyAPressOfButtonCounts) {
     EXPECT_EQ(fountain().count, 1);
     EXPECT_EQ(shown(), "1000/1000/1");
 
-    engine.input().clearSelected();
-    engine.callMethod(fountain(), "OnBtnCLick");
+    engine().input().clearSelected();
+    engine().callMethod(fountain(), "OnBtnCLick");
     EXPECT_EQ(fountain().count, 1);
-    EXPECT_TRUE(engine.log().takeUnread().empty()); // nothing selected: nothing, not a fault
+    EXPECT_TRUE(engine().log().takeUnread().empty()); // nothing selected: nothing, not a fault
 }
 
 TEST_F(ParticlesTest, FaultsStopTheHandlerWhereTheyHappen) {
@@ -115,13 +115,13 @@ TEST_F(ParticlesTest, FaultsStopTheHandlerWhereTheyHappen) {
     auto script = host::Registry::instance().find("Particles")->create();
     auto& balloon = static_cast<props::Particles&>(*script);
     bare->attach(script);
-    Object& noPicture = engine.addRoot(bare);
+    Object& noPicture = engine().addRoot(bare);
     balloon.particle.set(&noPicture);
-    engine.callMethod(balloon, "OnBtnballoon");
+    engine().callMethod(balloon, "OnBtnballoon");
     EXPECT_EQ(noPicture.get<host::Particles>().plays, 0);
 
     EXPECT_EQ(
-        engine.log().takeUnread(),
+        engine().log().takeUnread(),
         (std::vector<std::string>{"Fault in Particles.OnBtnCLick: statue[3] is beyond the end (3 members)",
                                   "Fault in Particles.OnBtnPlant: particle is empty",
                                   "Fault in Particles.OnBtnballoon: bare balloon has no image"}));

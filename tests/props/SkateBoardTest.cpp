@@ -33,16 +33,16 @@ protected:
     void touch(Object& self, const std::string& other) { SceneTest::touch(self, at(other)); }
     Vec2 screenAbove(const std::string& path, double up) {
         const Vec3 w = at(path).worldPosition();
-        return engine.camera().worldToScreen({w.x, w.y + up, 0});
+        return engine().camera().worldToScreen({w.x, w.y + up, 0});
     }
 };
 
 TEST_F(SkateBoardTest, ACarriedBoardIsFrozenAndRidesNoStepItPassesOver) {
     Object& b = board(1);
-    ASSERT_TRUE(engine.input().beginDrag(0, b, {0, 0}));
+    ASSERT_TRUE(engine().input().beginDrag(0, b, {0, 0}));
     for (const Vec2 screen : {Vec2{-500, 2000}, screenAbove("step1", 0)}) {
-        engine.input().pointerMove(0, screen);
-        const Vec3 want = engine.camera().screenToWorld({screen.x, screen.y, 100});
+        engine().input().pointerMove(0, screen);
+        const Vec3 want = engine().camera().screenToWorld({screen.x, screen.y, 100});
         EXPECT_NEAR(b.worldPosition().x, want.x, 1e-9); // no bounds
         EXPECT_NEAR(b.worldPosition().y, want.y, 1e-9);
         EXPECT_NEAR(b.worldPosition().z, 90, 1e-9);
@@ -53,7 +53,7 @@ TEST_F(SkateBoardTest, ACarriedBoardIsFrozenAndRidesNoStepItPassesOver) {
     runUntil(1);
     EXPECT_EQ(ride(1).plays, 0);
 
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     EXPECT_TRUE(b.get<host::BoxCollider>().enabled);
     EXPECT_EQ(b.get<host::Body>().constraints, host::Body::kFreezeRotation);
     EXPECT_EQ(b.get<host::Body>().gravityScale, 1);
@@ -96,7 +96,7 @@ TEST_F(SkateBoardTest, EachStepPlaysItsRideAndPutsTheBoardAtItsSpotWhenTheRideIs
         EXPECT_FALSE(ride(r.board).enabled);
         EXPECT_EQ(board(other).localPosition(), otherAt);
     }
-    EXPECT_TRUE(engine.log().takeUnread().empty());
+    EXPECT_TRUE(engine().log().takeUnread().empty());
 }
 
 TEST_F(SkateBoardTest, ASecondStepRestartsTheRideAndTheLaterCallDecidesTheSpot) {
@@ -117,13 +117,13 @@ TEST_F(SkateBoardTest, ASecondStepRestartsTheRideAndTheLaterCallDecidesTheSpot) 
 TEST_F(SkateBoardTest, BoardsPassThroughCharactersAndTheContactStillRunsTheOtherRows) {
     Object& kid = at("Kid");
     touch(board(2), "Kid");
-    EXPECT_TRUE(engine.physics().ignored(kid.collider(), board(2).collider()));
-    EXPECT_FALSE(engine.physics().ignored(kid.collider(), board(1).collider()));
+    EXPECT_TRUE(engine().physics().ignored(kid.collider(), board(2).collider()));
+    EXPECT_FALSE(engine().physics().ignored(kid.collider(), board(1).collider()));
 
     // A character named like a step: the ride starts and the pair is ignored.
     kid.setName("step2");
     SceneTest::touch(board(1), kid);
-    EXPECT_TRUE(engine.physics().ignored(kid.collider(), board(1).collider()));
+    EXPECT_TRUE(engine().physics().ignored(kid.collider(), board(1).collider()));
     EXPECT_EQ(ride(1).state, "board2");
 
     // Only the board tags pass through.
@@ -132,15 +132,15 @@ TEST_F(SkateBoardTest, BoardsPassThroughCharactersAndTheContactStillRunsTheOther
     auto other = std::make_shared<Object>("Kid2");
     other->setTag("Player");
     other->add<host::BoxCollider>();
-    Object& kid2 = engine.addRoot(other);
+    Object& kid2 = engine().addRoot(other);
     SceneTest::touch(untagged, kid2);
-    EXPECT_FALSE(engine.physics().ignored(kid2.collider(), untagged.collider()));
+    EXPECT_FALSE(engine().physics().ignored(kid2.collider(), untagged.collider()));
 }
 
 TEST_F(SkateBoardTest, DroppedAboveACharacterItFallsThroughOntoTheStepAndRidesIt) {
-    ASSERT_TRUE(engine.input().beginDrag(0, board(1), {0, 0}));
-    engine.input().pointerMove(0, screenAbove("Kid", 1));
-    engine.input().pointerUp(0);
+    ASSERT_TRUE(engine().input().beginDrag(0, board(1), {0, 0}));
+    engine().input().pointerMove(0, screenAbove("Kid", 1));
+    engine().input().pointerUp(0);
     runUntil(2);
     EXPECT_EQ(ride(1).state, "board1");
     EXPECT_TRUE(ride(1).enabled);
@@ -161,7 +161,7 @@ TEST_F(SkateBoardTest, TheBallSoundsOnEachContactWithCol) {
     ball.setName("Ball");
     SceneTest::touch(ball, at("col"));
     EXPECT_EQ(ball.get<host::AudioSource>().plays, 3);
-    EXPECT_TRUE(engine.log().takeUnread().empty());
+    EXPECT_TRUE(engine().log().takeUnread().empty());
 }
 
 TEST_F(SkateBoardTest, FaultsStopTheContactOrTheCallWhereTheyHappen) {
@@ -172,7 +172,7 @@ TEST_F(SkateBoardTest, FaultsStopTheContactOrTheCallWhereTheyHappen) {
     EXPECT_TRUE(ride(2).enabled);
     runUntil(5);
     EXPECT_TRUE(ride(2).enabled); // the call stopped before switching the ride off
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               (std::vector<std::string>{"Fault in SkateBoard.OnCollisionEnter2D: board1 is empty",
                                         "Fault in SkateBoard.skate2GetTrue2: skate2 is empty"}));
 }

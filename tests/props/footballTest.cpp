@@ -35,12 +35,12 @@ protected:
         o->setTag(tag);
         o->setLocalPosition({100, 100, 0}); // far from everything
         o->add<host::BoxCollider>();
-        return engine.addRoot(o);
+        return engine().addRoot(o);
     }
-    bool ignored(Object& a, Object& b) { return engine.physics().ignored(a.collider(), b.collider()); }
+    bool ignored(Object& a, Object& b) { return engine().physics().ignored(a.collider(), b.collider()); }
     void run(double seconds) {
         for (int i = static_cast<int>(seconds * host::Engine::kFramesPerSecond); i > 0; --i) {
-            engine.runFrame();
+            engine().runFrame();
         }
     }
 
@@ -50,10 +50,10 @@ protected:
 TEST_F(footballTest, CarriedItFollowsThePointerWithoutBoundsAndTouchesNothing) {
     Object& b = ball();
     b.get<host::Body>().constraints = host::Body::kFreezeRotation;
-    ASSERT_TRUE(engine.input().beginDrag(0, b, {0, 0}));
+    ASSERT_TRUE(engine().input().beginDrag(0, b, {0, 0}));
     for (const Vec2 screen : {Vec2{-500, 2000}, Vec2{3000, -900}, Vec2{640, 660}}) {
-        engine.input().pointerMove(0, screen);
-        const host::Vec3 want = engine.camera().screenToWorld({screen.x, screen.y, 100});
+        engine().input().pointerMove(0, screen);
+        const host::Vec3 want = engine().camera().screenToWorld({screen.x, screen.y, 100});
         EXPECT_NEAR(b.worldPosition().x, want.x, 1e-9);
         EXPECT_NEAR(b.worldPosition().y, want.y, 1e-9);
         EXPECT_NEAR(b.worldPosition().z, 90, 1e-9);
@@ -65,12 +65,12 @@ TEST_F(footballTest, CarriedItFollowsThePointerWithoutBoundsAndTouchesNothing) {
     EXPECT_EQ(b.get<host::Body>().constraints, host::Body::kFreezeRotation); // as the scene set it
 
     // Held over the floor, overlapping it: no contact, so no sound.
-    engine.input().pointerMove(0, engine.camera().worldToScreen(at("col").worldPosition()));
+    engine().input().pointerMove(0, engine().camera().worldToScreen(at("col").worldPosition()));
     run(1);
     EXPECT_EQ(bounces(), 0);
     EXPECT_NEAR(b.worldPosition().y, at("col").worldPosition().y, 1e-3);
 
-    engine.input().pointerUp(0);
+    engine().input().pointerUp(0);
     EXPECT_TRUE(b.get<host::BoxCollider>().enabled);
     EXPECT_EQ(b.get<host::Body>().gravityScale, 1);
 }
@@ -107,7 +107,7 @@ TEST_F(footballTest, ContactRulesTestTheBallsTagForSoundAndItsNameForPassingThro
         EXPECT_EQ(bounces() - before, c.sound ? 1 : 0);
         EXPECT_EQ(ignored(other, ball()), c.passes);
     }
-    EXPECT_TRUE(engine.log().takeUnread().empty());
+    EXPECT_TRUE(engine().log().takeUnread().empty());
 }
 
 TEST_F(footballTest, EveryNewContactWithColSoundsOnce) {
@@ -134,7 +134,7 @@ TEST_F(footballTest, DroppedItFallsThroughACharacterOntoTheFloorAndBounces) {
 TEST_F(footballTest, AnUnwiredSoundFaultsAtTheBounce) {
     ball().findScript<props::football>()->bounce.set(nullptr);
     touch(ball(), at("col"));
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{"Fault in football.OnCollisionEnter2D: bounce is empty"});
 }
 

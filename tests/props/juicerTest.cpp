@@ -29,7 +29,7 @@ TEST_F(FoodAndDrinkTest, FruitReplacesTheJugsJuiceAndLeavesTheFourthContentAlone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fruit);
-        ASSERT_TRUE(engine.loadScene("props_food"));
+        ASSERT_TRUE(engine().loadScene("props_food"));
         fill("Juice/JUICER", c.jugBefore);
         touch(c.fruit, "Juice/JUICER");
         EXPECT_FALSE(at(c.fruit).activeSelf());
@@ -38,7 +38,7 @@ TEST_F(FoodAndDrinkTest, FruitReplacesTheJugsJuiceAndLeavesTheFourthContentAlone
     }
 
     // A fruit touching anything else, or the jug touching a fruit, changes nothing.
-    ASSERT_TRUE(engine.loadScene("props_food"));
+    ASSERT_TRUE(engine().loadScene("props_food"));
     touch("banana", "glass1");
     touch("Juice/JUICER", "banana");
     touch("banana", "Button");
@@ -82,7 +82,7 @@ TEST_F(FoodAndDrinkTest, JugPoursItsJuiceIntoTheGlassOfThatNumber) {
         for (const auto& c : cases) {
             const std::string g = "glass" + std::to_string(glass);
             SCOPED_TRACE(g + ": " + c.what);
-            ASSERT_TRUE(engine.loadScene("props_food"));
+            ASSERT_TRUE(engine().loadScene("props_food"));
             const std::vector<bool> untouched = {false, false, true, false};
             for (int other = 1; other <= 4; ++other) {
                 fill("glass" + std::to_string(other), untouched);
@@ -104,11 +104,11 @@ TEST_F(FoodAndDrinkTest, JugPoursItsJuiceIntoTheGlassOfThatNumber) {
 TEST_F(FoodAndDrinkTest, CarriedFruitTipsAndFollowsThePointerWithoutBounds) {
     for (const char* carried : {"banana", "Juice/JUICER"}) {
         SCOPED_TRACE(carried);
-        ASSERT_TRUE(engine.loadScene("props_food"));
+        ASSERT_TRUE(engine().loadScene("props_food"));
         Object& o = at(carried);
         o.get<host::Body>().type = host::Body::kKinematic;
-        ASSERT_TRUE(engine.input().beginDrag(0, o, {0, 0}));
-        engine.input().pointerMove(0, {2000, -100});
+        ASSERT_TRUE(engine().input().beginDrag(0, o, {0, 0}));
+        engine().input().pointerMove(0, {2000, -100});
         EXPECT_NEAR(o.worldPosition().x, (2000 - 640) / 72.0, 1e-9);
         EXPECT_NEAR(o.worldPosition().y, (360 + 100) / 72.0, 1e-9);
         EXPECT_NEAR(o.worldPosition().z, 90, 1e-9);
@@ -117,7 +117,7 @@ TEST_F(FoodAndDrinkTest, CarriedFruitTipsAndFollowsThePointerWithoutBounds) {
         EXPECT_EQ(o.get<host::Body>().gravityScale, 0);
         EXPECT_EQ(o.localRotation(), (Vec3{0, 0, -45}));
         EXPECT_EQ(o.parent(), &at("Juice"));
-        engine.input().pointerUp(0);
+        engine().input().pointerUp(0);
         EXPECT_TRUE(o.get<host::BoxCollider>().enabled);
         EXPECT_EQ(o.get<host::Body>().gravityScale, 1);
         EXPECT_EQ(o.localRotation(), (Vec3{0, 0, 0}));
@@ -127,16 +127,16 @@ TEST_F(FoodAndDrinkTest, CarriedFruitTipsAndFollowsThePointerWithoutBounds) {
 
 TEST_F(FoodAndDrinkTest, FruitDroppedIntoTheJugThenTheJugDroppedOnAGlassFillsIt) {
     const double jugX = 300 / kCanvas;
-    ASSERT_TRUE(engine.input().beginDrag(0, at("banana"), {0, 0}));
-    engine.input().pointerMove(0, screenOf(jugX, 1));
-    engine.input().pointerUp(0);
+    ASSERT_TRUE(engine().input().beginDrag(0, at("banana"), {0, 0}));
+    engine().input().pointerMove(0, screenOf(jugX, 1));
+    engine().input().pointerUp(0);
     step(1);
     EXPECT_FALSE(at("banana").activeSelf());
     EXPECT_EQ(contents("Juice/JUICER"), (std::vector<bool>{true, false, false, false}));
 
-    ASSERT_TRUE(engine.input().beginDrag(0, at("Juice/JUICER"), {0, 0}));
-    engine.input().pointerMove(0, screenOf(400 / kCanvas, -1.8));
-    engine.input().pointerUp(0);
+    ASSERT_TRUE(engine().input().beginDrag(0, at("Juice/JUICER"), {0, 0}));
+    engine().input().pointerMove(0, screenOf(400 / kCanvas, -1.8));
+    engine().input().pointerUp(0);
     step(1);
     EXPECT_EQ(contents("glass2"), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(contents("Juice/JUICER"), (std::vector<bool>{false, false, false, false}));
@@ -145,7 +145,7 @@ TEST_F(FoodAndDrinkTest, FruitDroppedIntoTheJugThenTheJugDroppedOnAGlassFillsIt)
 TEST_F(FoodAndDrinkTest, MissingWiringEndsTheRuleWhereItIsUsedAndKeepsWhatWasDone) {
     fill("Juice/JUICER", {false, true, false, false});
     touch("Broken/JUICER", "glass3");
-    EXPECT_EQ(engine.log().takeUnread(),
+    EXPECT_EQ(engine().log().takeUnread(),
               std::vector<std::string>{
                   "Fault in juicer.OnCollisionEnter2D: JugJuice[3] is beyond the end (3 members)"});
     EXPECT_EQ(contents("glass3"), (std::vector<bool>{false, true, false, false}));

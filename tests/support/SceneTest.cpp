@@ -3,6 +3,7 @@
 #include "frame/StaticVariable.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace testkit {
@@ -54,10 +55,24 @@ ViewRect catching(const host::Object& o) {
     return onView(o, box->size, box->offset);
 }
 
+host::Object& at(const host::Engine& engine, const std::string& path) {
+    host::Object* o = engine.find(path);
+    if (o == nullptr) {
+        throw std::runtime_error("no object " + path);
+    }
+    return *o;
+}
+
 SceneTest::SceneTest(std::string scene, const std::string& folder)
-    : scene_(std::move(scene)),
-      engine(
-          {std::string(PLAYTOWN_TEST_DIR "/fixtures/") + folder, PLAYTOWN_TEST_DIR "/fixtures/assets", {}}) {}
+    : scene_(std::move(scene)), scenes_(fixtures() / folder) {
+    restart();
+}
+
+void SceneTest::restart() {
+    engine_.reset(); // the old run writes its settings out before the new one reads them
+    engine_ = std::make_unique<host::Engine>(host::EngineOptions{scenes_, fixtures() / "assets", dataDir()});
+    loadedAt_ = 0;
+}
 
 void SceneTest::SetUp() {
     if (!scene_.empty()) {
@@ -66,51 +81,47 @@ void SceneTest::SetUp() {
 }
 
 void SceneTest::load(const std::string& scene) {
-    if (!engine.loadScene(scene)) {
-        throw std::runtime_error(engine.takeLoadError().value_or("cannot load " + scene));
+    loadKeepingLog(scene);
+    engine().log().takeUnread();
+}
+
+void SceneTest::loadKeepingLog(const std::string& scene) {
+    if (!engine().loadScene(scene)) {
+        throw std::runtime_error(engine().takeLoadError().value_or("cannot load " + scene));
     }
-    engine.log().takeUnread();
-    loadedAt_ = engine.nowMicros();
+    loadedAt_ = engine().nowMicros();
 }
 
 void SceneTest::loadText(const std::string& json, const std::string& name) {
-    engine.installScene(name, engine.loader().loadText(json, name + ".json").roots);
-    engine.log().takeUnread();
-    loadedAt_ = engine.nowMicros();
-}
-
-host::Object& SceneTest::at(const std::string& path) const {
-    host::Object* o = engine.find(path);
-    if (o == nullptr) {
-        throw std::runtime_error("no object " + path);
-    }
-    return *o;
+    engine().installScene(name, engine().loader().loadText(json, name + ".json").roots);
+    engine().log().takeUnread();
+    loadedAt_ = engine().nowMicros();
 }
 
 void SceneTest::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        engine.runFrame();
+        engine().runFrame();
     }
 }
 
 void SceneTest::runUntil(double seconds) {
-    while (engine.nowMicros() < loadedAt_ + host::Engine::micros(seconds)) {
-        engine.runFrame();
+    while (engine().nowMicros() < loadedAt_ + host::Engine::micros(seconds)) {
+        engine().runFrame();
     }
 }
 
 bool SceneTest::dragsTo(const std::string& path, double x, double y) {
     const host::Vec2 screen = screenOf(x, y);
-    if (!engine.input().beginDrag(0, at(path), screen)) {
+    if (!engine().input().beginDrag(0, at(path), screen)) {
         return false;
     }
-    engine.input().pointerMove(0, screen);
-    engine.input().pointerUp(0);
+    engine().input().pointerMove(0, screen);
+    engine().input().pointerUp(0);
     return true;
 }
 
 void SceneTest::setSlots(std::optional<std::string> name, std::optional<std::string> name1) {
-    auto& slots = engine.classWide<frame::StaticVariable>();
+    auto& slots = engine().classWide<frame::StaticVariable>();
     slots.characterName = std::move(name);
     slots.characterName1 = std::move(name1);
 }
@@ -118,7 +129,7 @@ void SceneTest::setSlots(std::optional<std::string> name, std::optional<std::str
 void SceneTest::dropOn(const std::string& path, const std::string& place) {
     const ViewRect target = catching(at(place));
     const auto dropAt = [&](double x, double y) {
-        const host::Vec3 w = engine.camera().screenToWorld({x, y, 100});
+        const host::Vec3 w = engine().camera().screenToWorld({x, y, 100});
         drop(path, w.x, w.y);
     };
     // The first carry finds where the body lies under the finger, the second centres it.
