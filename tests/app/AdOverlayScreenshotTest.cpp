@@ -3,14 +3,14 @@
 // button (or, for a rewarded video, its watch button) is pressed; the app-open advert on a return
 // to the foreground, and a return under a full-screen advert that leaves the game paused.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include "ads/AdMob.h"
 #include "ads/AdsFixture.h"
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 using adstest::Lines;
 using host::AdFormat;
 

@@ -3,7 +3,7 @@
 // silence (one-shots included while the sounds are off), and a game started again on the same data
 // folder is silent from its first buffer until the music is switched on again.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include "frame/SoundManager.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 
 /// The loudest sample of the mixer's output since the last reset, and how many buffers it mixed.
 std::atomic<int> peak{0};

@@ -2,7 +2,7 @@
 // what it lets through (numbers at the edge of its bounds) survives a physics frame and a drawn
 // frame in the real window on the offscreen driver.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include "app/RenderParticles.h"
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-using windowtest::TempDir;
+using testkit::TempDir;
 
 /// One object named A with the given components, as a scene file.
 std::string withComponents(const std::string& components, const std::string& more = "") {
@@ -66,7 +66,7 @@ protected:
     std::filesystem::path assets() const { return dir_.path() / "assets"; }
 
     std::unique_ptr<app::WindowFrontEnd> window() {
-        app::WindowSetup s = windowtest::setupFor(dir_.path() / "data");
+        app::WindowSetup s = testkit::setupFor(dir_.path() / "data");
         s.options.scenesDir = scenes();
         s.options.assetsDir = assets();
         return std::make_unique<app::WindowFrontEnd>(s);

@@ -4,13 +4,13 @@
 // plays elsewhere. The scenes are built ahead too: a door only starts the next one, and the one
 // left is built again for the way back.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include <fstream>
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 
 void write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;

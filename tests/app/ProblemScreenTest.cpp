@@ -1,7 +1,7 @@
 // A game that cannot start says why: the check names what is missing and where it looked, the
 // window shows it on one plain screen instead of placeholder pictures, and a scenario run fails.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include "app/InstallCheck.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 
 struct Broken {
     const char* name;

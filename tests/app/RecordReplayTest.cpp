@@ -2,7 +2,7 @@
 // is written as a scenario, and the headless runner replays it to the same state: every object
 // of the scene, the store and the log, as `print` and `log` show them.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include "app/Dump.h"
 #include "app/Options.h"
@@ -21,9 +21,9 @@
 
 namespace {
 
-using windowtest::pushFinger;
-using windowtest::pushMouse;
-using windowtest::TempDir;
+using testkit::pushFinger;
+using testkit::pushMouse;
+using testkit::TempDir;
 
 const std::filesystem::path kGame = std::filesystem::path(PLAYTOWN_TEST_DIR).parent_path();
 
@@ -58,7 +58,7 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
     std::string played;
     std::vector<std::string> paths;
     {
-        app::WindowSetup s = windowtest::setupFor(dir.path() / "window-data");
+        app::WindowSetup s = testkit::setupFor(dir.path() / "window-data");
         s.options.scenesDir = kGame / "scenes";
         s.options.assetsDir = kGame / "assets";
         s.options.record = recording;
@@ -118,10 +118,10 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
         pushMouse(win, SDL_MOUSEBUTTONUP, 1000, 500);
         frames(60);
         // The window loses focus and comes back.
-        SDL_Event focus = windowtest::windowEvent(win, SDL_WINDOWEVENT_FOCUS_LOST);
+        SDL_Event focus = testkit::windowEvent(win, SDL_WINDOWEVENT_FOCUS_LOST);
         SDL_PushEvent(&focus);
         frames(10);
-        focus = windowtest::windowEvent(win, SDL_WINDOWEVENT_FOCUS_GAINED);
+        focus = testkit::windowEvent(win, SDL_WINDOWEVENT_FOCUS_GAINED);
         SDL_PushEvent(&focus);
         frames(120);
         paths = objectPaths(engine);

@@ -1,7 +1,7 @@
 // `playtown --script FILE --screenshot OUT.png` and `--screenshot-every SECONDS DIR`, run as the
 // real program with no display at all: it falls back to the offscreen driver by itself.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include <SDL_image.h>
 
@@ -17,7 +17,7 @@ extern char** environ;
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 
 struct GameRun {
     int status = -1;

@@ -3,13 +3,13 @@
 // placeholder of a missing picture, kept roots over the scene, and the letterbox bars of a
 // window whose shape is not the view's.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include <algorithm>
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0},
     kWhite{255, 255, 255}, kBlack{0, 0, 0}, kCyan{0, 255, 255};

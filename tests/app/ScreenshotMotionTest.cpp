@@ -2,11 +2,11 @@
 // it frame by frame, and particle effects spawn while they play, die out once stopped, and
 // vanish with their object.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 
 class ScreenshotMotionTest : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 // its keypad or the keyboard, opens the link; a wrong one or the close key keeps it shut; while
 // the gate shows the game underneath gets no press. The desktop platform opens only web pages.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include "app/ParentalGate.h"
 #include "host/internal/AdSdk.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 using host::ParentalGate;
 
 class WindowGateTest : public ::testing::Test {

@@ -4,21 +4,11 @@
 // through SDL's queue in window coordinates, so the view's letterbox mapping is part of what is
 // tested.
 
-#include "WindowTestKit.h"
-
-#include "host/Registry.h"
-
-namespace windowtest {
-PLAYTOWN_LOCAL_CLASS(WindowFollower) {
-    PLAYTOWN_FIELD(presses);
-    PLAYTOWN_METHOD(Pressed);
-    c.draggable();
-}
-} // namespace windowtest
+#include "support/WindowTest.h"
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 
 /// The window is wider than the view: 160-pixel bars left and right, the view 1:1 between.
 constexpr int kBar = 160;

@@ -3,7 +3,7 @@
 // one-shot's channel when all are busy, a missing clip is one log line, and with no audio
 // device at all the game runs silently.
 
-#include "WindowTestKit.h"
+#include "support/WindowTest.h"
 
 #include <SDL_mixer.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace windowtest;
+using namespace testkit;
 
 /// A quiet sine tone, long enough that nothing ends while a test looks.
 void writeTone(const std::filesystem::path& file, double seconds) {

@@ -3,8 +3,8 @@
 // The one fixture base of the tests: an engine on the fixture scenes over a data folder of the
 // test's own, simulated time stepped by hand, and the few things a test does to a scene the way a
 // child or the game would (find an object, carry something and let it go, run frames). The app can
-// end and start again over the same data folder (`restart`). The kit's folders are in
-// support/Files.h.
+// end and start again over the same data folder (`restart`). The window front end's part of the kit
+// is support/WindowTest.h; the folders, support/Files.h.
 
 #include "host/internal/Engine.h"
 #include "support/Files.h"

@@ -1,12 +1,15 @@
 #pragma once
 
-// What the window front end's tests share: a front end on the offscreen video driver over the
-// fixture scenes, pixels of screenshots, SDL events as a window would send them, and a drag
-// script that follows its pointer and counts presses.
+// The kit's window part, for the tests of the SDL window front end: a front end on the offscreen
+// video driver over the fixture scenes, pixels of screenshots, SDL events as a window would send
+// them, and a drag script that follows its pointer and counts presses. Its folders are the kit's
+// (support/Files.h); finding objects and scripts, the kit's `at` and `script` (support/SceneTest.h).
 
 #include "app/WindowFrontEnd.h"
 #include "host/Behaviour.h"
 #include "host/internal/Engine.h"
+#include "support/Files.h"
+#include "support/SceneTest.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,39 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-namespace windowtest {
-
-inline std::filesystem::path fixtures() {
-    return std::filesystem::path(PLAYTOWN_TEST_DIR) / "fixtures";
-}
-
-/// A fresh folder under the system's temporary folder, removed by the destructor.
-class TempDir {
-public:
-    explicit TempDir(const std::string& name) {
-        static int made = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("playtown-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+namespace testkit {
 
 /// Offscreen video and dummy audio unless the caller chose drivers already.
 inline void headlessDrivers() {
@@ -168,16 +143,13 @@ private:
     void onEndDrag() override { ++ends; }
 };
 
-inline WindowFollower& follower(host::Engine& engine, const char* path) {
-    host::Object* o = engine.find(path);
-    EXPECT_NE(o, nullptr) << path;
-    auto* s = o->findScript<WindowFollower>();
-    EXPECT_NE(s, nullptr) << path;
-    return *s;
+/// The follower script at PATH; throws when there is none, failing the test.
+inline WindowFollower& follower(const host::Engine& engine, const std::string& path) {
+    return script<WindowFollower>(engine, path);
 }
 
 inline host::Vec2 screenOf(const host::Object& o) {
     return host::Camera{}.worldToScreen(o.worldPosition());
 }
 
-} // namespace windowtest
+} // namespace testkit
