@@ -52,8 +52,8 @@ class GrownUpsSoundTest : public ::testing::Test {
 protected:
     app::WindowSetup gameSetup() {
         app::WindowSetup s = setupFor(data.path());
-        s.options.scenesDir = PLAYTOWN_TEST_DIR "/../scenes";
-        s.options.assetsDir = PLAYTOWN_TEST_DIR "/../assets";
+        s.options.scenesDir = testkit::game() / "scenes";
+        s.options.assetsDir = testkit::game() / "assets";
         s.sound = true;
         return s;
     }

@@ -4,6 +4,7 @@
 #include "app/LocationCheck.h"
 #include "frame/NextScene.h"
 #include "host/internal/Loader.h"
+#include "support/Files.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kFixtures = std::filesystem::path(PLAYTOWN_TEST_DIR) / "fixtures";
+const std::filesystem::path kFixtures = testkit::fixtures();
 
 /// A button under the chooser that the scene flow answers; LOCK names the video lock on it.
 json placeButton(const std::string& name, const std::string& lock = "") {

@@ -2,6 +2,7 @@
 // seed, and counts every fault by its entry.
 
 #include "app/Monkey.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@
 
 namespace {
 
-host::EngineOptions scenes(const std::string& dir) {
-    return {dir, PLAYTOWN_TEST_DIR "/../assets", {}, nullptr, nullptr};
+host::EngineOptions scenes(const std::filesystem::path& dir) {
+    return {dir, testkit::game() / "assets", {}, nullptr, nullptr};
 }
 
 TEST(MonkeyTest, OneSeedPlaysTheSameGameAndTheGameScenesGoFarWithoutAFault) {
     auto play = [](std::uint64_t seed) {
-        host::Engine engine(scenes(PLAYTOWN_TEST_DIR "/../scenes"));
+        host::Engine engine(scenes(testkit::game() / "scenes"));
         return app::Monkey(engine, seed).run(1500);
     };
     const app::MonkeyReport a = play(3), b = play(3), c = play(4);
@@ -39,7 +40,7 @@ TEST(MonkeyTest, OneSeedPlaysTheSameGameAndTheGameScenesGoFarWithoutAFault) {
 
 TEST(MonkeyTest, FaultsAreCountedByTheirEntryAndTheFirstLineIsKept) {
     // One button fills the screen; its script has nothing wired, so every press faults.
-    host::Engine engine(scenes(PLAYTOWN_TEST_DIR "/fixtures/monkey"));
+    host::Engine engine(scenes(testkit::fixtures() / "monkey"));
     const app::MonkeyReport report = app::Monkey(engine, 1).run(300);
     ASSERT_EQ(report.faults.size(), 1U);
     EXPECT_GT(report.faults.at("Buttons.OnBtnClick"), 50);
@@ -65,11 +66,11 @@ std::pair<int, std::string> program(const std::string& args) {
 }
 
 TEST(MonkeyTest, TheProgramEndsWithOneJsonLineAndFailsOnlyForTheGamesOwnScenes) {
-    const std::string data =
-        "--data-dir " + (std::filesystem::temp_directory_path() / "playtown-monkey").string();
+    const testkit::TempDir dataDir{"monkey"};
+    const std::string data = "--data-dir " + dataDir.path().string();
     // Faults in scenes that are not the game's are reported, not failed on.
-    const auto [status, out] =
-        program("--headless --monkey 200 --seed 5 --scenes " PLAYTOWN_TEST_DIR "/fixtures/monkey " + data);
+    const auto [status, out] = program("--headless --monkey 200 --seed 5 --scenes " +
+                                       (testkit::fixtures() / "monkey").string() + " " + data);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     const auto line = nlohmann::json::parse(out);

@@ -6,6 +6,7 @@
 #include "frame/ScoreText.h"
 #include "frame/StaticVariable.h"
 #include "host/internal/Engine.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(PLAYTOWN_TEST_DIR) / "fixtures";
+const std::filesystem::path kFixtures = testkit::fixtures();
 
 TEST(Print, TheRunsStatesShowTheirClassesSlotsOfThisRun) {
     host::Engine engine(host::EngineOptions(kFixtures / "scenes", kFixtures / "assets"));

@@ -25,7 +25,7 @@ using testkit::pushFinger;
 using testkit::pushMouse;
 using testkit::TempDir;
 
-const std::filesystem::path kGame = std::filesystem::path(PLAYTOWN_TEST_DIR).parent_path();
+const std::filesystem::path kGame = testkit::game();
 
 std::string line(const app::Json& j) {
     return j.dump(-1, ' ', false, app::Json::error_handler_t::replace);

@@ -4,6 +4,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/Runner.h"
 #include "host/internal/Engine.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(PLAYTOWN_TEST_DIR) / "fixtures";
+const std::filesystem::path kFixtures = testkit::fixtures();
 
 struct Outcome {
     int status = 0;

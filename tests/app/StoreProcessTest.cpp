@@ -2,6 +2,8 @@
 // by two programs on one data folder. Each program plays a scenario that unlocks one lock after
 // another (every unlock writes an entry) and prints a line once each write has returned.
 
+#include "support/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -27,11 +29,9 @@ constexpr int kLocks = 60;
 class StoreProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("playtown-store-kill-" + std::to_string(std::random_device{}()));
         fs::create_directories(root / "scenes");
         std::ofstream(root / "scenes" / "game.json") << R"({"first": "locks a"})";
     }
-    void TearDown() override { fs::remove_all(root); }
 
     /// A scene of kLocks locks named PREFIX0 .. and the scenario that unlocks them one by one.
     fs::path scenario(const std::string& prefix) {
@@ -96,7 +96,8 @@ protected:
         return doc;
     }
 
-    fs::path root;
+    const testkit::TempDir tmp{"store-kill"};
+    const fs::path root = tmp.path();
 };
 
 TEST_F(StoreProcessTest, KilledAtAnyMomentTheStoreReadsBackWholeWithEveryFinishedWrite) {

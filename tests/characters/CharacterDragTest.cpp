@@ -327,9 +327,7 @@ TEST_F(CharacterDragTest, ReleasedCharacterIsSolidBehindItsSiblingsAndFallsOntoT
     EXPECT_EQ(boy.siblingIndex(), 0);
     EXPECT_EQ(boy.parent(), &at("Free"));
 
-    for (int frame = 0; frame < 3 * 60; ++frame) {
-        engine().runFrame();
-    }
+    step(3);
     // Floor top at canvas y -580; the kid's half height is 80 canvas units at scale 0.8.
     const double restY = (-580 + 80 * 0.8) / 135.0;
     EXPECT_NEAR(boy.worldPosition().x, -9, 1e-3);

@@ -479,7 +479,7 @@ protected:
 
 TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheSceneDrawsIt) {
     int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(PLAYTOWN_TEST_DIR "/../scenes")) {
+    for (const auto& entry : std::filesystem::directory_iterator(testkit::game() / "scenes")) {
         const std::string scene = entry.path().stem().string();
         if (entry.path().extension() != ".json" || scene == "game") {
             continue;

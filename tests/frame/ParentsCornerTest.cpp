@@ -8,6 +8,7 @@
 #include "frame/SoundManager.h"
 #include "host/internal/AdSdk.h"
 #include "host/internal/Engine.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kScenes = fs::path(PLAYTOWN_TEST_DIR) / ".." / "scenes";
-const fs::path kAssets = fs::path(PLAYTOWN_TEST_DIR) / ".." / "assets";
+const fs::path kScenes = testkit::game() / "scenes";
+const fs::path kAssets = testkit::game() / "assets";
 
 // Screen points of the 1280 x 720 view.
 constexpr host::Vec2 kMapButton{1229, 125}; ///< a location's map button, top right
@@ -150,8 +151,8 @@ const Unwritable kUnwritable[] = {
 TEST(ParentsCornerNotice, SaysWhySettingsCannotBeKeptAndTheSwitchesStillWork) {
     for (const Unwritable& c : kUnwritable) {
         SCOPED_TRACE(c.what);
-        const fs::path root = fs::temp_directory_path() / ("playtown-corner-" + std::to_string(::getpid()));
-        fs::create_directories(root);
+        const testkit::TempDir tmp{"corner"};
+        const fs::path& root = tmp.path();
         const fs::path data = c.make(root);
         if (!data.empty()) {
             host::Engine engine(host::EngineOptions(kScenes, kAssets, data));
@@ -176,7 +177,6 @@ TEST(ParentsCornerNotice, SaysWhySettingsCannotBeKeptAndTheSwitchesStillWork) {
         }
         std::error_code ec;
         fs::permissions(root / "read-only", fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root);
     }
 }
 

@@ -32,9 +32,7 @@ TEST_F(SoundManagerTest, TheFirstIsKeptAndLaterCopiesDestroyThemselves) {
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(engine().isKept(*music));
     EXPECT_EQ(frame::SoundManager::instance(engine()), music->findScript<frame::SoundManager>());
-    for (int i = 0; i < 30; ++i) {
-        engine().runFrame();
-    }
+    frames(30);
 
     load("two", scene("Copy"));
     EXPECT_EQ(engine().find("Copy"), nullptr);

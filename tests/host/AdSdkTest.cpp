@@ -5,6 +5,7 @@
 #include "host/internal/AdSdk.h"
 #include "host/Registry.h"
 #include "host/internal/Engine.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
         return ad;
     }
 
-    host::Engine engine{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
+    host::Engine engine{{testkit::fixtures() / "scenes", testkit::fixtures() / "assets", {}}};
     host::AdSdk& sdk = engine.ads();
     const std::thread::id mainThread = std::this_thread::get_id();
 };
@@ -330,7 +331,7 @@ TEST_F(AdSdkTest, BannerIsOnScreenWhileLoadedAndNotHiddenAndMediumRectanglesCoun
 TEST_F(AdSdkTest, AdvertsKeptAfterTheirEngineIsGoneDoNothing) {
     std::shared_ptr<host::InterstitialAd> kept;
     {
-        host::Engine other{{PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}}};
+        host::Engine other{{testkit::fixtures() / "scenes", testkit::fixtures() / "assets", {}}};
         kept = other.ads().createInterstitial("kept");
         kept->load({});
         for (int i = 0; i < 30; ++i) {
@@ -353,8 +354,7 @@ TEST_F(AdSdkTest, AdvertsKeptAfterTheirEngineIsGoneDoNothing) {
 // A page that cannot start threads: the same reports at the same moments, from the main loop.
 TEST(AdSdkWithoutThreadTest, ReportsComeFromTheMainLoopAtTheSamePointsOfTheFrame) {
     trail.clear();
-    host::EngineOptions options{
-        PLAYTOWN_TEST_DIR "/fixtures/scenes", PLAYTOWN_TEST_DIR "/fixtures/assets", {}};
+    host::EngineOptions options{testkit::fixtures() / "scenes", testkit::fixtures() / "assets", {}};
     options.adWorkerThread = false;
     host::Engine engine(options);
     auto probe = std::make_shared<host::Object>("Probe");

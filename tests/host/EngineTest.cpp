@@ -2,6 +2,7 @@
 
 #include "host/internal/Engine.h"
 #include "host/Registry.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -467,8 +468,8 @@ TEST(ParticleDurationTest, AnEffectWithADurationStopsByItselfAndAPlayStartsItAga
 // is read again, and a file the loader rejects is refused at the load as before.
 TEST(SceneAheadTest, ABuiltSceneStartsAtItsNextLoadUnlessItsFileWasWrittenSince) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(testing::TempDir()) / "engine_scene_ahead";
-    fs::create_directories(dir);
+    const testkit::TempDir tmp{"engine-scene-ahead"};
+    const fs::path& dir = tmp.path();
     std::ofstream(dir / "room.json") << R"({"objects": [{"name": "Lamp"}]})";
     host::Engine engine{{dir, dir, {}}};
 

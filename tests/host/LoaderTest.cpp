@@ -2,6 +2,7 @@
 #include "host/Fault.h"
 #include "host/Object.h"
 #include "host/Registry.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ PLAYTOWN_LOCAL_CLASS(LoaderHelper) {
 
 namespace {
 
-const fs::path kTown = fs::path(PLAYTOWN_TEST_DIR) / "fixtures" / "scenes" / "loader_town";
+const fs::path kTown = testkit::fixtures() / "scenes" / "loader_town";
 
 host::Loader townLoader() {
     return host::Loader(kTown, kTown / "assets");
@@ -434,8 +435,8 @@ TEST(Loader, ScenesAreLoadedByNameFromTheScenesFolder) {
 TEST(Loader, FirstSceneComesFromGameJson) {
     EXPECT_EQ(townLoader().firstScene(), "town");
 
-    const fs::path dir = fs::path(testing::TempDir()) / "loader_first_scene";
-    fs::create_directories(dir);
+    const testkit::TempDir tmp{"loader-first-scene"};
+    const fs::path& dir = tmp.path();
     std::ofstream(dir / "Menu.json") << R"({"objects": []})";
     const std::string game = (dir / "game.json").string();
     const host::Loader loader(dir, dir);

@@ -2,12 +2,12 @@
 
 #include "host/internal/Store.h"
 #include "host/Log.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
-#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
@@ -18,14 +18,10 @@ namespace {
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("playtown-store-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        file = dir / "settings.json";
-    }
-    void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& text) { std::ofstream(file) << text; }
-    fs::path dir, file;
+    const testkit::TempDir tmp{"store"};
+    const fs::path dir = tmp.path();
+    const fs::path file = dir / "settings.json";
     host::Log log;
 };
 

@@ -34,11 +34,6 @@ protected:
     double alpha(int n) { return picture(n).get<host::Image>().color.a; }
     void touch(int canN, Object& other) { SceneTest::touch(can(canN), other); }
     Vec2 screenOver(Object& o) { return engine().camera().worldToScreen(o.worldPosition()); }
-    void run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            engine().runFrame();
-        }
-    }
 };
 
 TEST_F(PaintSceneTest, ACarriedCanSpraysFollowsThePointerAndFallsWhenReleased) {
@@ -124,13 +119,13 @@ TEST_F(PaintSceneTest, CansPassThroughEachOtherAfterTheirFirstContact) {
 }
 
 TEST_F(PaintSceneTest, DraggingOnAndOffThePicturePaintsOncePerVisit) {
-    run(30); // the cans settle on the shelf
+    frames(30); // the cans settle on the shelf
     ASSERT_TRUE(engine().input().beginDrag(0, can(2), {0, 0}));
     const Vec2 over = screenOver(picture(2));
     const Vec2 away{over.x, 100};
     for (const Vec2 screen : {over, away, over, away, away, over}) {
         engine().input().pointerMove(0, screen);
-        run(2);
+        frames(2);
     }
     EXPECT_EQ(script(2).count, 3);
     EXPECT_EQ(alpha(2), 20 / 255.0);

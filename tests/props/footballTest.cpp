@@ -38,11 +38,6 @@ protected:
         return engine().addRoot(o);
     }
     bool ignored(Object& a, Object& b) { return engine().physics().ignored(a.collider(), b.collider()); }
-    void run(double seconds) {
-        for (int i = static_cast<int>(seconds * host::Engine::kFramesPerSecond); i > 0; --i) {
-            engine().runFrame();
-        }
-    }
 
     Object* ball_ = nullptr; ///< by pointer: the tests rename it
 };
@@ -66,7 +61,7 @@ TEST_F(footballTest, CarriedItFollowsThePointerWithoutBoundsAndTouchesNothing) {
 
     // Held over the floor, overlapping it: no contact, so no sound.
     engine().input().pointerMove(0, engine().camera().worldToScreen(at("col").worldPosition()));
-    run(1);
+    step(1);
     EXPECT_EQ(bounces(), 0);
     EXPECT_NEAR(b.worldPosition().y, at("col").worldPosition().y, 1e-3);
 
@@ -119,14 +114,14 @@ TEST_F(footballTest, EveryNewContactWithColSoundsOnce) {
 }
 
 TEST_F(footballTest, DroppedItFallsThroughACharacterOntoTheFloorAndBounces) {
-    run(3);
+    step(3);
     EXPECT_NEAR(ball().worldPosition().y - at("col").worldPosition().y, kRestHeight, 0.03);
     EXPECT_EQ(bounces(), 1);
 
     // A ball of another name stops on the character, where nothing sounds.
     SetUp();
     ball().setName("bouncy");
-    run(3);
+    step(3);
     EXPECT_NEAR(ball().worldPosition().y - at("Kid").worldPosition().y, kRestHeight, 0.03);
     EXPECT_EQ(bounces(), 0);
 }
