@@ -9,12 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
 #include <spawn.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,9 +70,15 @@ protected:
         }
         argv.push_back(nullptr);
         pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, PLAYTOWN_BINARY, &actions, nullptr, argv.data(), environ), 0);
+        const int failed = posix_spawn(&pid, PLAYTOWN_BINARY, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
+        if (failed != 0 || pid <= 0) {
+            // The test stops here: a kill of pid -1 would reach every process of the user.
+            ::close(out[0]);
+            throw std::runtime_error(std::string("cannot start " PLAYTOWN_BINARY ": ") +
+                                     std::strerror(failed));
+        }
         return {pid, out[0]};
     }
 
