@@ -287,7 +287,7 @@ TEST_F(HostileFilesTest, ManyEffectsAtTheHighestRateShareOneCapOfParticles) {
 TEST_F(HostileFilesTest, TheFuzzersHostileSeedsLoadOrAreRefusedAndFramesGoOn) {
     // The hostile seeds of the loader's fuzz target, as scenes: each loads (and then survives a
     // physics frame and a drawn frame) or is refused with one line, and the game goes on.
-    const auto seeds = std::filesystem::path(PLAYTOWN_TEST_DIR).parent_path() / "fuzz" / "hostile";
+    const auto seeds = testkit::game() / "fuzz" / "hostile";
     std::filesystem::create_directories(scenes());
     for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
         if (entry.path().extension() == ".json") {
