@@ -191,7 +191,9 @@ struct Runner::Impl {
             throw BadLine{"step takes at most 1000000000 seconds"};
         }
         if (seconds > runner.maxStepSeconds) {
-            throw BadLine{"step is limited to " + std::to_string(runner.maxStepSeconds) + " seconds here"};
+            std::ostringstream limit;
+            limit << "step is limited to " << runner.maxStepSeconds << " seconds here";
+            throw BadLine{limit.str()};
         }
         const auto frames =
             static_cast<long long>(std::ceil(seconds * host::Engine::kFramesPerSecond - 1e-6));

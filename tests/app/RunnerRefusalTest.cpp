@@ -119,7 +119,7 @@ TEST(RunnerRefusal, EveryBadLineStopsTheRunWithItsMessage) {
         {"a step just past the limit", "step 1000000001", "step takes at most 1000000000 seconds"},
         {"a step past this run's own limit",
          "step 6",
-         "step is limited to 5.000000 seconds here",
+         "step is limited to 5 seconds here",
          "clock 10:00:00",
          {.maxStepSeconds = 5}},
         // what the scene has not
