@@ -135,7 +135,7 @@ void ParticleField::advance(host::Engine& engine, double dt) {
         step(it->second, o, engine, dt);
     };
     // Only the engine's live objects with components can have particles playing.
-    for (const host::Object* o : engine.listed(host::Engine::kComponentList)) {
+    for (const host::Object* o : engine.world().listed(host::World::kComponentList)) {
         if (!o->destroyed()) {
             visit(*o);
         }

@@ -3,7 +3,7 @@
 #include "host/Fault.h"
 #include "host/Object.h"
 #include "host/Registry.h"
-#include "host/internal/Engine.h"
+#include "host/internal/ScriptHost.h"
 
 namespace host {
 
@@ -57,7 +57,7 @@ Services& Behaviour::engine() const {
     return runningIn();
 }
 
-Engine& Behaviour::runningIn() const {
+ScriptHost& Behaviour::runningIn() const {
     if (auto e = engine_.lock()) {
         return **e;
     }

@@ -10,7 +10,9 @@ namespace host {
 
 class Engine;
 class Object;
+class ScriptHost;
 class Services;
+class World;
 struct ClassInfo;
 
 /// A behaviour script: a component with hooks that the host calls. Scripts override the
@@ -50,10 +52,11 @@ private:
     friend class Engine;
     friend class Input;
     friend class Object;
+    friend class World;
     friend struct ClassInfo;
 
-    /// The engine itself, for the host's own calls.
-    Engine& runningIn() const;
+    /// What runs the script in its engine, for the host's own calls; faults once that engine is gone.
+    ScriptHost& runningIn() const;
 
     /// Once, when its object is first active in the scene (on or off).
     virtual void awake() {}
@@ -77,7 +80,7 @@ private:
 
     const ClassInfo* info_ = nullptr;
     std::weak_ptr<Object> object_;
-    std::weak_ptr<Engine*> engine_; ///< set when its object joins an engine's scene
+    std::weak_ptr<ScriptHost*> engine_; ///< set when its object joins an engine's scene
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

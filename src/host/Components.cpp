@@ -1,6 +1,8 @@
 #include "host/Components.h"
 
-#include "host/internal/Engine.h"
+#include "host/Object.h"
+#include "host/internal/Audio.h"
+#include "host/internal/World.h"
 
 #include <atomic>
 
@@ -23,8 +25,8 @@ AudioDevice* deviceOf(const Component& c) {
     if (c.owner == nullptr) {
         return nullptr;
     }
-    Engine* e = c.owner->engineOrNull();
-    return e ? &e->audio() : nullptr;
+    const World* w = c.owner->world();
+    return w ? &w->audio() : nullptr;
 }
 } // namespace
 

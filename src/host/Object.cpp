@@ -2,8 +2,9 @@
 
 #include "host/Fault.h"
 #include "host/Registry.h"
-#include "host/internal/Engine.h"
 #include "host/internal/Physics.h"
+#include "host/internal/ScriptHost.h"
+#include "host/internal/World.h"
 
 #include <algorithm>
 
@@ -12,8 +13,8 @@ namespace host {
 Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() {
-    if (engine_ != nullptr && listsHeld != 0) {
-        engine_->forgetListed(*this);
+    if (world_ != nullptr && listsHeld != 0) {
+        world_->forgetListed(*this);
     }
 }
 
@@ -23,8 +24,8 @@ void Object::refreshActive() {
         return; // nothing below depends on anything else that changed
     }
     activeInScene_ = now;
-    if (engine_ != nullptr) {
-        engine_->track(*this);
+    if (world_ != nullptr) {
+        world_->track(*this);
     }
     for (const auto& c : children_) {
         c->refreshActive();
@@ -32,8 +33,8 @@ void Object::refreshActive() {
 }
 
 void Object::changedContents() {
-    if (engine_ != nullptr) {
-        engine_->track(*this);
+    if (world_ != nullptr) {
+        world_->track(*this);
     }
 }
 
@@ -44,8 +45,8 @@ void Object::renumber(const std::vector<std::shared_ptr<Object>>& list) {
 }
 
 void Object::changedOrder() const {
-    if (engine_ != nullptr) {
-        engine_->treeChanged();
+    if (world_ != nullptr) {
+        world_->treeChanged();
     }
 }
 
@@ -57,16 +58,16 @@ void Object::setActive(bool active) {
     active_ = active;
     refreshActive();
     const bool now = activeInScene_;
-    if (engine_ != nullptr && was != now) {
+    if (world_ != nullptr && was != now) {
         changeActivation(now);
     }
 }
 
 void Object::changeActivation(bool becameActive) {
     if (becameActive) {
-        engine_->objectActivated(*this);
+        world_->scripts().objectActivated(*this);
     } else {
-        engine_->objectDeactivated(*this);
+        world_->scripts().objectDeactivated(*this);
     }
 }
 
@@ -90,8 +91,8 @@ int Object::siblingIndex() const {
     const std::vector<std::shared_ptr<Object>>* list = nullptr;
     if (parent_ != nullptr) {
         list = &parent_->children_;
-    } else if (engine_ != nullptr) {
-        list = engine_->isKept(*this) ? &engine_->kept() : &engine_->roots();
+    } else if (world_ != nullptr) {
+        list = world_->isKept(*this) ? &world_->kept() : &world_->roots();
     }
     if (list == nullptr) {
         return 0;
@@ -102,8 +103,8 @@ int Object::siblingIndex() const {
 
 void Object::setAsLastSibling() {
     if (parent_ == nullptr) {
-        if (engine_ != nullptr) {
-            engine_->moveRoot(*this, true);
+        if (world_ != nullptr) {
+            world_->moveRoot(*this, true);
         }
         return;
     }
@@ -116,8 +117,8 @@ void Object::setAsLastSibling() {
 
 void Object::setAsFirstSibling() {
     if (parent_ == nullptr) {
-        if (engine_ != nullptr) {
-            engine_->moveRoot(*this, false);
+        if (world_ != nullptr) {
+            world_->moveRoot(*this, false);
         }
         return;
     }
@@ -152,8 +153,8 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         self = *it;
         list.erase(it);
         renumber(list);
-    } else if (engine_ != nullptr) {
-        self = engine_->takeRoot(*this);
+    } else if (world_ != nullptr) {
+        self = world_->takeRoot(*this);
     } else {
         self = shared_from_this();
     }
@@ -161,8 +162,8 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     if (newParent != nullptr) {
         index_ = static_cast<std::uint32_t>(newParent->children_.size());
         newParent->children_.push_back(self);
-    } else if (engine_ != nullptr) {
-        engine_->putRoot(self);
+    } else if (world_ != nullptr) {
+        world_->putRoot(self);
     }
     changedOrder();
     refreshActive();
@@ -177,7 +178,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     }
     touchPlacement();
     const bool nowActive = activeInScene_;
-    if (engine_ != nullptr && wasActive != nowActive) {
+    if (world_ != nullptr && wasActive != nowActive) {
         changeActivation(nowActive);
     }
 }
@@ -268,8 +269,8 @@ Behaviour* Object::findScript(std::string_view className) const {
 
 void Object::attach(std::shared_ptr<Behaviour> script) {
     script->object_ = weak_from_this();
-    if (engine_ != nullptr) {
-        script->engine_ = engine_->lifetime();
+    if (world_ != nullptr) {
+        script->engine_ = world_->lifetime();
     }
     scripts_.push_back(std::move(script));
     changedContents();
@@ -279,16 +280,16 @@ void Object::sendMessage(std::string_view method) {
     auto scripts = scripts_;
     for (const auto& s : scripts) {
         if (s->info().method(method) != nullptr) {
-            engine().callMethod(*s, method);
+            scriptHost().callMethod(*s, method);
         }
     }
 }
 
-Engine& Object::engine() const {
-    if (engine_ == nullptr) {
+ScriptHost& Object::scriptHost() const {
+    if (world_ == nullptr) {
         throw Fault(name_ + " is not in a scene");
     }
-    return *engine_;
+    return world_->scripts();
 }
 
 void Object::setPhysicsProxy(std::unique_ptr<PhysicsProxy> proxy) {
@@ -304,19 +305,19 @@ void Object::adoptChild(std::shared_ptr<Object> child) {
     changedOrder();
 }
 
-void Object::setEngine(Engine* engine) {
-    if (engine_ != nullptr && engine_ != engine && listsHeld != 0) {
-        engine_->forgetListed(*this);
+void Object::setWorld(World* world) {
+    if (world_ != nullptr && world_ != world && listsHeld != 0) {
+        world_->forgetListed(*this);
     }
-    engine_ = engine;
+    world_ = world;
     for (const auto& s : scripts_) {
-        s->engine_ = engine != nullptr ? engine->lifetime() : std::weak_ptr<Engine*>{};
+        s->engine_ = world != nullptr ? world->lifetime() : std::weak_ptr<ScriptHost*>{};
     }
-    if (engine != nullptr) {
-        engine->track(*this);
+    if (world != nullptr) {
+        world->track(*this);
     }
     for (const auto& c : children_) {
-        c->setEngine(engine);
+        c->setWorld(world);
     }
 }
 

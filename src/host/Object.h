@@ -12,7 +12,8 @@
 namespace host {
 
 class Behaviour;
-class Engine;
+class ScriptHost;
+class World;
 struct PhysicsProxy;
 
 /// A node of the scene: name, tag, own active flag, ordered children (the last drawn on top),
@@ -98,37 +99,40 @@ public:
     /// Calls METHOD by name on every script of the object whose class has it.
     void sendMessage(std::string_view method);
 
-    /// The engine whose scene holds the object; faults for an object that was never placed.
-    Engine& engine() const;
-    /// The engine whose scene holds the object, or null.
-    Engine* engineOrNull() const { return engine_; }
     bool destroyed() const { return destroyed_; }
 
     // Host internals.
     PhysicsProxy* physicsProxy() const { return proxy_.get(); }
     void setPhysicsProxy(std::unique_ptr<PhysicsProxy> proxy);
     void adoptChild(std::shared_ptr<Object> child); ///< builds the tree before it is live
-    void setEngine(Engine* engine);
+    /// The world of the engine whose scene holds the object, or null.
+    World* world() const { return world_; }
+    /// The object and everything below it join WORLD (null: none).
+    void setWorld(World* world);
     void markDestroyed();
     std::uint64_t placementVersion() const { return placementVersion_; }
 
-    /// The engine's lists that hold the object (bits of `Engine::LiveList`): the ones it belongs
+    /// The world's lists that hold the object (bits of `World::LiveList`): the ones it belongs
     /// in, and the ones whose vector still has an entry for it.
     std::uint8_t listsWanted = 0;
     std::uint8_t listsHeld = 0;
 
 private:
     friend class Engine;
+    friend class World;
+    /// What runs the scripts of the engine whose scene holds the object; faults for an object
+    /// that was never placed.
+    ScriptHost& scriptHost() const;
     void changeActivation(bool becameActive);
     void touchPlacement();
     /// Brings the kept active-in-scene flag of this object, and of its children where it changed,
     /// up to date with the own flags and the parent.
     void refreshActive();
-    /// Its components or scripts changed: the engine's lists follow.
+    /// Its components or scripts changed: the world's lists follow.
     void changedContents();
     /// Numbers the objects of a child or root list by their place in it.
     static void renumber(const std::vector<std::shared_ptr<Object>>& list);
-    /// The tree changed shape under the engine: its lists take their order again.
+    /// The tree changed shape under the world: its lists take their order again.
     void changedOrder() const;
 
     std::string name_;
@@ -138,7 +142,7 @@ private:
     bool destroyed_ = false;
     std::uint32_t index_ = 0; ///< place among its siblings (or the roots of its list)
     Object* parent_ = nullptr;
-    Engine* engine_ = nullptr;
+    World* world_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};

@@ -362,7 +362,7 @@ TEST_F(PhysicsTest, NothingDanglesWhicheverGoesFirst) {
     live(floor);
     live(ball);
     {
-        host::Physics extra(engine);
+        host::Physics extra(engine.world(), engine.input(), engine);
         extra.step();
         extra.ignore(ball->get<host::CircleCollider>(), floor->get<host::BoxCollider>());
     }

@@ -1,7 +1,8 @@
 #include "host/internal/AdSdk.h"
 
 #include "host/Camera.h"
-#include "host/internal/Engine.h"
+#include "host/internal/Clock.h"
+#include "host/internal/ScriptHost.h"
 
 #include <algorithm>
 #include <array>
@@ -188,7 +189,8 @@ constexpr int index(AdFormat f) {
 /// while a handler runs or while the main thread waits for the worker.
 class AdNetwork : public std::enable_shared_from_this<AdNetwork> {
 public:
-    AdNetwork(Engine& engine, bool workerThread) : engine_(engine), worker_(workerThread) {}
+    AdNetwork(ScriptHost& scripts, const std::int64_t* nowMicros, bool workerThread)
+        : scripts_(scripts), now_(nowMicros), worker_(workerThread) {}
 
     /// A report waiting for its time. AD is the advert it concerns (null for none).
     struct Pending {
@@ -198,7 +200,8 @@ public:
         std::function<void()> deliver;
     };
 
-    Engine& engine_;
+    ScriptHost& scripts_;
+    const std::int64_t* now_; ///< the engine's clock, in microseconds
     mutable std::mutex mutex_;
     AdNetworkSettings settings_;
     std::vector<Pending> pending_;
@@ -221,9 +224,7 @@ public:
     std::atomic<std::int64_t> published_{0};
 
     /// The time now, as the thread that asks may read it.
-    std::int64_t clock() const {
-        return freeRunning_ && worker_.onThread() ? published_.load() : engine_.nowMicros();
-    }
+    std::int64_t clock() const { return freeRunning_ && worker_.onThread() ? published_.load() : *now_; }
 
     /// Hands JOBS to the worker: waits for them in lock-step, not when free-running.
     void hand(std::vector<std::function<void()>> jobs) {
@@ -236,7 +237,7 @@ public:
 
     /// Switching back to lock-step waits until the worker has finished what it was doing.
     void setFreeRunning(bool on) {
-        published_ = engine_.nowMicros();
+        published_ = *now_;
         freeRunning_ = on;
         worker_.setSource(
             on ? std::function<std::vector<std::function<void()>>()>([this] { return takeDue(nullptr); })
@@ -249,7 +250,7 @@ public:
     /// Step 5 of the frame.
     void deliverDue() {
         if (freeRunning_) {
-            published_ = engine_.nowMicros();
+            published_ = *now_;
             worker_.tick();
         } else {
             worker_.runAll(takeDue(nullptr));
@@ -264,19 +265,19 @@ public:
 
     /// Queues DELIVER to be reported after SECONDS (lock held).
     void queue(double seconds, std::shared_ptr<Advert> ad, std::function<void()> deliver) {
-        pending_.push_back({clock() + Engine::micros(seconds), order_++, std::move(ad), std::move(deliver)});
+        pending_.push_back({clock() + toMicros(seconds), order_++, std::move(ad), std::move(deliver)});
     }
 
     /// FN guarded, so that nothing thrown on the worker thread ends the program.
     std::function<void()> guardedJob(std::function<void()> fn) {
-        return [this, fn = std::move(fn)] { engine_.guarded(nullptr, "advert event", fn); };
+        return [this, fn = std::move(fn)] { scripts_.guarded(nullptr, "advert event", fn); };
     }
 
     /// Runs every handler of EVENT, each guarded so that nothing thrown ends the program or keeps
     /// the next handler from running.
     template <class... Args, class... Given> void raise(const AdEvent<Args...>& event, Given&&... args) {
         for (const auto& handler : event.handlers()) {
-            engine_.guarded(nullptr, "advert event", [&] { handler(args...); });
+            scripts_.guarded(nullptr, "advert event", [&] { handler(args...); });
         }
     }
 
@@ -445,7 +446,7 @@ public:
         auto self = std::static_pointer_cast<FullScreenAd>(ad.shared_from_this());
         if (worker_.onThread()) {
             // Showing pauses the app, which is the main thread's to do.
-            engine_.runOnMainThread([self] { self->show(); });
+            scripts_.runOnMainThread([self] { self->show(); });
             return;
         }
         {
@@ -468,12 +469,12 @@ public:
             }
             ad.state_ = Advert::State::Shown;
             shown_ = self;
-            shownAt_ = engine_.nowMicros();
+            shownAt_ = *now_;
             lastShownAt_ = shownAt_;
             queue(0, self, [this, self] { raise(self->onPresented); });
             queue(0, self, [this, self] { raise(self->onImpression); });
         }
-        engine_.setPaused(true);
+        scripts_.setPaused(true);
     }
 
     /// Takes the reports due by now, in due-time order (for AD only, when it is given).
@@ -501,9 +502,7 @@ public:
     enum class FullScreenPress { Nothing, Close, Watch };
 
     /// Lock held.
-    bool settled() const {
-        return shown_ && engine_.nowMicros() - shownAt_ >= Engine::micros(AdSdk::kSettleSeconds);
-    }
+    bool settled() const { return shown_ && *now_ - shownAt_ >= toMicros(AdSdk::kSettleSeconds); }
 
     /// The press at (X, Y) is an advert's: a click on the topmost visible banner there (its page
     /// to open comes back), or any press under a full-screen advert (ACTION: what it does there).
@@ -559,7 +558,7 @@ public:
             std::lock_guard lock(mutex_);
             shown_.reset();
         }
-        engine_.setPaused(false);
+        scripts_.setPaused(false);
         hand({guardedJob([this, ad] { raise(ad->onClosed); })});
         return true;
     }
@@ -641,8 +640,8 @@ AppOpenAd::AppOpenAd(std::weak_ptr<AdNetwork> network, std::string adUnitId, Scr
 
 // ---- the SDK ----
 
-AdSdk::AdSdk(Engine& engine, bool workerThread)
-    : network_(std::make_shared<AdNetwork>(engine, workerThread)) {}
+AdSdk::AdSdk(ScriptHost& scripts, const std::int64_t* nowMicros, bool workerThread)
+    : network_(std::make_shared<AdNetwork>(scripts, nowMicros, workerThread)) {}
 
 AdSdk::~AdSdk() {
     network_->shutDown();
@@ -679,7 +678,7 @@ void AdSdk::loadAppOpen(std::string adUnitId, ScreenOrientation orientation, con
 }
 
 void AdSdk::runOnMainThread(std::function<void()> action) {
-    network_->engine_.runOnMainThread(std::move(action));
+    network_->scripts_.runOnMainThread(std::move(action));
 }
 
 void AdSdk::setNetwork(AdNetworkSettings settings) {
@@ -760,7 +759,7 @@ std::optional<double> AdSdk::lastFullScreenShownAt() const {
         if (!network_->lastShownAt_) {
             return std::nullopt;
         }
-        return static_cast<double>(*network_->lastShownAt_) / Engine::kMicrosPerSecond;
+        return static_cast<double>(*network_->lastShownAt_) / kMicrosPerSecond;
     });
 }
 
@@ -779,7 +778,7 @@ bool AdSdk::pressAt(double x, double y) {
     }
     if (page) {
         // Outside the lock: the parental gate comes up before any page opens.
-        network_->engine_.openLink(*page);
+        network_->scripts_.openLink(*page);
     }
     return taken;
 }

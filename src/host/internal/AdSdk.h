@@ -9,7 +9,7 @@
 // the reports that are due to that thread at step 5 of each frame (after the actions queued for
 // the main thread) and waits until every one has been delivered, so a run repeats exactly.
 //
-// A full-screen advert pauses the app while it is on screen (`Engine::setPaused(true)`). When the
+// A full-screen advert pauses the app while it is on screen (`ScriptHost::setPaused(true)`). When the
 // user closes it, the app resumes first and the SDK then reports the closing.
 //
 // `deliverDue`, `closeShown` and `rewardShown` belong to the host and the user (the runner, the
@@ -29,7 +29,7 @@
 
 namespace host {
 
-class Engine;
+class ScriptHost;
 
 /// How the simulated network answers the loads that start from now on.
 enum class AdAnswer { Ok, Fail, Never };
@@ -81,9 +81,11 @@ struct AdScreen {
 
 class AdSdk final : public Ads {
 public:
-    /// WORKER_THREAD false: the reports are delivered on the main thread at the same point of the
-    /// frame (a build that cannot start threads), with everything else unchanged.
-    explicit AdSdk(Engine& engine, bool workerThread = true);
+    /// SCRIPTS runs the handlers guarded, on the main thread where they must run, pauses the app under
+    /// a full-screen advert and opens the advertiser's page; NOW is the engine's clock in
+    /// microseconds. WORKER_THREAD false: the reports are delivered on the main thread at the same
+    /// point of the frame (a build that cannot start threads), with everything else unchanged.
+    AdSdk(ScriptHost& scripts, const std::int64_t* nowMicros, bool workerThread = true);
     ~AdSdk() override;
     AdSdk(const AdSdk&) = delete;
     AdSdk& operator=(const AdSdk&) = delete;

@@ -20,28 +20,12 @@ constexpr double kTimeSlack = 1e-9;
 /// The parental gate's seed when none is given: headless runs ask the same questions each time.
 constexpr std::uint32_t kFixedGateSeed = 20261224;
 
-/// Visits O and everything below it, parents first; FN may change the tree as it goes.
-template <class F> void preorder(Object& o, const F& fn) {
-    fn(o);
-    const auto children = o.children();
-    for (const auto& c : children) {
-        preorder(*c, fn);
-    }
-}
-
 /// The same for an FN that changes no tree: nothing is copied on the way.
 template <class F> void walk(Object& o, const F& fn) {
     fn(o);
     for (const auto& c : o.children()) {
         walk(*c, fn);
     }
-}
-
-constexpr std::array<Engine::LiveList, 3> kLists{Engine::kPhysicsList, Engine::kComponentList,
-                                                 Engine::kUpdateList};
-
-std::size_t slotOf(Engine::LiveList list) {
-    return list == Engine::kPhysicsList ? 0 : list == Engine::kComponentList ? 1 : 2;
 }
 
 bool inTree(const Object* o, const Object& root) {
@@ -60,19 +44,20 @@ void Wait::await_suspend(Sequence::Handle h) const noexcept {
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), loader_(options_.scenesDir, options_.assetsDir), input_(*this),
-      gate_(&now_, options_.gateSeed.value_or(kFixedGateSeed)) {
+    : options_(std::move(options)), audio_(options_.audio != nullptr ? options_.audio : &silent_),
+      loader_(options_.scenesDir, options_.assetsDir),
+      gate_(&now_, options_.gateSeed.value_or(kFixedGateSeed)), world_(*this, *audio_, lifetime_),
+      ads_(std::make_unique<AdSdk>(*this, &now_, options_.adWorkerThread)),
+      input_(world_, *this, gate_, *ads_) {
     if (options_.platform != nullptr) {
         platform_ = options_.platform;
     } else {
         headless_ = std::make_unique<HeadlessPlatform>(&now_);
         platform_ = headless_.get();
     }
-    audio_ = options_.audio != nullptr ? options_.audio : &silent_;
     store_ = std::make_unique<SettingsStore>(
         options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "settings.json", log_);
-    physics_ = std::make_unique<Physics>(*this);
-    ads_ = std::make_unique<AdSdk>(*this, options_.adWorkerThread);
+    physics_ = std::make_unique<Physics>(world_, input_, *this);
     for (const ClassInfo* info : Registry::instance().all()) {
         if (info->makeClassWide) {
             classWide_[info] = info->makeClassWide();
@@ -102,11 +87,11 @@ Engine::~Engine() {
     // anything else they throw (out of memory, say) must not leave a destructor, so it is logged
     // and the teardown goes on with what is left.
     try {
-        auto roots = roots_;
+        auto roots = world_.roots();
         for (auto& r : roots) {
             destroy(*r);
         }
-        auto kept = kept_;
+        auto kept = world_.kept();
         for (auto& r : kept) {
             destroy(*r);
         }
@@ -119,25 +104,10 @@ Engine::~Engine() {
     sequences_.clear();
     timers_.clear();
     // What is still listed outlives the engine (a test holds it): it must not call back.
-    for (auto& l : lists_) {
-        for (Object* o : l.objects) {
-            o->listsHeld = 0;
-            o->listsWanted = 0;
-        }
-        l.objects.clear();
-    }
+    world_.releaseListed();
     ads_.reset();
     physics_.reset();
-}
-
-std::int64_t Engine::micros(double seconds) {
-    // Past a thousand years is "never"; nothing is not a time at all. Either way the integer
-    // time stays far from overflowing.
-    constexpr double kLongest = 1000.0 * 365 * 24 * 3600;
-    if (std::isnan(seconds)) {
-        return 0;
-    }
-    return std::llround(std::clamp(seconds, -kLongest, kLongest) * kMicrosPerSecond);
+    lifetime_.reset();
 }
 
 // ---- the frame ----
@@ -174,7 +144,7 @@ void Engine::runPendingStarts() {
             }
             s->started_ = true;
             if (Object* o = s->objectOrNull()) {
-                track(*o);
+                world_.track(*o);
             }
             guarded(s.get(), "Start", [&] { s->start(); });
         }
@@ -226,7 +196,7 @@ void Engine::runSequences() {
 void Engine::advanceComponents() {
     const double dt = 1.0 / kFramesPerSecond;
     std::vector<std::shared_ptr<Object>> live;
-    for (Object* o : listed(kComponentList)) {
+    for (Object* o : world_.listed(World::kComponentList)) {
         live.push_back(o->shared_from_this());
     }
     for (auto& op : live) {
@@ -274,7 +244,7 @@ double Engine::clipLength(const std::string& clip) {
 
 void Engine::runUpdates() {
     std::vector<std::shared_ptr<Behaviour>> scripts;
-    for (Object* o : listed(kUpdateList)) {
+    for (Object* o : world_.listed(World::kUpdateList)) {
         for (const auto& s : o->scripts()) {
             if (s->enabled()) {
                 scripts.push_back(s);
@@ -290,7 +260,7 @@ void Engine::runUpdates() {
 
 std::vector<std::shared_ptr<Behaviour>> Engine::liveScripts() const {
     std::vector<std::shared_ptr<Behaviour>> scripts;
-    for (const auto* list : {&roots_, &kept_}) {
+    for (const auto* list : {&world_.roots(), &world_.kept()}) {
         for (const auto& r : *list) {
             collectLive(*r, scripts);
         }
@@ -569,22 +539,14 @@ void Engine::requestScene(std::string name) {
 }
 
 void Engine::installScene(std::string name, const std::vector<std::shared_ptr<Object>>& roots) {
-    auto old = roots_;
+    auto old = world_.roots();
     for (auto& r : old) {
         destroy(*r);
     }
-    roots_.clear();
     input_.forgetGone();
     pendingScene_.reset();
     sceneName_ = std::move(name);
-    for (const auto& r : roots) {
-        roots_.push_back(r);
-    }
-    Object::renumber(roots_);
-    treeChanged();
-    for (const auto& r : roots) {
-        r->setEngine(this);
-    }
+    world_.setRoots(roots);
     // Every awake and onEnable of the new scene runs before any start.
     for (const auto& r : roots) {
         if (!r->destroyed() && r->activeInScene()) {
@@ -595,70 +557,12 @@ void Engine::installScene(std::string name, const std::vector<std::shared_ptr<Ob
 }
 
 Object& Engine::addRoot(const std::shared_ptr<Object>& root) {
-    root->index_ = static_cast<std::uint32_t>(roots_.size());
-    roots_.push_back(root);
-    treeChanged();
-    root->setEngine(this);
+    world_.putRoot(root);
+    root->setWorld(&world_);
     if (root->activeInScene()) {
         objectActivated(*root);
     }
     return *root;
-}
-
-void Engine::keep(Object& object) {
-    Object& r = object.root();
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &r; });
-    if (it != roots_.end()) {
-        kept_.push_back(*it);
-        roots_.erase(it);
-        Object::renumber(roots_);
-        Object::renumber(kept_);
-        treeChanged();
-    }
-}
-
-bool Engine::isKept(const Object& object) const {
-    const Object* r = &object;
-    while (r->parent() != nullptr) {
-        r = r->parent();
-    }
-    return std::any_of(kept_.begin(), kept_.end(), [&](const auto& p) { return p.get() == r; });
-}
-
-std::shared_ptr<Object> Engine::takeRoot(Object& object) {
-    for (auto* list : {&roots_, &kept_}) {
-        auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &object; });
-        if (it != list->end()) {
-            auto self = *it;
-            list->erase(it);
-            Object::renumber(*list);
-            treeChanged();
-            return self;
-        }
-    }
-    return object.shared_from_this();
-}
-
-void Engine::putRoot(std::shared_ptr<Object> object) {
-    object->index_ = static_cast<std::uint32_t>(roots_.size());
-    roots_.push_back(std::move(object));
-    treeChanged();
-}
-
-void Engine::moveRoot(Object& object, bool toEnd) {
-    for (auto* list : {&roots_, &kept_}) {
-        auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &object; });
-        if (it != list->end()) {
-            if (toEnd) {
-                std::rotate(it, it + 1, list->end());
-            } else {
-                std::rotate(list->begin(), it, it + 1);
-            }
-            Object::renumber(*list);
-            treeChanged();
-            return;
-        }
-    }
 }
 
 void Engine::destroy(Object& object) {
@@ -666,7 +570,7 @@ void Engine::destroy(Object& object) {
         return;
     }
     auto self = object.shared_from_this();
-    if (object.activeInScene() && object.engine_ == this) {
+    if (object.activeInScene() && object.world_ == &world_) {
         objectDeactivated(object);
     }
     if (object.destroyed()) {
@@ -677,10 +581,10 @@ void Engine::destroy(Object& object) {
         auto& list = object.parent()->children_;
         std::erase_if(list, [&](const auto& p) { return p.get() == &object; });
         Object::renumber(list);
-        treeChanged();
+        world_.treeChanged();
         object.parent_ = nullptr;
     } else {
-        takeRoot(object);
+        world_.takeRoot(object);
     }
     markDestroyedTree(object);
     input_.forgetGone();
@@ -709,158 +613,10 @@ void Engine::markDestroyedTree(Object& object) {
     walk(object, [&](Object& o) {
         physics_->forget(o);
         o.markDestroyed();
-        track(o);
+        world_.track(o);
     });
     object.refreshActive(); // it has no parent any more
-    compactLists();
-}
-
-// ---- the live lists ----
-
-void Engine::track(Object& o) {
-    std::uint8_t wanted = 0;
-    if (o.engine_ == this && !o.destroyed()) {
-        if (o.find<BoxCollider>() != nullptr || o.find<CircleCollider>() != nullptr ||
-            o.find<Body>() != nullptr) {
-            wanted |= kPhysicsList;
-        }
-        if (o.activeInScene()) {
-            if (o.find<Animator>() != nullptr || o.find<AudioSource>() != nullptr ||
-                o.find<Particles>() != nullptr) {
-                wanted |= kComponentList;
-            }
-            const auto& scripts = o.scripts();
-            if (std::any_of(scripts.begin(), scripts.end(), [](const auto& s) { return s->started_; })) {
-                wanted |= kUpdateList;
-            }
-        }
-    }
-    for (const LiveList list : kLists) {
-        Listed& l = lists_[slotOf(list)];
-        const bool want = (wanted & list) != 0;
-        if (want && (o.listsHeld & list) == 0) {
-            l.objects.push_back(&o);
-            o.listsHeld |= list;
-            l.dirty = true;
-        } else if (!want && (o.listsWanted & list) != 0) {
-            l.dirty = true; // its entry goes when the list is next read
-        }
-    }
-    o.listsWanted = wanted;
-}
-
-void Engine::forgetListed(Object& o) {
-    for (const LiveList list : kLists) {
-        if ((o.listsHeld & list) != 0) {
-            std::erase(lists_[slotOf(list)].objects, &o);
-        }
-    }
-    o.listsHeld = 0;
-    o.listsWanted = 0;
-}
-
-void Engine::treeChanged() {
-    ++treeVersion_;
-}
-
-void Engine::compactLists() {
-    for (const LiveList list : kLists) {
-        Listed& l = lists_[slotOf(list)];
-        if (!l.dirty) {
-            continue;
-        }
-        std::erase_if(l.objects, [list](Object* o) {
-            if ((o->listsWanted & list) != 0) {
-                return false;
-            }
-            o->listsHeld &= static_cast<std::uint8_t>(~list);
-            return true;
-        });
-    }
-}
-
-const std::vector<Object*>& Engine::listed(LiveList list) {
-    Listed& l = lists_[slotOf(list)];
-    if (l.dirty || l.orderedAt != treeVersion_) {
-        compactLists();
-        sortByTree(l.objects);
-        l.dirty = false;
-        l.orderedAt = treeVersion_;
-    }
-    return l.objects;
-}
-
-void Engine::sortByTree(std::vector<Object*>& objects) const {
-    if (objects.size() < 2) {
-        return;
-    }
-    // Each object's places from its root down: lists of places compare in drawing order, a
-    // parent (a prefix) before its children, the scene's roots before the kept ones.
-    constexpr std::uint32_t kKeptRoot = 1U << 31;
-    std::vector<std::pair<std::vector<std::uint32_t>, Object*>> keyed;
-    keyed.reserve(objects.size());
-    for (Object* o : objects) {
-        std::vector<std::uint32_t> places;
-        const Object* p = o;
-        for (; p->parent() != nullptr; p = p->parent()) {
-            places.push_back(p->index_);
-        }
-        places.push_back(p->index_ | (isKept(*p) ? kKeptRoot : 0));
-        std::reverse(places.begin(), places.end());
-        keyed.emplace_back(std::move(places), o);
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        objects[i] = keyed[i].second;
-    }
-}
-
-Object* Engine::find(std::string_view path) const {
-    auto slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    Object* at = nullptr;
-    for (const auto* list : {&roots_, &kept_}) {
-        for (const auto& r : *list) {
-            if (!at && r->name() == first) {
-                at = r.get();
-            }
-        }
-    }
-    if (at == nullptr) {
-        int count = 0;
-        forEachObject([&](Object& o) {
-            if (o.name() == first) {
-                ++count;
-                at = &o;
-            }
-        });
-        if (count != 1) {
-            return nullptr;
-        }
-    }
-    while (slash != std::string_view::npos) {
-        path = path.substr(slash + 1);
-        slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        if (part == "..") {
-            at = at->parent();
-        } else if (part != "." && !part.empty()) {
-            at = at->findChild(part);
-        }
-        if (at == nullptr) {
-            return nullptr;
-        }
-    }
-    return at;
-}
-
-void Engine::forEachObject(const std::function<void(Object&)>& fn) const {
-    for (const auto* list : {&roots_, &kept_}) {
-        const auto copy = *list;
-        for (const auto& r : copy) {
-            preorder(*r, fn);
-        }
-    }
+    world_.compactLists();
 }
 
 Behaviour* Engine::findScript(std::string_view className) const {

@@ -16,13 +16,16 @@
 #include "host/Services.h"
 #include "host/internal/AdSdk.h"
 #include "host/internal/Audio.h"
+#include "host/internal/Clock.h"
 #include "host/internal/HeadlessPlatform.h"
 #include "host/internal/Input.h"
 #include "host/internal/Loader.h"
 #include "host/internal/ParentalGate.h"
 #include "host/internal/Physics.h"
 #include "host/internal/Private.h"
+#include "host/internal/ScriptHost.h"
 #include "host/internal/Store.h"
+#include "host/internal/World.h"
 
 #include <algorithm>
 #include <array>
@@ -63,9 +66,9 @@ struct EngineOptions {
     bool adWorkerThread = true;
 };
 
-class Engine final : public Services {
+class Engine final : public ScriptHost {
 public:
-    static constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+    static constexpr std::int64_t kMicrosPerSecond = host::kMicrosPerSecond;
     static constexpr int kFramesPerSecond = 60;
 
     explicit Engine(EngineOptions options);
@@ -73,17 +76,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// A token that lives exactly as long as the engine: scripts hold it weakly, so one that
-    /// outlives its engine faults instead of reaching a dead one.
-    std::weak_ptr<Engine*> lifetime() const { return lifetime_; }
-
     void* classWideState(const ClassInfo& info) const override;
 
     // Time: exact integer microseconds; frame k happens at k / 60 s.
     std::int64_t nowMicros() const { return now_; }
     double now() const override { return static_cast<double>(now_) / kMicrosPerSecond; }
     std::int64_t frame() const { return frame_; }
-    static std::int64_t micros(double seconds);
+    static std::int64_t micros(double seconds) { return toMicros(seconds); }
     /// Runs one frame of 1/60 s.
     void runFrame();
 
@@ -109,37 +108,39 @@ public:
     Object& addRoot(const std::shared_ptr<Object>& root);
     const std::string& sceneName() const { return sceneName_; }
     std::optional<std::string> takeLoadError() { return std::exchange(loadError_, std::nullopt); }
-    const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
-    const std::vector<std::shared_ptr<Object>>& kept() const { return kept_; }
+    const std::vector<std::shared_ptr<Object>>& roots() const { return world_.roots(); }
+    const std::vector<std::shared_ptr<Object>>& kept() const { return world_.kept(); }
     /// Keeps OBJECT's root across scene loads.
-    void keep(Object& object) override;
-    bool isKept(const Object& object) const;
+    void keep(Object& object) override { world_.keep(object); }
+    bool isKept(const Object& object) const { return world_.isKept(object); }
     /// Destroys OBJECT and its children now: disable hooks, then timers and sequences dropped.
     void destroy(Object& object) override;
     /// A slash path from a root (scene or kept), or the name of exactly one object.
-    Object* find(std::string_view path) const;
+    Object* find(std::string_view path) const { return world_.find(path); }
     /// Every object of the scene then the kept ones, in drawing order (parents before children).
-    void forEachObject(const std::function<void(Object&)>& fn) const;
+    void forEachObject(const std::function<void(Object&)>& fn) const { world_.forEachObject(fn); }
+    /// The scene's objects and the kept ones, with the lists a frame works through.
+    World& world() { return world_; }
     /// A live script of the class: on, on an active object (first in drawing order).
     Behaviour* findScript(std::string_view className) const override;
     using Services::findScript;
 
     // Scripts' services.
-    void invoke(Behaviour& script, std::string_view method, double seconds);
-    void startSequence(Behaviour& script, std::string_view name, Sequence sequence);
+    void invoke(Behaviour& script, std::string_view method, double seconds) override;
+    void startSequence(Behaviour& script, std::string_view name, Sequence sequence) override;
     /// Runs FN on the main thread at step 5 of the next frame; safe from any thread.
     void runOnMainThread(std::function<void()> fn) override;
     /// True when actions are queued for the main thread.
     bool mainThreadPending() const;
     /// The app goes to the background (true) or comes back (false).
-    void setPaused(bool paused);
+    void setPaused(bool paused) override;
     bool paused() const { return paused_; }
 
     /// Runs FN as the entry ENTRY of SCRIPT; a fault is logged as `Fault in CLASS.ENTRY: what`.
     /// Returns false when it faulted.
     bool guarded(const Behaviour* script, std::string_view entry, const std::function<void()>& fn) override;
     /// Calls METHOD of SCRIPT by name, guarded; false if the class has no such method.
-    bool callMethod(Behaviour& script, std::string_view method);
+    bool callMethod(Behaviour& script, std::string_view method) override;
 
     Log& log() override { return log_; }
     Physics& physics() { return *physics_; }
@@ -179,33 +180,12 @@ public:
     /// setting.
     void askGrownUp(std::function<void()> pass) override;
 
-    // Host internals: the lifecycle of objects entering and leaving the scene.
-    void objectActivated(Object& root);
-    void objectDeactivated(Object& root);
-    void scriptEnabled(Behaviour& script);
-    void scriptDisabled(Behaviour& script);
-    /// First contact: every script of SELF (on or off) gets OTHER, unless either is gone or
-    /// inactive by now.
-    void deliverFirstContact(Object& self, Object& other);
-
-    // Root list upkeep for Object::setParent and sibling moves.
-    std::shared_ptr<Object> takeRoot(Object& object);
-    void putRoot(std::shared_ptr<Object> object);
-    void moveRoot(Object& object, bool toEnd);
-
-    /// The lists of objects a frame works through, so that it touches what can change and
-    /// nothing else; each is kept as objects come, go, change and move, and read in drawing order.
-    enum LiveList : std::uint8_t {
-        kPhysicsList = 1,   ///< objects of the scene with a collider or a body, active or not
-        kComponentList = 2, ///< active objects with an animator, an audio source or particles
-        kUpdateList = 4,    ///< active objects with a started script
-    };
-    /// The objects of LIST, in drawing order (parents before children, siblings in order).
-    const std::vector<Object*>& listed(LiveList list);
-    // Host internals: the lists follow objects.
-    void track(Object& object);        ///< OBJECT changed: which lists it belongs in
-    void forgetListed(Object& object); ///< OBJECT goes away: no list holds it any more
-    void treeChanged();                ///< children or roots moved: the lists take their order again
+    // Host internals: the lifecycle of objects entering and leaving the scene (`ScriptHost`).
+    void objectActivated(Object& root) override;
+    void objectDeactivated(Object& root) override;
+    void scriptEnabled(Behaviour& script) override;
+    void scriptDisabled(Behaviour& script) override;
+    void deliverFirstContact(Object& self, Object& other) override;
 
 private:
     struct TimedCall {
@@ -236,9 +216,6 @@ private:
     void awaken(Behaviour& script);
     void enableHooks(Behaviour& script);
     void dropScriptsWork(Object& root);
-    /// Drops the entries of objects that left a list, at once (before they can be freed).
-    void compactLists();
-    void sortByTree(std::vector<Object*>& objects) const;
     void teardown(std::vector<std::shared_ptr<Object>>& roots);
     void markDestroyedTree(Object& object);
     /// The scripts that are on, on active objects of the scene and the kept set, in drawing order.
@@ -257,13 +234,14 @@ private:
     Loader loader_;
     Camera camera_;
     std::unique_ptr<Physics> physics_;
-    Input input_;
     ParentalGate gate_;
     std::shared_ptr<Object> hostVoice_;
 
     std::string sceneName_;
-    std::vector<std::shared_ptr<Object>> roots_;
-    std::vector<std::shared_ptr<Object>> kept_;
+    /// A token that lives exactly as long as the engine (the destructor's body ends it): scripts
+    /// hold it weakly, so one that outlives its engine faults instead of reaching a dead one.
+    std::shared_ptr<ScriptHost*> lifetime_ = std::make_shared<ScriptHost*>(this);
+    World world_;
     std::optional<std::string> pendingScene_;
     std::optional<std::string> loadError_;
     struct BuiltAhead {
@@ -277,19 +255,12 @@ private:
     std::vector<TimedCall> timers_; ///< a heap under LaterCall
     std::uint64_t timerOrder_ = 0;
     std::vector<Running> sequences_;
-    struct Listed {
-        std::vector<Object*> objects;
-        bool dirty = false;
-        std::uint64_t orderedAt = 0; ///< the tree's version when the list was last put in order
-    };
-    std::array<Listed, 3> lists_;
-    std::uint64_t treeVersion_ = 0;
     std::vector<std::weak_ptr<Behaviour>> pendingStarts_;
     mutable std::mutex mainMutex_;
     std::vector<std::function<void()>> mainActions_;
-    std::unique_ptr<AdSdk> ads_;
     std::map<const ClassInfo*, std::shared_ptr<void>> classWide_;
-    std::shared_ptr<Engine*> lifetime_ = std::make_shared<Engine*>(this);
+    std::unique_ptr<AdSdk> ads_;
+    Input input_;
 };
 
 } // namespace host

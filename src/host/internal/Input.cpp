@@ -1,8 +1,11 @@
 #include "host/internal/Input.h"
 
+#include "host/Camera.h"
 #include "host/Registry.h"
 #include "host/internal/AdSdk.h"
-#include "host/internal/Engine.h"
+#include "host/internal/ParentalGate.h"
+#include "host/internal/ScriptHost.h"
+#include "host/internal/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +95,7 @@ double distanceToThing(const Object& thing, Vec2 screen) {
 
 Object* Input::hitDrag(Vec2 screen) const {
     std::vector<Object*> under; // the pictures under SCREEN, topmost first
-    engine_.forEachObject([&](Object& o) {
+    world_.forEachObject([&](Object& o) {
         const Image* img = o.find<Image>();
         if (img && img->enabled && o.activeInScene() && pictureContains(o, screen)) {
             under.push_back(&o);
@@ -134,7 +137,7 @@ Object* Input::hitDrag(Vec2 screen) const {
 
 Object* Input::hitPicture(Vec2 screen) const {
     Object* top = nullptr;
-    engine_.forEachObject([&](Object& o) {
+    world_.forEachObject([&](Object& o) {
         const Image* img = o.find<Image>();
         if (img && img->enabled && o.activeInScene() && pictureContains(o, screen)) {
             top = &o;
@@ -145,7 +148,7 @@ Object* Input::hitPicture(Vec2 screen) const {
 
 Object* Input::hitButton(Vec2 screen) const {
     Object* top = nullptr;
-    engine_.forEachObject([&](Object& o) {
+    world_.forEachObject([&](Object& o) {
         const Button* b = o.find<Button>();
         const Image* img = o.find<Image>();
         // A picture that is switched off draws nothing, so it catches no press either: the child
@@ -168,16 +171,16 @@ void Input::press(Object& target) {
     for (const auto& b : bindings) {
         auto obj = b.target.lock();
         if (!obj || obj->destroyed()) {
-            engine_.log().write("Fault in " + b.script + "." + b.method + ": " + b.targetPath + " is gone");
+            scripts_.log().write("Fault in " + b.script + "." + b.method + ": " + b.targetPath + " is gone");
             continue;
         }
         Behaviour* script = obj->findScript(b.script);
         if (script == nullptr) {
-            engine_.log().write("Fault in " + b.script + "." + b.method + ": " + b.targetPath + " has no " +
-                                b.script);
+            scripts_.log().write("Fault in " + b.script + "." + b.method + ": " + b.targetPath + " has no " +
+                                 b.script);
             continue;
         }
-        engine_.callMethod(*script, b.method);
+        scripts_.callMethod(*script, b.method);
     }
 }
 
@@ -186,11 +189,11 @@ Object* Input::tap(Vec2 screen) {
         observer_->tapped(screen);
     }
     current_ = screen;
-    if (engine_.gate().showing() && !engine_.ads().screen().fullScreen) {
-        engine_.gate().press(screen); // the gate covers the game and the banners: its keys take the press
+    if (gate_.showing() && !ads_.screen().fullScreen) {
+        gate_.press(screen); // the gate covers the game and the banners: its keys take the press
         return nullptr;
     }
-    if (engine_.ads().pressAt(screen.x, screen.y)) {
+    if (ads_.pressAt(screen.x, screen.y)) {
         return nullptr; // a visible advert there owns the press
     }
     Object* hit = hitButton(screen);
@@ -204,17 +207,17 @@ bool Input::back() {
     if (observer_ != nullptr) {
         observer_->backPressed();
     }
-    AdSdk& ads = engine_.ads();
+    AdSdk& ads = ads_;
     if (ads.screen().fullScreen) {
         // Drawn over everything else; its first second takes no key, as it takes no press.
         return ads.fullScreenSettled() && ads.closeShown();
     }
-    if (engine_.gate().showing()) {
-        engine_.gate().act(ParentalGate::kClose);
+    if (gate_.showing()) {
+        gate_.act(ParentalGate::kClose);
         return true;
     }
     Object* top = nullptr;
-    engine_.forEachObject([&](Object& o) {
+    world_.forEachObject([&](Object& o) {
         const Button* b = o.find<Button>();
         const Image* img = o.find<Image>();
         if (o.tag() == kBackTag && b && b->enabled && img && img->enabled && o.activeInScene()) {
@@ -229,7 +232,7 @@ bool Input::back() {
 }
 
 bool Input::advertAt(Vec2 screen) const {
-    const AdScreen ads = engine_.ads().screen();
+    const AdScreen ads = ads_.screen();
     if (ads.fullScreen) {
         return true;
     }
@@ -251,13 +254,13 @@ void Input::deliver(Object& target, DragEvent event) {
         }
         switch (event) {
         case DragEvent::Begin:
-            engine_.guarded(s.get(), "OnBeginDrag", [&] { s->onBeginDrag(); });
+            scripts_.guarded(s.get(), "OnBeginDrag", [&] { s->onBeginDrag(); });
             break;
         case DragEvent::Move:
-            engine_.guarded(s.get(), "OnDrag", [&] { s->onDrag(); });
+            scripts_.guarded(s.get(), "OnDrag", [&] { s->onDrag(); });
             break;
         case DragEvent::End:
-            engine_.guarded(s.get(), "OnEndDrag", [&] { s->onEndDrag(); });
+            scripts_.guarded(s.get(), "OnEndDrag", [&] { s->onEndDrag(); });
             break;
         }
     }
@@ -279,7 +282,7 @@ bool Input::pointerDown(int pointer, Vec2 screen) {
         observer_->pointerWentDown(pointer, screen);
     }
     current_ = screen;
-    if (engine_.gate().showing() || advertAt(screen)) {
+    if (gate_.showing() || advertAt(screen)) {
         return false; // nothing of the game is dragged under the gate or an advert
     }
     Object* thing = hitDrag(screen);

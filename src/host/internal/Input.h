@@ -9,8 +9,11 @@
 
 namespace host {
 
-class Engine;
+class AdSdk;
 class Object;
+class ParentalGate;
+class ScriptHost;
+class World;
 
 /// Sees every press and pointer event the input is given, before it acts on it (a recording of
 /// the session writes them down).
@@ -34,7 +37,10 @@ public:
 /// drives its own drag.
 class Input {
 public:
-    explicit Input(Engine& engine) : engine_(engine) {}
+    /// Hit tests look through the objects of WORLD; SCRIPTS runs the bindings and drag hooks;
+    /// the parental GATE and the advertising SDK's ADS take the presses while they show.
+    Input(const World& world, ScriptHost& scripts, ParentalGate& gate, AdSdk& ads)
+        : world_(world), scripts_(scripts), gate_(gate), ads_(ads) {}
 
     /// A press on TARGET, without hit test: selects it and runs its button's bindings (nothing
     /// when it is inactive or its button off).
@@ -94,7 +100,10 @@ private:
     [[nodiscard]] bool advertAt(Vec2 screen) const;
     enum class DragEvent { Begin, Move, End };
     void deliver(Object& target, DragEvent event);
-    Engine& engine_;
+    const World& world_;
+    ScriptHost& scripts_;
+    ParentalGate& gate_;
+    AdSdk& ads_;
     std::weak_ptr<Object> selected_;
     std::map<int, std::weak_ptr<Object>> drags_;
     Vec2 current_;

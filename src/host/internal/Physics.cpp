@@ -1,7 +1,9 @@
 #include "host/internal/Physics.h"
 
 #include "host/Object.h"
-#include "host/internal/Engine.h"
+#include "host/internal/Input.h"
+#include "host/internal/ScriptHost.h"
+#include "host/internal/World.h"
 
 #include <box2d/box2d.h>
 
@@ -144,7 +146,8 @@ struct Proxy final : PhysicsProxy {
 } // namespace
 
 struct Physics::Impl final : b2ContactFilter, b2ContactListener {
-    explicit Impl(Engine& e) : engine(e), world(b2Vec2(0, static_cast<float>(-kGravity))) {
+    Impl(const Input& fingers, ScriptHost& contacts)
+        : input(fingers), scripts(contacts), world(b2Vec2(0, static_cast<float>(-kGravity))) {
         world.SetContactFilter(this);
         world.SetContactListener(this);
     }
@@ -258,7 +261,8 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     void deliver();
     void refilter(const Collider& c);
 
-    Engine& engine;
+    const Input& input;
+    ScriptHost& scripts;
     b2World world;
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
     std::vector<Proxy*> proxies; ///< in the order made, so that every run repeats exactly
@@ -476,7 +480,7 @@ void Physics::Impl::syncIn(Object& o) {
     }
     p.bodyPosition = p.body->GetPosition();
     p.bodyAngle = p.body->GetAngle();
-    const bool held = engine.input().pointerHolding(o) >= 0;
+    const bool held = input.pointerHolding(o) >= 0;
     p.travel = held && p.held ? std::hypot(pose.x - before.x, pose.y - before.y) : 0;
     p.held = held;
     live.push_back({&o, &p, pose, held});
@@ -585,8 +589,8 @@ void Physics::Impl::deliver() {
             !colliderOn(*a, c.colliderA) || !colliderOn(*b, c.colliderB)) {
             continue;
         }
-        engine.deliverFirstContact(*a, *b);
-        engine.deliverFirstContact(*b, *a);
+        scripts.deliverFirstContact(*a, *b);
+        scripts.deliverFirstContact(*b, *a);
     }
 }
 
@@ -638,7 +642,8 @@ void Physics::Impl::refilter(const Collider& c) {
     }
 }
 
-Physics::Physics(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(engine)) {}
+Physics::Physics(World& world, const Input& input, ScriptHost& scripts)
+    : world_(world), impl_(std::make_unique<Impl>(input, scripts)) {}
 
 Physics::~Physics() = default;
 
@@ -646,7 +651,7 @@ void Physics::step() {
     Impl& s = *impl_;
     ++s.steps;
     s.live.clear();
-    for (Object* o : engine_.listed(Engine::kPhysicsList)) {
+    for (Object* o : world_.listed(World::kPhysicsList)) {
         s.syncIn(*o);
     }
     // Objects that left the scene without being forgotten touch nothing any more.

@@ -21,15 +21,19 @@
 
 namespace host {
 
-class Engine;
+class Input;
 class Object;
+class ScriptHost;
+class World;
 
 class Physics {
 public:
     static constexpr double kGravity = 9.81;  ///< world units per second squared, downward
     static constexpr double kStep = 1.0 / 60; ///< seconds
 
-    explicit Physics(Engine& engine);
+    /// Steps the objects of WORLD's physics list; INPUT tells which of them a finger holds, and
+    /// SCRIPTS gets the first contacts.
+    Physics(World& world, const Input& input, ScriptHost& scripts);
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
@@ -45,7 +49,7 @@ public:
     struct Impl;
 
 private:
-    Engine& engine_;
+    World& world_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -1,0 +1,250 @@
+#include "host/internal/World.h"
+
+#include "host/Behaviour.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+/// Visits O and everything below it, parents first; FN may change the tree as it goes.
+template <class F> void preorder(Object& o, const F& fn) {
+    fn(o);
+    const auto children = o.children();
+    for (const auto& c : children) {
+        preorder(*c, fn);
+    }
+}
+
+constexpr std::array<World::LiveList, 3> kLists{World::kPhysicsList, World::kComponentList,
+                                                World::kUpdateList};
+
+std::size_t slotOf(World::LiveList list) {
+    return list == World::kPhysicsList ? 0 : list == World::kComponentList ? 1 : 2;
+}
+
+} // namespace
+
+// ---- the roots ----
+
+void World::setRoots(const std::vector<std::shared_ptr<Object>>& roots) {
+    roots_ = roots;
+    Object::renumber(roots_);
+    treeChanged();
+    for (const auto& r : roots) {
+        r->setWorld(this);
+    }
+}
+
+void World::keep(Object& object) {
+    Object& r = object.root();
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &r; });
+    if (it != roots_.end()) {
+        kept_.push_back(*it);
+        roots_.erase(it);
+        Object::renumber(roots_);
+        Object::renumber(kept_);
+        treeChanged();
+    }
+}
+
+bool World::isKept(const Object& object) const {
+    const Object* r = &object;
+    while (r->parent() != nullptr) {
+        r = r->parent();
+    }
+    return std::any_of(kept_.begin(), kept_.end(), [&](const auto& p) { return p.get() == r; });
+}
+
+std::shared_ptr<Object> World::takeRoot(Object& object) {
+    for (auto* list : {&roots_, &kept_}) {
+        auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &object; });
+        if (it != list->end()) {
+            auto self = *it;
+            list->erase(it);
+            Object::renumber(*list);
+            treeChanged();
+            return self;
+        }
+    }
+    return object.shared_from_this();
+}
+
+void World::putRoot(std::shared_ptr<Object> object) {
+    object->index_ = static_cast<std::uint32_t>(roots_.size());
+    roots_.push_back(std::move(object));
+    treeChanged();
+}
+
+void World::moveRoot(Object& object, bool toEnd) {
+    for (auto* list : {&roots_, &kept_}) {
+        auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &object; });
+        if (it != list->end()) {
+            if (toEnd) {
+                std::rotate(it, it + 1, list->end());
+            } else {
+                std::rotate(list->begin(), it, it + 1);
+            }
+            Object::renumber(*list);
+            treeChanged();
+            return;
+        }
+    }
+}
+
+Object* World::find(std::string_view path) const {
+    auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    Object* at = nullptr;
+    for (const auto* list : {&roots_, &kept_}) {
+        for (const auto& r : *list) {
+            if (!at && r->name() == first) {
+                at = r.get();
+            }
+        }
+    }
+    if (at == nullptr) {
+        int count = 0;
+        forEachObject([&](Object& o) {
+            if (o.name() == first) {
+                ++count;
+                at = &o;
+            }
+        });
+        if (count != 1) {
+            return nullptr;
+        }
+    }
+    while (slash != std::string_view::npos) {
+        path = path.substr(slash + 1);
+        slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part == "..") {
+            at = at->parent();
+        } else if (part != "." && !part.empty()) {
+            at = at->findChild(part);
+        }
+        if (at == nullptr) {
+            return nullptr;
+        }
+    }
+    return at;
+}
+
+void World::forEachObject(const std::function<void(Object&)>& fn) const {
+    for (const auto* list : {&roots_, &kept_}) {
+        const auto copy = *list;
+        for (const auto& r : copy) {
+            preorder(*r, fn);
+        }
+    }
+}
+
+// ---- the live lists ----
+
+void World::track(Object& o) {
+    std::uint8_t wanted = 0;
+    if (o.world_ == this && !o.destroyed()) {
+        if (o.find<BoxCollider>() != nullptr || o.find<CircleCollider>() != nullptr ||
+            o.find<Body>() != nullptr) {
+            wanted |= kPhysicsList;
+        }
+        if (o.activeInScene()) {
+            if (o.find<Animator>() != nullptr || o.find<AudioSource>() != nullptr ||
+                o.find<Particles>() != nullptr) {
+                wanted |= kComponentList;
+            }
+            const auto& scripts = o.scripts();
+            if (std::any_of(scripts.begin(), scripts.end(), [](const auto& s) { return s->started_; })) {
+                wanted |= kUpdateList;
+            }
+        }
+    }
+    for (const LiveList list : kLists) {
+        Listed& l = lists_[slotOf(list)];
+        const bool want = (wanted & list) != 0;
+        if (want && (o.listsHeld & list) == 0) {
+            l.objects.push_back(&o);
+            o.listsHeld |= list;
+            l.dirty = true;
+        } else if (!want && (o.listsWanted & list) != 0) {
+            l.dirty = true; // its entry goes when the list is next read
+        }
+    }
+    o.listsWanted = wanted;
+}
+
+void World::forgetListed(Object& o) {
+    for (const LiveList list : kLists) {
+        if ((o.listsHeld & list) != 0) {
+            std::erase(lists_[slotOf(list)].objects, &o);
+        }
+    }
+    o.listsHeld = 0;
+    o.listsWanted = 0;
+}
+
+void World::compactLists() {
+    for (const LiveList list : kLists) {
+        Listed& l = lists_[slotOf(list)];
+        if (!l.dirty) {
+            continue;
+        }
+        std::erase_if(l.objects, [list](Object* o) {
+            if ((o->listsWanted & list) != 0) {
+                return false;
+            }
+            o->listsHeld &= static_cast<std::uint8_t>(~list);
+            return true;
+        });
+    }
+}
+
+void World::releaseListed() {
+    for (auto& l : lists_) {
+        for (Object* o : l.objects) {
+            o->listsHeld = 0;
+            o->listsWanted = 0;
+        }
+        l.objects.clear();
+    }
+}
+
+const std::vector<Object*>& World::listed(LiveList list) {
+    Listed& l = lists_[slotOf(list)];
+    if (l.dirty || l.orderedAt != treeVersion_) {
+        compactLists();
+        sortByTree(l.objects);
+        l.dirty = false;
+        l.orderedAt = treeVersion_;
+    }
+    return l.objects;
+}
+
+void World::sortByTree(std::vector<Object*>& objects) const {
+    if (objects.size() < 2) {
+        return;
+    }
+    // Each object's places from its root down: lists of places compare in drawing order, a
+    // parent (a prefix) before its children, the scene's roots before the kept ones.
+    constexpr std::uint32_t kKeptRoot = 1U << 31;
+    std::vector<std::pair<std::vector<std::uint32_t>, Object*>> keyed;
+    keyed.reserve(objects.size());
+    for (Object* o : objects) {
+        std::vector<std::uint32_t> places;
+        const Object* p = o;
+        for (; p->parent() != nullptr; p = p->parent()) {
+            places.push_back(p->index_);
+        }
+        places.push_back(p->index_ | (isKept(*p) ? kKeptRoot : 0));
+        std::reverse(places.begin(), places.end());
+        keyed.emplace_back(std::move(places), o);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        objects[i] = keyed[i].second;
+    }
+}
+
+} // namespace host
