@@ -44,12 +44,6 @@ protected:
     }
     void touch(const std::string& self, Object& other) { SceneTest::touch(at(self), other); }
     void touch(const std::string& self, const std::string& other) { touch(self, at(other)); }
-    /// A loose object of the scene named NAME, for touches of names the fixture lacks.
-    Object& loose(const std::string& name) {
-        auto o = std::make_shared<Object>(name);
-        o->add<host::BoxCollider>();
-        return engine().addRoot(o);
-    }
 };
 
 TEST_F(ItemInHand1Test, CarriedPropFollowsThePointerOnTheDragLayerAndFallsWhenReleased) {

@@ -29,14 +29,6 @@ protected:
     int bounces() { return ball().get<host::AudioSource>().oneShots; }
     /// The height of the ball's centre over that of what it rests on (both boxes' half heights).
     static constexpr double kRestHeight = (30 + 20) / 135.0;
-    /// A loose object of the scene with a box collider, for contacts the fixture lacks.
-    Object& loose(const std::string& name, const std::string& tag) {
-        auto o = std::make_shared<Object>(name);
-        o->setTag(tag);
-        o->setLocalPosition({100, 100, 0}); // far from everything
-        o->add<host::BoxCollider>();
-        return engine().addRoot(o);
-    }
     bool ignored(Object& a, Object& b) { return engine().physics().ignored(a.collider(), b.collider()); }
 
     Object* ball_ = nullptr; ///< by pointer: the tests rename it

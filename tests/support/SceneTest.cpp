@@ -120,6 +120,14 @@ bool SceneTest::dragsTo(const std::string& path, double x, double y) {
     return true;
 }
 
+host::Object& SceneTest::loose(const std::string& name, const std::string& tag) {
+    auto o = std::make_shared<host::Object>(name);
+    o->setTag(tag);
+    o->setLocalPosition({100, 100, 0}); // far from everything, so that physics finds no contact of it
+    o->add<host::BoxCollider>();
+    return engine().addRoot(o);
+}
+
 void SceneTest::setSlots(std::optional<std::string> name, std::optional<std::string> name1) {
     auto& slots = engine().classWide<frame::StaticVariable>();
     slots.characterName = std::move(name);

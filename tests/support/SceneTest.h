@@ -110,6 +110,10 @@ public:
     void touch(const std::string& path, const std::string& other) { touch(at(path), at(other)); }
     void touch(host::Object& self, host::Object& other) { engine().deliverFirstContact(self, other); }
 
+    /// A loose object of the live scene named NAME and tagged TAG, with a box collider, far from
+    /// everything: for touches of names and tags the fixture lacks.
+    host::Object& loose(const std::string& name, const std::string& tag = "Untagged");
+
     /// Fills the scene flow's two name slots, as two children seated on the lift chairs do.
     void setSlots(std::optional<std::string> name, std::optional<std::string> name1);
 
