@@ -20,10 +20,6 @@ template <class F> void preorder(Object& o, const F& fn) {
 constexpr std::array<World::LiveList, 3> kLists{World::kPhysicsList, World::kComponentList,
                                                 World::kUpdateList};
 
-std::size_t slotOf(World::LiveList list) {
-    return list == World::kPhysicsList ? 0 : list == World::kComponentList ? 1 : 2;
-}
-
 } // namespace
 
 // ---- the roots ----
@@ -211,15 +207,11 @@ void World::releaseListed() {
     }
 }
 
-const std::vector<Object*>& World::listed(LiveList list) {
-    Listed& l = lists_[slotOf(list)];
-    if (l.dirty || l.orderedAt != treeVersion_) {
-        compactLists();
-        sortByTree(l.objects);
-        l.dirty = false;
-        l.orderedAt = treeVersion_;
-    }
-    return l.objects;
+void World::reorder(Listed& l) {
+    compactLists();
+    sortByTree(l.objects);
+    l.dirty = false;
+    l.orderedAt = treeVersion_;
 }
 
 void World::sortByTree(std::vector<Object*>& objects) const {

@@ -64,8 +64,15 @@ public:
         kComponentList = 2, ///< active objects with an animator, an audio source or particles
         kUpdateList = 4,    ///< active objects with a started script
     };
-    /// The objects of LIST, in drawing order (parents before children, siblings in order).
-    const std::vector<Object*>& listed(LiveList list);
+    /// The objects of LIST, in drawing order (parents before children, siblings in order). Read
+    /// every frame: only a list that changed is put in order again.
+    const std::vector<Object*>& listed(LiveList list) {
+        Listed& l = lists_[slotOf(list)];
+        if (l.dirty || l.orderedAt != treeVersion_) {
+            reorder(l);
+        }
+        return l.objects;
+    }
     /// OBJECT changed: which lists it belongs in.
     void track(Object& object);
     /// OBJECT goes away: no list holds it any more.
@@ -78,6 +85,16 @@ public:
     void releaseListed();
 
 private:
+    struct Listed {
+        std::vector<Object*> objects;
+        bool dirty = false;
+        std::uint64_t orderedAt = 0; ///< the tree's version when the list was last put in order
+    };
+    static constexpr std::size_t slotOf(LiveList list) {
+        return list == kPhysicsList ? 0 : list == kComponentList ? 1 : 2;
+    }
+    /// Drops what left the lists and puts L in drawing order.
+    void reorder(Listed& l);
     void sortByTree(std::vector<Object*>& objects) const;
 
     ScriptHost& scripts_;
@@ -85,11 +102,6 @@ private:
     std::weak_ptr<ScriptHost*> lifetime_;
     std::vector<std::shared_ptr<Object>> roots_;
     std::vector<std::shared_ptr<Object>> kept_;
-    struct Listed {
-        std::vector<Object*> objects;
-        bool dirty = false;
-        std::uint64_t orderedAt = 0; ///< the tree's version when the list was last put in order
-    };
     std::array<Listed, 3> lists_;
     std::uint64_t treeVersion_ = 0;
 };
