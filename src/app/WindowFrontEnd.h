@@ -14,6 +14,7 @@
 #include "app/Renderer.h"
 #include "app/SoundMixer.h"
 #include "app/TouchInput.h"
+#include "host/Camera.h"
 #include "host/internal/Engine.h"
 
 #include <SDL.h>
@@ -36,8 +37,9 @@ struct WindowSetup {
     bool scripted = false;
     bool visible = true;
     bool sound = true;
-    int width = 1280; ///< window size, in screen coordinates
-    int height = 720;
+    /// Window size, in screen coordinates: by default the view's own.
+    int width = host::Camera::kViewWidth;
+    int height = host::Camera::kViewHeight;
     std::optional<std::uint32_t> gateSeed; ///< default: the system's randomness
     DesktopPlatform::Opener openUrl;       ///< default: the user's browser
     /// Makes the platform of a played game; default: the desktop's (with `openUrl`).
