@@ -433,7 +433,7 @@ int WindowFrontEnd::runScript(std::istream& script, const std::string& file, std
     std::int64_t every = 0;
     std::int64_t nextShot = 0;
     if (o.screenshotEvery && *o.screenshotEvery > 0) {
-        every = host::Engine::micros(*o.screenshotEvery);
+        every = host::toMicros(*o.screenshotEvery);
         nextShot = every;
     }
     bool shotFailed = false;

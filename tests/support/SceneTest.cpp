@@ -105,7 +105,7 @@ void SceneTest::frames(int count) {
 }
 
 void SceneTest::runUntil(double seconds) {
-    while (engine().nowMicros() < loadedAt_ + host::Engine::micros(seconds)) {
+    while (engine().nowMicros() < loadedAt_ + host::toMicros(seconds)) {
         engine().runFrame();
     }
 }

@@ -40,7 +40,7 @@ bool inTree(const Object* o, const Object& root) {
 } // namespace
 
 void Wait::await_suspend(Sequence::Handle h) const noexcept {
-    h.promise().wakeAt = *h.promise().clock + Engine::micros(seconds);
+    h.promise().wakeAt = *h.promise().clock + toMicros(seconds);
 }
 
 Engine::Engine(EngineOptions options)
@@ -351,7 +351,7 @@ void Engine::invoke(Behaviour& script, std::string_view method, double seconds) 
     if (script.info().method(method) == nullptr) {
         throw Fault(script.className() + " has no method " + std::string(method));
     }
-    timers_.push_back({now_ + micros(std::max(seconds, 0.0)), timerOrder_++, script.shared_from_this(),
+    timers_.push_back({now_ + toMicros(std::max(seconds, 0.0)), timerOrder_++, script.shared_from_this(),
                        std::string(method)});
     std::push_heap(timers_.begin(), timers_.end(), LaterCall{});
 }

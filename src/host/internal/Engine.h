@@ -68,7 +68,6 @@ struct EngineOptions {
 
 class Engine final : public ScriptHost {
 public:
-    static constexpr std::int64_t kMicrosPerSecond = host::kMicrosPerSecond;
     static constexpr int kFramesPerSecond = 60;
 
     explicit Engine(EngineOptions options);
@@ -82,7 +81,6 @@ public:
     std::int64_t nowMicros() const { return now_; }
     double now() const override { return static_cast<double>(now_) / kMicrosPerSecond; }
     std::int64_t frame() const { return frame_; }
-    static std::int64_t micros(double seconds) { return toMicros(seconds); }
     /// Runs one frame of 1/60 s.
     void runFrame();
 
