@@ -171,6 +171,9 @@ int SoundMixer::play(Mix_Chunk* c, int loops, const Voice& voice, double volume)
     }
     voices_[ch] = voice;
     voices_[ch]->order = ++order_;
+    if (paused_) {
+        Mix_Pause(ch);
+    }
     return ch;
 }
 
@@ -234,6 +237,7 @@ void SoundMixer::oneShot(const host::AudioSource& source, const std::string& cli
 }
 
 void SoundMixer::update() {
+    frameStart_ = order_;
     if (!open_) {
         return;
     }
@@ -276,14 +280,21 @@ void SoundMixer::setAudible(bool music, bool sounds) {
     }
 }
 
-void SoundMixer::setPaused(bool paused) {
+void SoundMixer::setPaused(bool paused, Quiet why) {
     if (!open_) {
         return;
     }
-    if (paused) {
-        Mix_Pause(-1);
-    } else {
+    paused_ = paused;
+    if (!paused) {
         Mix_Resume(-1);
+        return;
+    }
+    for (int ch = 0; ch < kChannels; ++ch) {
+        const auto& v = voices_[ch];
+        const bool pressedNow = why == Quiet::Advert && v && v->oneShot && v->order > frameStart_;
+        if (!pressedNow) {
+            Mix_Pause(ch);
+        }
     }
 }
 

@@ -51,8 +51,12 @@ public:
     /// Once a frame: silences sources whose object is gone, inactive or whose source is off,
     /// follows volume changes, and forgets channels that finished.
     void update();
-    /// The app went to the background (true) or came back (false).
-    void setPaused(bool paused);
+    /// Why the game falls silent: the app went to the background, or a full-screen advert came up.
+    enum class Quiet : std::uint8_t { Background, Advert };
+    /// The game falls silent (PAUSED) for WHY, or is heard again. What a press started in the frame
+    /// an advert came up plays to its end, so the press that brought the advert is heard; every
+    /// other sound waits, and what starts while the game is silent starts waiting.
+    void setPaused(bool paused, Quiet why = Quiet::Background);
 
     /// Channels playing now, and how many of them are one-shots.
     [[nodiscard]] int playingChannels() const;
@@ -94,6 +98,8 @@ private:
     std::set<std::string> logged_;
     std::vector<std::optional<Voice>> voices_;
     std::uint64_t order_ = 0;
+    std::uint64_t frameStart_ = 0; ///< the order of the last sound started before this frame
+    bool paused_ = false;
     bool musicOn_ = true;
     bool soundsOn_ = true;
 };

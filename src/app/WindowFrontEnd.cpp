@@ -223,7 +223,7 @@ void WindowFrontEnd::setAppPaused(bool paused) {
 void WindowFrontEnd::updateSoundPause() {
     const bool quiet = appPaused_ || adOverlay_->showing();
     if (mixer_ && quiet != soundPaused_) {
-        mixer_->setPaused(quiet);
+        mixer_->setPaused(quiet, appPaused_ ? SoundMixer::Quiet::Background : SoundMixer::Quiet::Advert);
     }
     soundPaused_ = quiet;
 }

@@ -113,6 +113,32 @@ TEST_F(WindowSoundTest, OneShotsLayerAndTakeTheOldestOneShotsChannelWhenAllAreBu
     EXPECT_EQ(mixer->playingOneShots(), 0);
 }
 
+TEST_F(WindowSoundTest, APressThatBringsAnAdvertIsHeardAndTheRestWaitsUnderIt) {
+    app::WindowFrontEnd frontEnd(soundSetup());
+    app::SoundMixer* mixer = frontEnd.mixer();
+    ASSERT_TRUE(mixer != nullptr && mixer->open());
+    host::Engine& engine = frontEnd.engine();
+    ASSERT_TRUE(engine.loadScene("window_sound"));
+    host::AudioSource& bell = engine.find("Bell")->get<host::AudioSource>();
+    const int sources = mixer->playingChannels();
+    bell.playOneShot(bell.clip); // a frame before
+    mixer->update();
+    bell.playOneShot(bell.clip); // the press whose button brings the advert
+
+    mixer->setPaused(true, app::SoundMixer::Quiet::Advert);
+    EXPECT_EQ(Mix_Paused(-1), sources + 1) << "all but the press's own sound wait under the advert";
+    bell.playOneShot(bell.clip);
+    EXPECT_EQ(Mix_Paused(-1), sources + 2) << "a sound started under the advert waits too";
+    mixer->setPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+
+    mixer->update();
+    bell.playOneShot(bell.clip);
+    mixer->setPaused(true, app::SoundMixer::Quiet::Background);
+    EXPECT_EQ(Mix_Paused(-1), mixer->playingChannels()) << "in the background everything waits";
+    mixer->setPaused(false);
+}
+
 TEST_F(WindowSoundTest, WithNoAudioDeviceTheGamePlaysSilently) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = before ? before : "";
