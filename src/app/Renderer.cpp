@@ -129,12 +129,7 @@ void Renderer::draw() {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     fillRect({0, 0, host::Camera::kViewWidth, host::Camera::kViewHeight}, kBackground);
-    for (const auto& root : engine_.roots()) {
-        drawTree(*root);
-    }
-    for (const auto& root : engine_.kept()) {
-        drawTree(*root);
-    }
+    engine_.world().forEachInDrawingOrder([this](const host::Object& object) { return drawObject(object); });
     // Overlays: the advert banners, the parental gate, a full-screen advert.
     for (Overlay* layer : overlays_.layers()) {
         if (layer->visible()) {
@@ -167,9 +162,9 @@ SurfacePtr Renderer::capture() {
     return shot;
 }
 
-void Renderer::drawTree(const host::Object& object) {
+bool Renderer::drawObject(const host::Object& object) {
     if (!object.activeSelf() || object.destroyed()) {
-        return;
+        return false; // nothing under it shows either
     }
     if (const host::Image* image = object.find<host::Image>(); image && image->enabled) {
         drawImage(object, *image);
@@ -180,9 +175,7 @@ void Renderer::drawTree(const host::Object& object) {
     if (object.find<host::Particles>() != nullptr) {
         particles_.draw(sdl_, object, {dot_.get(), star_.get()});
     }
-    for (const auto& child : object.children()) {
-        drawTree(*child);
-    }
+    return true;
 }
 
 void Renderer::drawImage(const host::Object& object, const host::Image& image) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Draws the engine's scene into an SDL renderer, in view pixels of the 1280 x 720 view:
-// scene roots then kept roots, each object before its children, the last sibling on top.
+// Draws the engine's scene into an SDL renderer, in view pixels of the 1280 x 720 view, in the
+// world's drawing order (`World::forEachInDrawingOrder`): scene roots then kept roots, each object
+// before its children, the last sibling on top but for a thing just carried, higher layers last.
 // An object's picture is its image (size in local units times its world scale, centred on its
 // world position, turned by its world rotation, tinted by its colour and alpha); then its
 // text; then its particles. A picture that is missing or unreadable is drawn as a checkered
@@ -97,7 +98,8 @@ private:
         std::uint64_t used = 0;
     };
 
-    void drawTree(const host::Object& object);
+    /// Draws OBJECT's own picture, text and particles; false when it is hidden, with all under it.
+    bool drawObject(const host::Object& object);
     void drawImage(const host::Object& object, const host::Image& image);
     void drawTextOf(const host::Object& object, const host::Text& text);
     void drawPlaceholder(const SDL_FRect& dst, double angleDeg);

@@ -129,6 +129,18 @@ void Object::setAsFirstSibling() {
     changedOrder();
 }
 
+void Object::setLayer(int layer) {
+    layer_ = layer;
+    changedOrder();
+}
+
+void Object::bringToFront() {
+    if (world_ != nullptr) {
+        frontStamp_ = world_->nextFrontStamp();
+        changedOrder();
+    }
+}
+
 void Object::setParent(Object* newParent, bool keepWorld) {
     if (newParent == parent_) {
         return;
@@ -159,6 +171,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         self = shared_from_this();
     }
     parent_ = newParent;
+    frontStamp_ = 0; // among new siblings it takes the place its index gives it
     if (newParent != nullptr) {
         index_ = static_cast<std::uint32_t>(newParent->children_.size());
         newParent->children_.push_back(self);

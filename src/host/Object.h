@@ -53,6 +53,18 @@ public:
     void setParent(Object* newParent, bool keepWorld = true);
     /// Slash path from the root of the scene.
     std::string path() const;
+
+    // Drawing order. Siblings are drawn in order, the last on top, with two exceptions that
+    // change no sibling index: an object of a layer above 0 is drawn, with everything under it,
+    // after the whole scene of lower layers (a grown-ups' panel over whatever a child moved), and
+    // takes presses first; and a thing a finger last carried or let go is drawn in front of its
+    // siblings until it gets another parent (a place it lands on draws it as that place needs).
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+    /// Raised in front of its siblings by the latest drag event delivered to it (0: not raised).
+    std::uint64_t frontStamp() const { return frontStamp_; }
+    /// Draws it in front of its siblings, over any raised before it.
+    void bringToFront();
     Object& root();
 
     // Placement. Local values are in the parent's units; rotation is Euler degrees (z used).
@@ -141,6 +153,8 @@ private:
     bool activeInScene_ = true;
     bool destroyed_ = false;
     std::uint32_t index_ = 0; ///< place among its siblings (or the roots of its list)
+    int layer_ = 0;
+    std::uint64_t frontStamp_ = 0;
     Object* parent_ = nullptr;
     World* world_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;

@@ -98,8 +98,8 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
         frames(10);
         ASSERT_FALSE(engine.gate().showing());
         ASSERT_TRUE(engine.find("Canvas/Parents/panel")->activeSelf());
-        pushMouse(win, SDL_MOUSEBUTTONDOWN, 1205, 147); // the corner's close
-        pushMouse(win, SDL_MOUSEBUTTONUP, 1205, 147);
+        pushMouse(win, SDL_MOUSEBUTTONDOWN, 981, 131); // the corner's close
+        pushMouse(win, SDL_MOUSEBUTTONUP, 981, 131);
         frames(10);
         pushMouse(win, SDL_MOUSEBUTTONDOWN, 640, 400); // a press in the middle of the menu
         pushMouse(win, SDL_MOUSEBUTTONUP, 640, 400);

@@ -146,3 +146,61 @@ TEST(ScreenshotLetterboxTest, TheViewKeepsItsShapeInAnyWindowWithBlackBarsAround
 }
 
 } // namespace
+
+// Drawing order beyond the siblings' own: an object of a higher layer over everything of the
+// scene drawn after it, and a thing a finger carried in front of its siblings until it gets
+// another parent. Presses follow what is drawn on top.
+class DrawingOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frontEnd = std::make_unique<app::WindowFrontEnd>(setupFor(data.path()));
+        ASSERT_TRUE(frontEnd->engine().loadScene("window_front")) << *frontEnd->engine().takeLoadError();
+    }
+    [[nodiscard]] Rgb at(double canvasX, double canvasY) const {
+        const app::SurfacePtr shot = frontEnd->capture();
+        const host::Vec2 p = canvasToScreen(canvasX, canvasY);
+        return pixel(shot.get(), static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    /// A finger picks up what is at canvas (X, Y) and lets it go where it took it.
+    void carry(double canvasX, double canvasY) {
+        host::Input& input = frontEnd->engine().input();
+        const host::Vec2 p = canvasToScreen(canvasX, canvasY);
+        ASSERT_TRUE(input.pointerDown(1, p));
+        input.pointerMove(1, p);
+        input.pointerUp(1);
+    }
+    TempDir data{"window-front"};
+    std::unique_ptr<app::WindowFrontEnd> frontEnd;
+};
+
+TEST_F(DrawingOrderTest, AHigherLayerIsDrawnOverWhatComesAfterItAndTakesItsPresses) {
+    EXPECT_EQ(at(600, 0), kYellow) << "the layered square, though its sibling comes after it";
+    EXPECT_EQ(at(820, 0), kBlue) << "the later sibling where the layered one does not reach";
+    host::Engine& engine = frontEnd->engine();
+    const host::Vec2 centre = canvasToScreen(600, 0);
+    EXPECT_EQ(engine.input().tap(centre), engine.find("corner"));
+    EXPECT_EQ(follower(engine, "late").presses, 0);
+    EXPECT_EQ(engine.input().hitDrag(centre), nullptr) << "no drag reaches through the layer";
+}
+
+TEST_F(DrawingOrderTest, TheThingLastCarriedIsInFrontOfItsSiblingsUntilItGetsAnotherParent) {
+    host::Engine& engine = frontEnd->engine();
+    host::Object& red = *engine.find("red");
+    ASSERT_EQ(at(-525, 0), kGreen) << "the later sibling first";
+
+    carry(-600, 0);
+    EXPECT_EQ(at(-525, 0), kRed) << "carried and let go: in front";
+    EXPECT_EQ(red.siblingIndex(), 0) << "without moving among its siblings";
+    EXPECT_EQ(engine.input().hitDrag(canvasToScreen(-525, 0)), &red) << "and the finger finds it there";
+
+    carry(-450, 0);
+    EXPECT_EQ(at(-525, 0), kGreen) << "the one carried after it comes in front of it";
+
+    carry(-600, 0);
+    ASSERT_EQ(at(-525, 0), kRed);
+    red.setParent(engine.find("Seat"));
+    red.setParent(engine.find("Things"));
+    EXPECT_EQ(red.frontStamp(), 0U) << "a new parent draws it where its place among its siblings puts it";
+    EXPECT_EQ(red.siblingIndex(), 1) << "the last of its siblings";
+    EXPECT_EQ(at(-525, 0), kGreen) << "yet behind the one still raised, carried before it";
+}

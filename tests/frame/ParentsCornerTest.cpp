@@ -32,8 +32,8 @@ const fs::path kAssets = testkit::game() / "assets";
 constexpr host::Vec2 kMapButton{1229, 125}; ///< a location's map button, top right
 constexpr host::Vec2 kPanelGear{1019, 493}; ///< the gear at the bottom right of the places panel
 constexpr host::Vec2 kTopGear{59, 125};     ///< the gear at the top left of the map and of "Menu"
-constexpr host::Vec2 kMusicSwitch{549, 227};
-constexpr host::Vec2 kCornerClose{1205, 147};
+constexpr host::Vec2 kMusicSwitch{325, 203};
+constexpr host::Vec2 kCornerClose{981, 131};
 
 /// The taps from a scene to the gate. A location opens its places panel, whose gear asks for the
 /// gate; the map, "Menu" and the shop (which has no places panel) carry the gear themselves.

@@ -154,7 +154,8 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
         {"unknown scene key", R"({"object": []})",
          "t.json: object: unknown key (expected one of templates, objects)"},
         {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
-         "t.json: A.colour: unknown key (expected one of name, tag, active, position, scale, rotation, use, "
+         "t.json: A.colour: unknown key (expected one of name, tag, active, position, scale, rotation, "
+         "layer, use, "
          "components, scripts, children)"},
         {"unknown component", R"({"objects": [{"name": "A", "components": {"sprite": {}}}]})",
          "t.json: A.components.sprite: unknown key"},
@@ -203,6 +204,8 @@ TEST(Loader, RejectsBadInputWithOneMessageAndBuildsNothing) {
          "t.json: A.position: expected a list of 3 numbers"},
         {"active not a bool", R"({"objects": [{"name": "A", "active": "yes"}]})",
          "t.json: A.active: expected true or false"},
+        {"layer below the scene's own", R"({"objects": [{"name": "A", "layer": -1}]})",
+         "t.json: A.layer: expected an integer from 0 to 100"},
         {"children not a list", R"({"objects": [{"name": "A", "children": {}}]})",
          "t.json: A.children: expected a list"},
         {"deep component value",

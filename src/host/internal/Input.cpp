@@ -264,6 +264,12 @@ void Input::deliver(Object& target, DragEvent event) {
             break;
         }
     }
+    // What a finger carries or has just let go is drawn in front of the things beside it, so
+    // nothing a child lets go is hidden behind what was there; where it lands on a place, the
+    // new parent draws it as that place needs.
+    if (event != DragEvent::Begin && !target.destroyed()) {
+        target.bringToFront();
+    }
 }
 
 bool Input::beginDrag(int pointer, Object& target, Vec2 screen) {

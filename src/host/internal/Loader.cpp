@@ -93,6 +93,7 @@ std::string oneLine(const std::string& s, std::size_t max) {
 /// largest is 114 KB of about 25,000 values).
 constexpr int kMaxJsonDepth = 100;
 constexpr int kMaxObjectDepth = 40;
+constexpr int kMaxLayer = 100; ///< drawing layers a scene may give an object (0: the scene's own)
 constexpr std::uintmax_t kMaxFileBytes = 16U << 20U;
 constexpr std::size_t kMaxJsonValues = 2'000'000;
 
@@ -728,6 +729,8 @@ private:
                 [&](const json& v, const std::string& p) {
                     object->setLocalRotation(vec3(v, p, Quantity::Rotation));
                 }},
+               {"layer", [&](const json& v,
+                             const std::string& p) { object->setLayer(intBetween(v, p, 0, kMaxLayer)); }},
                {"use", nullptr},
                {"components", [&](const json& v, const std::string& p) { readComponents(*object, v, p); }},
                {"scripts",

@@ -8,12 +8,30 @@ namespace host {
 
 namespace {
 
-/// Visits O and everything below it, parents first; FN may change the tree as it goes.
-template <class F> void preorder(Object& o, const F& fn) {
-    fn(o);
-    const auto children = o.children();
+/// An object of a layer above 0 met on the way, drawn after the layers below it.
+struct Deferred {
+    int layer = 0;
+    std::shared_ptr<Object> object;
+};
+
+/// Visits O and everything below it in drawing order within LAYER, parents first, while VISIT
+/// says to go on into an object's children; objects of higher layers go to LATER. VISIT may change
+/// the tree as it goes.
+void visitDrawn(const std::shared_ptr<Object>& o, int layer, const std::function<bool(Object&)>& visit,
+                std::vector<Deferred>& later) {
+    if (o->layer() > layer) {
+        later.push_back({o->layer(), o});
+        return;
+    }
+    if (!visit(*o)) {
+        return;
+    }
+    auto children = o->children();
+    // Raised children after the others, in the order they were raised; the rest by index.
+    std::stable_sort(children.begin(), children.end(),
+                     [](const auto& a, const auto& b) { return a->frontStamp() < b->frontStamp(); });
     for (const auto& c : children) {
-        preorder(*c, fn);
+        visitDrawn(c, layer, visit, later);
     }
 }
 
@@ -129,11 +147,27 @@ Object* World::find(std::string_view path) const {
 }
 
 void World::forEachObject(const std::function<void(Object&)>& fn) const {
+    forEachInDrawingOrder([&](Object& o) {
+        fn(o);
+        return true;
+    });
+}
+
+void World::forEachInDrawingOrder(const std::function<bool(Object&)>& visit) const {
+    std::vector<Deferred> later;
     for (const auto* list : {&roots_, &kept_}) {
         const auto copy = *list;
         for (const auto& r : copy) {
-            preorder(*r, fn);
+            visitDrawn(r, 0, visit, later);
         }
+    }
+    // The layers above, lowest first; among one layer in the order they were met.
+    while (!later.empty()) {
+        const auto next = std::min_element(later.begin(), later.end(),
+                                           [](const auto& a, const auto& b) { return a.layer < b.layer; });
+        const Deferred d = *next;
+        later.erase(next);
+        visitDrawn(d.object, d.layer, visit, later);
     }
 }
 

@@ -56,6 +56,14 @@ public:
     /// Every object of the scene then the kept ones, in drawing order (parents before children);
     /// FN may change the tree as it goes.
     void forEachObject(const std::function<void(Object&)>& fn) const;
+    /// The objects in drawing order, as `forEachObject`, but VISIT says whether to go on into an
+    /// object's children (a renderer skips what is hidden). Within a layer: the scene's roots then
+    /// the kept ones, each object before its children, siblings in order but the raised ones
+    /// (`Object::bringToFront`) after the others, the latest raised last; then each object of a
+    /// higher layer with everything under it, lower layers first.
+    void forEachInDrawingOrder(const std::function<bool(Object&)>& visit) const;
+    /// For `Object::bringToFront`: a stamp later than every one before it.
+    std::uint64_t nextFrontStamp() { return ++frontStamps_; }
 
     /// The lists of objects a frame works through, so that it touches what can change and
     /// nothing else; each is kept as objects come, go, change and move, and read in drawing order.
@@ -104,6 +112,7 @@ private:
     std::vector<std::shared_ptr<Object>> kept_;
     std::array<Listed, 3> lists_;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t frontStamps_ = 0;
 };
 
 } // namespace host
