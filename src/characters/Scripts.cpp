@@ -4,6 +4,7 @@
 #include "characters/CharacterSelection.h"
 #include "characters/Sleeper.h"
 #include "characters/Test.h"
+#include "characters/Wardrobe.h"
 
 namespace characters {
 
@@ -13,6 +14,7 @@ void registerScripts(host::Registry& registry) {
     registry.add<CharacterSelection>();
     registry.add<Sleeper>();
     registry.add<Test>();
+    registry.add<Wardrobe>();
 }
 
 } // namespace characters

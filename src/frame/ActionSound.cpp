@@ -40,14 +40,7 @@ void ActionSound::onCollisionEnter(host::Object& other) {
 }
 
 void ActionSound::play(const host::Clip& clip) {
-    if (!clip) {
-        return;
-    }
-    SoundManager* manager = SoundManager::instance(engine());
-    host::Object* source = manager != nullptr ? manager->objectOrNull() : nullptr;
-    if (source != nullptr && !source->destroyed()) {
-        source->get<host::AudioSource>().playOneShot(clip.path, volume);
-    }
+    SoundManager::playOneShot(engine(), clip, volume);
 }
 
 PLAYTOWN_CLASS(ActionSound) {

@@ -10,6 +10,7 @@
 #include "frame/SoundManager.h"
 #include "frame/SoundSwitch.h"
 #include "frame/StaticVariable.h"
+#include "frame/Wiggle.h"
 #include "frame/loading.h"
 
 namespace frame {
@@ -27,6 +28,7 @@ void registerScripts(host::Registry& registry) {
     registry.add<SoundManager>();
     registry.add<SoundSwitch>();
     registry.add<StaticVariable>();
+    registry.add<Wiggle>();
 }
 
 } // namespace frame

@@ -84,4 +84,15 @@ void SoundManager::playOnce(const host::Clip& clip) {
     object().get<host::AudioSource>().playOneShot(clip.path);
 }
 
+void SoundManager::playOneShot(host::Services& engine, const host::Clip& clip, double volume) {
+    if (!clip) {
+        return;
+    }
+    SoundManager* manager = instance(engine);
+    host::Object* source = manager != nullptr ? manager->objectOrNull() : nullptr;
+    if (source != nullptr && !source->destroyed()) {
+        source->get<host::AudioSource>().playOneShot(clip.path, volume);
+    }
+}
+
 } // namespace frame

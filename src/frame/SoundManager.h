@@ -45,6 +45,10 @@ public:
     /// The one live sound manager: if none is stored yet, the first live one of the loaded
     /// scenes, whose object is then kept across scene loads. Null when there is none.
     static SoundManager* instance(host::Services& engine);
+    /// Plays CLIP once at VOLUME on the one sound manager's source, which is kept across scene
+    /// loads, so a sound started as the scene changes plays to its end. Nothing without a sound
+    /// manager or a clip.
+    static void playOneShot(host::Services& engine, const host::Clip& clip, double volume);
     struct ClassWide {
         std::shared_ptr<SoundManager> _instance; ///< the one sound manager of the run
     };

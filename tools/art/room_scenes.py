@@ -1077,7 +1077,8 @@ def shop():
              "components": {"image": image(f"shop/{pic}.svg", *size)}} for n, pic in enumerate(pictures)]}
 
     # item buttons: a tile with the piece drawn small on it, the piece's part of the figure centred
-    fit = {"shirt": (0.42, 22), "face": (0.7, -115), "glasses": (0.45, -136), "hat": (0.4, -185)}
+    fit = {"shirt": (0.42, 22), "face": (0.7, -115), "glasses": (0.45, -136), "hat": (0.4, -185),
+           "pants": (0.5, 135), "shoes": (0.7, 210)}
 
     def item(name, picture, kind, n, tile="shop/tile.svg"):
         k, off = fit[kind]
@@ -1088,27 +1089,36 @@ def shop():
                 "children": [{"name": "look", "position": [0, round(off * k), 0],
                               "components": {"image": image(f"shop/{picture}.svg", round(300 * k), round(480 * k))}}]}
 
+    # the trousers and the shoes: choices of their own, which the dress-up script leaves out
+    def wardrobe(category, kind, pieces):
+        path = f"Canvas/Panel/{category}"
+        put_on = {"onClick": [{"object": path, "script": "Wardrobe", "method": "PutOn"}, pressed]}
+        choices = []
+        for n, piece in enumerate(pieces):
+            choice = item(piece, piece, kind, n)
+            choice["components"]["button"] = put_on
+            choices.append(choice)
+        return {"name": category, "active": False, "children": choices,
+                "scripts": [{"class": "Wardrobe", "fields": {
+                    "choices": [f"{path}/{piece}" for piece in pieces],
+                    "worn": [f"{dress}/{kind}/worn {piece}" for piece in pieces]}}]}
+
     shirts = [f"shirt{n}" for n in range(1, 19)]
     glasses = [f"glasses{n}" for n in range(1, 11)]
     hats = [f"hat{n}" for n in range(1, 12)]
+    pants = [f"pants{n}" for n in range(1, 7)]
+    shoes = [f"shoes{n}" for n in range(1, 7)]
+    dress = "Canvas/Figure"
     categories = [
         {"name": "ExpressionIcon", "active": False, "children": [
             item(f, f"face_{f}", "face", n, tile="shop/tab_on.svg") for n, f in enumerate(FACES)]},
         {"name": "ShirtIcon", "children": [item(sh, sh, "shirt", n) for n, sh in enumerate(shirts)]},
-        {"name": "PantIcon", "active": False, "children": [
-            {"name": "pants", "position": [0, 60, 0], "components": {"image": image("shop/pants_show.svg", 450, 300)}},
-            {"name": "pants text", "position": [0, -200, 0],
-             "components": {"text": {"text": "Comfy blue trousers!", "size": 70, "color": [0.18, 0.31, 0.56, 1]}}}]},
-        {"name": "ShoesIcon", "active": False, "children": [
-            {"name": "shoes", "position": [0, 60, 0], "components": {"image": image("shop/shoes_show.svg", 450, 240)}},
-            {"name": "shoes text", "position": [0, -200, 0],
-             "components": {"text": {"text": "Warm winter boots!", "size": 70, "color": [0.35, 0.2, 0.14, 1]}}}]},
+        wardrobe("PantIcon", "pants", pants), wardrobe("ShoesIcon", "shoes", shoes),
         {"name": "GlassesIcon", "active": False, "children": [item(g, g, "glasses", n) for n, g in enumerate(glasses)]},
         {"name": "HatIcon", "active": False, "children": [item(h, h, "hat", n) for n, h in enumerate(hats)]},
     ]
     tabs = [("expression icon", "tab_face"), ("shirt icon", "tab_shirt"), ("pant icon", "tab_pants"),
             ("shoes icon", "tab_shoes"), ("glasses icon", "tab_glasses"), ("hat icon", "tab_hat")]
-    dress = "Canvas/Figure"
     screen_fields = {
         "ExpressionIcon": "Canvas/Panel/ExpressionIcon", "ShirtIcon": "Canvas/Panel/ShirtIcon",
         "PantIcon": "Canvas/Panel/PantIcon", "ShoesIcon": "Canvas/Panel/ShoesIcon",
@@ -1127,7 +1137,9 @@ def shop():
             {"name": "wall", "components": {"image": image("shop/wall.svg", 2400, 1350)}},
             {"name": "mirror", "position": [-600, -20, 0], "components": {"image": image("shop/mirror.svg", 420, 640)}},
             {"name": "Figure", "position": [-600, -140, 0], "components": {"image": image("shop/figure.svg", 300, 480)},
-             "children": [overlays("shirt", shirts, (300, 480), True),
+             "children": [overlays("pants", pants, (300, 480), False),
+                          overlays("shoes", shoes, (300, 480), False),
+                          overlays("shirt", shirts, (300, 480), True),
                           overlays("expression", [f"face_{f}" for f in FACES], (300, 480), True),
                           overlays("glasses", glasses, (300, 480), False),
                           overlays("hat", hats, (300, 480), False)]},

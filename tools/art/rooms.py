@@ -432,6 +432,22 @@ def hat(kind, colour):
     return (300, 480, shapes[kind])
 
 
+# Trousers and shoes to put on, drawn over the figure's own (the first of each is what it wears).
+PANTS_COLOURS = ["#2f4f8f", "#3a3a4a", "#e8413c", "#36b05a", "#a8693f", "#8e4cc9"]
+SHOES_COLOURS = ["#5a3424", "#e8413c", "#2f7de1", "#f5c518", "#ffffff", "#ff6fa8"]
+
+
+def pants(colour):
+    return (300, 480, [f'<rect x="98" y="310" width="50" height="130" rx="14" fill="{colour}" stroke="{DARK}" stroke-width="4"/>',
+                       f'<rect x="152" y="310" width="50" height="130" rx="14" fill="{colour}" stroke="{DARK}" stroke-width="4"/>',
+                       f'<rect x="98" y="308" width="104" height="22" rx="8" fill="{colour}" stroke="{DARK}" stroke-width="4"/>'])
+
+
+def shoes(colour):
+    return (300, 480, [f'<ellipse cx="118" cy="450" rx="34" ry="16" fill="{colour}" stroke="{DARK}" stroke-width="4"/>',
+                       f'<ellipse cx="182" cy="450" rx="34" ry="16" fill="{colour}" stroke="{DARK}" stroke-width="4"/>'])
+
+
 def tile(colour="#ffffff"):
     return (120, 120, [f'<rect x="6" y="6" width="108" height="108" rx="24" fill="{colour}" stroke="#c08a10" stroke-width="6"/>'])
 
@@ -467,10 +483,6 @@ SHOP = {
     "tab_shoes": tab('<path d="M24 70Q30 40 50 40L60 60Q90 58 104 74V84H24z" fill="#5a3424" stroke="#3a2a2a" stroke-width="4" stroke-linejoin="round"/>'),
     "tab_glasses": tab('<g fill="none" stroke="#3a3a4a" stroke-width="6"><circle cx="44" cy="56" r="16"/><circle cx="86" cy="56" r="16"/><path d="M60 54h10"/></g>'),
     "tab_hat": tab('<path d="M30 76Q34 26 65 24Q96 26 100 76z" fill="#e8413c" stroke="#3a2a2a" stroke-width="4"/><rect x="24" y="70" width="82" height="16" rx="8" fill="#ffffff" stroke="#3a2a2a" stroke-width="4"/>'),
-    "pants_show": (300, 200, ['<path d="M90 20H210L218 190H164L150 80 136 190H82z" fill="#2f4f8f" stroke="#3a2a2a" stroke-width="6" stroke-linejoin="round"/>',
-                              '<rect x="90" y="20" width="120" height="24" fill="#1f3a6f"/>']),
-    "shoes_show": (300, 160, ['<path d="M20 120Q26 60 70 60L86 96Q126 92 140 120V140H20z" fill="#5a3424" stroke="#3a2a2a" stroke-width="6" stroke-linejoin="round"/>',
-                              '<path d="M160 120Q166 60 210 60L226 96Q266 92 280 120V140H160z" fill="#5a3424" stroke="#3a2a2a" stroke-width="6" stroke-linejoin="round"/>']),
 }
 for n in range(18):
     colour, pattern = SHIRT_COLOURS[n % 6], SHIRT_PATTERNS[n // 6]
@@ -482,6 +494,10 @@ for n in range(10):
     SHOP[f"glasses{n + 1}"] = glasses(GLASSES_SHAPES[n], GLASSES_COLOURS[n])
 for n, (kind, colour) in enumerate(HATS):
     SHOP[f"hat{n + 1}"] = hat(kind, colour)
+for n, colour in enumerate(PANTS_COLOURS):
+    SHOP[f"pants{n + 1}"] = pants(colour)
+for n, colour in enumerate(SHOES_COLOURS):
+    SHOP[f"shoes{n + 1}"] = shoes(colour)
 
 
 def write(folder, pictures):
