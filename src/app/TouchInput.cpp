@@ -151,7 +151,7 @@ void TouchInput::up(int pointer, host::Vec2 screen) {
 void TouchInput::cancelAll() {
     for (const auto& [id, p] : pointers_) {
         if (p.dragging && !p.overlay) {
-            input_.pointerUp(id);
+            input_.cancel(id);
         }
     }
     pointers_.clear();

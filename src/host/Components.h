@@ -84,6 +84,9 @@ struct Button : Component {
     static constexpr const char* kKey = "button";  ///< in scene files and dumps
     static constexpr const char* kName = "button"; ///< in messages
     std::vector<Binding> onClick;
+    /// A swipe that begins on it and drags nothing presses it when the finger lifts, as a tap
+    /// would (a ball flicked towards its hoop is thrown).
+    bool swipe = false;
 };
 
 struct Text : Component {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -95,6 +96,53 @@ TEST_F(InputTest, APictureSwitchedOffCatchesNoPressUntilItComesBack) {
     hidden->get<host::Image>().enabled = true;
     EXPECT_EQ(engine.input().tap(screenOf(0, 0)), hidden.get());
     EXPECT_EQ(seen, (std::vector<std::string>{"below.Clicked", "hidden.Clicked"}));
+}
+
+TEST_F(InputTest, ASwipeOnAButtonThatTakesSwipesPressesItWhenTheFingerLifts) {
+    auto holder = std::make_shared<host::Object>("holder");
+    holder->attach(dragScript());
+    auto ball = picture("ball", 0, 0);
+    auto plain = picture("plain", 4, 0);
+    ball->add<host::Button>().swipe = true;
+    plain->add<host::Button>();
+    engine.installScene("test", {holder, ball, plain});
+    for (auto* b : {ball.get(), plain.get()}) {
+        b->get<host::Button>().onClick.push_back({holder, b->name(), "Dragged", "Clicked"});
+    }
+    host::Input& input = engine.input();
+    auto swipe = [&](double x, int pointer) {
+        EXPECT_FALSE(input.pointerDown(pointer, screenOf(x, 0))) << "nothing is dragged";
+        input.pointerMove(pointer, screenOf(x + 3, 3));
+    };
+
+    swipe(0, 1);
+    EXPECT_TRUE(seen.empty()) << "pressed when the finger lifts, not before";
+    input.pointerUp(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"holder.Clicked"}));
+    EXPECT_EQ(input.selected(), ball.get());
+
+    struct Case {
+        const char* what;
+        double x;
+        std::function<void(int)> end;
+    };
+    const Case cases[] = {
+        {"a button that takes no swipes", 4, [&](int p) { input.pointerUp(p); }},
+        {"a swipe taken away by an overlay", 0, [&](int p) { input.cancel(p); }},
+        {"the button hidden before the finger lifts", 0,
+         [&](int p) {
+             ball->setActive(false);
+             input.pointerUp(p);
+             ball->setActive(true);
+         }},
+    };
+    int pointer = 2;
+    for (const Case& c : cases) {
+        seen.clear();
+        swipe(c.x, pointer);
+        c.end(pointer++);
+        EXPECT_TRUE(seen.empty()) << c.what;
+    }
 }
 
 TEST_F(InputTest, DragGoesFromThePictureUpToTheFirstEnabledDragBehaviour) {

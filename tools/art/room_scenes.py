@@ -50,6 +50,15 @@ def press(path):
     return {"onClick": [{"object": path, "script": "Buttons", "method": "OnBtnClick"}]}
 
 
+def wiggles(thing, sound="sounds/boing.wav"):
+    """Scenery a child is likely to press, which has nothing else to do or does it silently, answers
+    with a short wiggle and a sound (after whatever its button did already)."""
+    button = thing["components"].setdefault("button", {})
+    button.setdefault("onClick", []).append({"object": ".", "script": "Wiggle", "method": "Press"})
+    thing.setdefault("scripts", []).append({"class": "Wiggle", "fields": {"sound": sound}})
+    return thing
+
+
 def prop(slots, name, picture, w, h, eats=False, extra=None):
     """A hand-held prop resting in a shelf slot: frozen there until a child drags it out."""
     fields = {"hand": slots, "parent": "Canvas/Props", "parent1": "Canvas/Carry", "rb": ".",
@@ -484,7 +493,9 @@ def park():
                 {"t": 1.2, "position": [x, -485, 0], "rotation": [0, 0, 360]}]
         balls.append({"name": f"ball{n}", "position": [x, -485, 0],
                       "components": {"image": image("park/basketball.svg", 70, 70), "circle": {"radius": 35},
-                                     "button": {"onClick": [{"object": "Canvas/Court", "script": "BasketBall", "method": "OnBtnCLick"}]},
+                                     # flicked towards the hoop, a ball is thrown as a tap throws it
+                                     "button": {"onClick": [{"object": "Canvas/Court", "script": "BasketBall", "method": "OnBtnCLick"}],
+                                                "swipe": True},
                                      "animator": {"enabled": False, "states": {states[n - 1]: {"length": 1.2, "keys": keys}}}}})
     court = {"name": "Court",
              "scripts": [{"class": "BasketBall", "fields": {
@@ -509,12 +520,12 @@ def park():
                           "particles": {"playOnAwake": True, "rate": 20, "color": [0.5, 0.8, 1, 0.9], "style": "water"}}}
           for n in range(1, 5)],
         {"name": "lights", "active": False, "position": [-400, -110, 0], "components": {"image": image("park/lights.svg", 420, 70)}},
-        {"name": "Button", "position": [-400, -470, 0],
-         "components": {"image": image("park/fountain_button.svg", 90, 90),
-                        "button": {"onClick": [{"object": f"{fx}/Button", "script": "Particles", "method": "OnBtnCLick"}]}},
-         "scripts": [{"class": "Particles", "fields": {
-             "water": [f"{fx}/water{n}" for n in range(1, 5)], "statue": [f"{fx}/statue{n}" for n in range(1, 5)],
-             "lihgts": f"{fx}/lights"}}]},
+        wiggles({"name": "Button", "position": [-400, -470, 0],
+                 "components": {"image": image("park/fountain_button.svg", 90, 90),
+                                "button": {"onClick": [{"object": f"{fx}/Button", "script": "Particles", "method": "OnBtnCLick"}]}},
+                 "scripts": [{"class": "Particles", "fields": {
+                     "water": [f"{fx}/water{n}" for n in range(1, 5)], "statue": [f"{fx}/statue{n}" for n in range(1, 5)],
+                     "lihgts": f"{fx}/lights"}}]}, "sounds/jingle.wav"),
         {"name": "plant", "position": [-110, -435, 0],
          "components": {"image": image("park/plant.svg", 130, 170), "audio": {"clip": "sounds/jingle.wav"},
                         "particles": {"playOnAwake": False, "rate": 20, "color": [1, 0.45, 0.7, 1], "style": "sparkle"},
@@ -886,9 +897,11 @@ def hospital():
         {"name": "sign", "position": [0, 420, 0], "components": {"image": image("hospital/sign.svg", 560, 180)},
          "children": [{"name": "sign text", "position": [50, 0, 0],
                        "components": {"text": {"text": "Hospital", "size": 90, "color": [0.91, 0.25, 0.24, 1]}}}]},
-        {"name": "curtain", "position": [-340, -160, 0], "components": {"image": image("hospital/curtain.svg", 200, 520)}},
+        wiggles({"name": "curtain", "position": [-340, -160, 0], "components": {"image": image("hospital/curtain.svg", 200, 520)}},
+                "sounds/swoosh.wav"),
         *bed(1, -960), *bed(2, -620),
-        {"name": "monitor", "position": [-790, -60, 0], "components": {"image": image("hospital/heart.svg", 220, 200)}},
+        wiggles({"name": "monitor", "position": [-790, -60, 0], "components": {"image": image("hospital/heart.svg", 220, 200)}},
+                "sounds/ding.wav"),
 
         {"name": "scaner", "position": [-120, -397, 0],
          "components": {"image": image("places/scanner.svg", 220, 300), "box": {"size": [150, 200], "offset": [0, 30]}}},
@@ -940,7 +953,7 @@ def sauna():
     machine = "Canvas/Room/weight machine"
     room = [
         *floor_and_ground("sauna/floor.svg"),
-        {"name": "door", "position": [1000, -200, 0], "components": {"image": image("sauna/door.svg", 280, 560)}},
+        wiggles({"name": "door", "position": [1000, -200, 0], "components": {"image": image("sauna/door.svg", 280, 560)}}),
         {"name": "gauge", "position": [-100, 300, 0], "components": {"image": image("sauna/gauge.svg", 160, 160)}},
 
         # the high bench stands behind the low one and to its right, so a child dropped on the low
@@ -1023,8 +1036,8 @@ def cave():
              {"name": "open", "active": False,
               "components": {"image": image("cave/torch_on.svg", 100, 300), "button": press("Canvas/Room/lamp"),
                              "particles": {"playOnAwake": True, "rate": 6, "color": [1, 0.8, 0.3, 0.8], "style": "sparkle"}}}]},
-        {"name": "torch", "position": [1130, -60, 0], "components": {"image": image("cave/torch_on.svg", 100, 300),
-                                                                    "animator": flicker}},
+        wiggles({"name": "torch", "position": [1130, -60, 0], "components": {"image": image("cave/torch_on.svg", 100, 300),
+                                                                             "animator": flicker}}),
 
         {"name": "fireplace", "position": [grill[0], -480, 0],
          "components": {"image": image("camp/firepit.svg", 260, 90), "audio": {"clip": "sounds/click.wav"}},

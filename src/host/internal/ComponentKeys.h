@@ -151,6 +151,7 @@ template <> struct ComponentTable<Button> : TableWords {
     static constexpr ComponentKey<Button> kKeys[] = {
         {"enabled", [](Reader r, Button& c, Value v, Path p) { c.enabled = r.boolean(v, p); }},
         {"onClick", [](Reader r, Button& c, Value v, Path p) { r.bindings(c, v, p); }},
+        {"swipe", [](Reader r, Button& c, Value v, Path p) { c.swipe = r.boolean(v, p); }},
     };
     static constexpr ComponentField<Button> kShown[] = {
         {"enabled", [](const Button& c) { return Shown(c.enabled); }},

@@ -292,7 +292,13 @@ bool Input::pointerDown(int pointer, Vec2 screen) {
         return false; // nothing of the game is dragged under the gate or an advert
     }
     Object* thing = hitDrag(screen);
-    return thing != nullptr && beginDrag(pointer, *thing, screen);
+    if (thing != nullptr && beginDrag(pointer, *thing, screen)) {
+        return true;
+    }
+    if (Object* button = hitButton(screen); button != nullptr && button->get<Button>().swipe) {
+        swipes_[pointer] = button->weak_from_this();
+    }
+    return false;
 }
 
 void Input::pointerMove(int pointer, Vec2 screen) {
@@ -313,6 +319,14 @@ void Input::pointerUp(int pointer) {
     if (observer_ != nullptr) {
         observer_->pointerWentUp(pointer);
     }
+    if (auto swiped = swipes_.find(pointer); swiped != swipes_.end()) {
+        auto button = swiped->second.lock();
+        swipes_.erase(swiped);
+        if (button && !button->destroyed()) {
+            press(*button); // nothing when it was hidden or switched off meanwhile
+        }
+        return;
+    }
     auto it = drags_.find(pointer);
     if (it == drags_.end()) {
         return;
@@ -322,6 +336,11 @@ void Input::pointerUp(int pointer) {
     if (o && !o->destroyed()) {
         deliver(*o, DragEvent::End);
     }
+}
+
+void Input::cancel(int pointer) {
+    swipes_.erase(pointer);
+    pointerUp(pointer);
 }
 
 int Input::pointerHolding(const Object& object) const {
@@ -343,10 +362,12 @@ Object* Input::dragged(int pointer) const {
 }
 
 void Input::forgetGone() {
-    std::erase_if(drags_, [](const auto& d) {
+    const auto gone = [](const auto& d) {
         auto o = d.second.lock();
         return !o || o->destroyed();
-    });
+    };
+    std::erase_if(drags_, gone);
+    std::erase_if(swipes_, gone);
     if (auto s = selected_.lock(); !s || s->destroyed()) {
         selected_.reset();
     }

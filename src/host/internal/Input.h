@@ -65,12 +65,16 @@ public:
     /// drag behaviour (the pointer then drags nothing).
     bool beginDrag(int pointer, Object& target, Vec2 screen);
     /// A pointer going down: the drag hit test, then drag begin on what it found. On a visible
-    /// advert it drags nothing.
+    /// advert it drags nothing. Where it drags nothing and the topmost button there takes swipes
+    /// (`Button::swipe`), that button is pressed when the pointer goes up.
     bool pointerDown(int pointer, Vec2 screen);
     /// One drag move of POINTER's drag, if it drives one.
     void pointerMove(int pointer, Vec2 screen);
     /// Drag end of POINTER's drag, if it drives one.
     void pointerUp(int pointer);
+    /// POINTER is taken away without lifting (an overlay came up): a drag ends as at pointer up,
+    /// and a swipe presses nothing.
+    void cancel(int pointer);
     /// The pointer holding OBJECT, or -1.
     [[nodiscard]] int pointerHolding(const Object& object) const;
     [[nodiscard]] Object* dragged(int pointer) const;
@@ -106,6 +110,7 @@ private:
     AdSdk& ads_;
     std::weak_ptr<Object> selected_;
     std::map<int, std::weak_ptr<Object>> drags_;
+    std::map<int, std::weak_ptr<Object>> swipes_; ///< buttons pressed when their pointer goes up
     Vec2 current_;
     InputObserver* observer_ = nullptr;
 };
