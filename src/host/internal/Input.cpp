@@ -310,6 +310,12 @@ void Input::pointerMove(int pointer, Vec2 screen) {
     if (it == drags_.end()) {
         return;
     }
+    if (gate_.showing() || ads_.screen().fullScreen) {
+        // The gate or an advert came up over what a finger was carrying: it is let go there, as
+        // the window lets go every pointer when an overlay comes up.
+        cancel(pointer);
+        return;
+    }
     if (auto o = it->second.lock(); o && !o->destroyed()) {
         deliver(*o, DragEvent::Move);
     }

@@ -68,7 +68,8 @@ public:
     /// advert it drags nothing. Where it drags nothing and the topmost button there takes swipes
     /// (`Button::swipe`), that button is pressed when the pointer goes up.
     bool pointerDown(int pointer, Vec2 screen);
-    /// One drag move of POINTER's drag, if it drives one.
+    /// One drag move of POINTER's drag, if it drives one; under the parental gate or a full-screen
+    /// advert the drag ends instead, and the pointer drags nothing more.
     void pointerMove(int pointer, Vec2 screen);
     /// Drag end of POINTER's drag, if it drives one.
     void pointerUp(int pointer);
