@@ -1,7 +1,8 @@
 // The grown-ups' music and sound switches, heard through SDL_mixer on the dummy audio driver: the
 // game's own house plays its tune until the music is switched off, then the mixer's output is
 // silence (one-shots included while the sounds are off), and a game started again on the same data
-// folder is silent from its first buffer until the music is switched on again.
+// folder is silent from its first buffer until the music is switched on again. A press on the map
+// whose way in brings an interstitial is heard under the advert, and then the game falls silent.
 
 #include "support/WindowTest.h"
 
@@ -96,6 +97,46 @@ TEST_F(GrownUpsSoundTest, SwitchedOffIsSilenceInTheMixersOutputAndStaysOffAfterA
         EXPECT_EQ(game->mixer()->playingOneShots(), 0) << "the sounds are still off";
         Mix_SetPostMix(nullptr, nullptr);
     }
+}
+
+TEST_F(GrownUpsSoundTest, ThePressThatBringsAnAdvertIsHeardUnderIt) {
+    auto game = std::make_unique<app::WindowFrontEnd>(gameSetup());
+    ASSERT_TRUE(game->mixer() != nullptr && game->mixer()->open());
+    host::Engine& engine = game->engine();
+    ASSERT_TRUE(engine.loadScene("Menu"));
+    frame::SoundManager::setSwitch(engine, frame::SoundManager::kMusicKey, false);
+    for (int i = 0; i < 6 * host::Engine::kFramesPerSecond; ++i) {
+        game->frame(); // the adverts load; the app-open one comes up and is closed
+        if (engine.ads().screen().fullScreen && engine.ads().fullScreenSettled()) {
+            engine.ads().closeShown();
+        }
+    }
+    ASSERT_TRUE(engine.loadScene("Selection"));
+    game->frame();
+    Mix_SetPostMix(listen, nullptr);
+    ASSERT_EQ(loudestOfNextBuffers(*game), 0) << "the music is off and nothing else plays";
+
+    // The device mixes nothing while the press and its frame run, as when the frame is quick: what
+    // is heard is what the mixer lets play once the advert is up.
+    constexpr SDL_AudioDeviceID kDevices = 8; // SDL numbers the devices it opens from 1
+    for (SDL_AudioDeviceID id = 1; id <= kDevices; ++id) {
+        SDL_LockAudioDevice(id);
+    }
+    peak = 0;
+    engine.input().tap({730, 200}); // the map's Cafe, whose way in shows an interstitial
+    game->frame();
+    for (SDL_AudioDeviceID id = 1; id <= kDevices; ++id) {
+        SDL_UnlockAudioDevice(id);
+    }
+    ASSERT_TRUE(engine.ads().screen().fullScreen) << "the interstitial is up";
+    const int until = buffers + 6; // the click lasts a twentieth of a second: two or three buffers
+    for (int i = 0; i < 400 && buffers < until; ++i) {
+        game->frame();
+        SDL_Delay(5);
+    }
+    EXPECT_GT(peak.load(), 100) << "the press's click is heard under it";
+    EXPECT_EQ(loudestOfNextBuffers(*game), 0) << "and then the game is silent";
+    Mix_SetPostMix(nullptr, nullptr);
 }
 
 } // namespace
