@@ -489,6 +489,10 @@ TEST_F(CharacterPlacementInLocationsTest, AKidDroppedOnEachPlaceSitsWhereTheScen
                 continue; // not a seat: nothing lands a kid on it
             }
             load(scene);
+            // Adverts a scene before brought up (the resort's, and the app-open one the app's return
+            // from it brings) are closed, as a child would: under them nothing of the game is dragged.
+            for (int i = 0; i < 3 && engine().ads().closeShown(); ++i) {
+            }
             Object* seat = engine().find(place);
             Object* kid = engine().find("Boy1");
             if (seat == nullptr || kid == nullptr || seat->find<host::BoxCollider>() == nullptr) {

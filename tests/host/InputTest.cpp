@@ -4,6 +4,7 @@
 #include "host/Registry.h"
 #include "host/internal/AdSdk.h"
 #include "host/internal/Engine.h"
+#include "host/internal/ParentalGate.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,12 @@ TEST_F(InputTest, ASwipeOnAButtonThatTakesSwipesPressesItWhenTheFingerLifts) {
     const Case cases[] = {
         {"a button that takes no swipes", 4, [&](int p) { input.pointerUp(p); }},
         {"a swipe taken away by an overlay", 0, [&](int p) { input.cancel(p); }},
+        {"the gate up before the finger lifts", 0,
+         [&](int p) {
+             engine.gate().ask([] {});
+             input.pointerUp(p);
+             engine.gate().act(host::ParentalGate::kClose);
+         }},
         {"the button hidden before the finger lifts", 0,
          [&](int p) {
              ball->setActive(false);

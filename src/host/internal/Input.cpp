@@ -328,8 +328,9 @@ void Input::pointerUp(int pointer) {
     if (auto swiped = swipes_.find(pointer); swiped != swipes_.end()) {
         auto button = swiped->second.lock();
         swipes_.erase(swiped);
-        if (button && !button->destroyed()) {
-            press(*button); // nothing when it was hidden or switched off meanwhile
+        // Nothing when it was hidden or switched off meanwhile, or the gate or an advert came up.
+        if (button && !button->destroyed() && !gate_.showing() && !ads_.screen().fullScreen) {
+            press(*button);
         }
         return;
     }

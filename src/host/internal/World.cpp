@@ -28,8 +28,10 @@ void visitDrawn(const std::shared_ptr<Object>& o, int layer, const std::function
     }
     auto children = o->children();
     // Raised children after the others, in the order they were raised; the rest by index.
-    std::stable_sort(children.begin(), children.end(),
-                     [](const auto& a, const auto& b) { return a->frontStamp() < b->frontStamp(); });
+    if (std::any_of(children.begin(), children.end(), [](const auto& c) { return c->frontStamp() != 0; })) {
+        std::stable_sort(children.begin(), children.end(),
+                         [](const auto& a, const auto& b) { return a->frontStamp() < b->frontStamp(); });
+    }
     for (const auto& c : children) {
         visitDrawn(c, layer, visit, later);
     }
