@@ -41,20 +41,8 @@ TEST_F(StoreTest, ValuesSurviveARestartAndMissingKeysReadZero) {
 }
 
 TEST_F(StoreTest, ADamagedFileIsMovedAsideNeverOverwritten) {
-    // Anything but whole numbers a 32-bit integer holds is damage, however the JSON writes it.
-    const std::string cases[] = {"{\"lock1\": 1",
-                                 "[1, 2]",
-                                 "{\"lock1\": \"yes\"}",
-                                 "{\"big\": 99999999999}",
-                                 "{\"wraps\": 18446744073709551615}",
-                                 "{\"above\": 2147483648}",
-                                 "{\"below\": -2147483649}",
-                                 "{\"half\": 1.5}",
-                                 "{\"whole\": 1.0}",
-                                 "{\"none\": null}",
-                                 "{\"yes\": true}",
-                                 "{\"deep\": {\"a\": 1}}",
-                                 ""};
+    // Text that is no JSON object is the file's damage.
+    const std::string cases[] = {"{\"lock1\": 1", "[1, 2]", "7", "not json", ""};
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
         fs::remove_all(dir);
@@ -72,6 +60,42 @@ TEST_F(StoreTest, ADamagedFileIsMovedAsideNeverOverwritten) {
         EXPECT_TRUE(fs::exists(aside)); // the new file does not replace the kept one
         EXPECT_EQ(host::SettingsStore(file, log).get("lock2"), 1);
     }
+}
+
+TEST_F(StoreTest, AValueThatIsNoWholeNumberIsThatEntrysDamageOnly) {
+    // Anything but a whole number a 32-bit integer holds, however the JSON writes it, beside an
+    // opened place: the place stays open, the file as it was is kept aside, the entry is named.
+    const std::string bad[] = {
+        "\"loud\"", "99999999999", "18446744073709551615", "2147483648", "-2147483649", "1.5", "1.0",
+        "null",     "true",        "{\"a\": 1}",           "[1]"};
+    for (const auto& value : bad) {
+        SCOPED_TRACE(value);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string text = R"({"lock cave": 1, "volume": )" + value + "}";
+        write(text);
+        {
+            host::SettingsStore store(file, log);
+            EXPECT_EQ(store.all(), (std::map<std::string, int>{{"lock cave", 1}}));
+            ASSERT_FALSE(log.lines().empty());
+            EXPECT_NE(log.lines().back().find("\"volume\""), std::string::npos) << log.lines().back();
+            store.set("lock iglo", 1);
+        }
+        std::ifstream in(dir / "settings.json.damaged-1");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+        // Restarted: both places open, and nothing more to set aside.
+        const std::size_t logged = log.lines().size();
+        const host::SettingsStore again(file, log);
+        EXPECT_EQ(again.all(), (std::map<std::string, int>{{"lock cave", 1}, {"lock iglo", 1}}));
+        EXPECT_EQ(log.lines().size(), logged);
+        EXPECT_FALSE(fs::exists(dir / "settings.json.damaged-2"));
+    }
+    // A bad value under a key the game writes reads as absent till the game writes it.
+    write(R"({"lock iglo": "yes", "lock cave": 1})");
+    host::SettingsStore store(file, log);
+    EXPECT_FALSE(store.has("lock iglo"));
+    store.set("lock iglo", 1);
+    EXPECT_EQ(host::SettingsStore(file, log).get("lock iglo"), 1);
 }
 
 TEST_F(StoreTest, TheEdgesOfA32BitIntegerAreKept) {

@@ -12,6 +12,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -107,10 +109,19 @@ std::optional<fs::path> writeTarget(const fs::path& file, std::string& why) {
     return std::nullopt;
 }
 
-/// The values of TEXT, or what is wrong with it. Only what the store can hold passes: a JSON
-/// object of whole numbers in the range of a 32-bit integer.
-std::map<std::string, int> parseValues(const std::string& text, std::string& problem) {
+/// What a settings file's text holds: the values the store can hold, and the entries it cannot.
+struct ParsedValues {
     std::map<std::string, int> values;
+    /// Entries whose value is no whole number in the range of a 32-bit integer: each is that
+    /// entry's damage, not the file's (key, then the value as the file wrote it).
+    std::vector<std::pair<std::string, std::string>> bad;
+};
+
+/// The values of TEXT, or, in PROBLEM, why it is no settings file at all (not JSON, or not a JSON
+/// object). Only what the store can hold becomes a value: a whole number in the range of a 32-bit
+/// integer; any other value is set aside in `bad`, and the other entries are kept.
+ParsedValues parseValues(const std::string& text, std::string& problem) {
+    ParsedValues out;
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
@@ -126,13 +137,48 @@ std::map<std::string, int> parseValues(const std::string& text, std::string& pro
         const bool fits = (value.is_number_unsigned() && value.get<std::uint64_t>() <= INT_MAX) ||
                           (value.is_number_integer() && !value.is_number_unsigned() &&
                            value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX);
-        if (!fits) {
-            problem = "the value of \"" + key + "\" is not a 32-bit integer";
-            return {};
+        if (fits) {
+            out.values[key] = value.get<int>();
+        } else {
+            out.bad.emplace_back(key, value.dump());
         }
-        values[key] = value.get<int>();
     }
-    return values;
+    return out;
+}
+
+/// The first FILE.damaged-N that does not exist yet: a kept copy is never replaced.
+fs::path freeAsideName(const fs::path& file) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        fs::path aside = file;
+        aside += ".damaged-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(aside, ec))) {
+            return aside;
+        }
+    }
+}
+
+/// Writes TEXT to a new file AT (never over one); false when it cannot be written whole.
+bool writeNew(const fs::path& at, const std::string& text) {
+    const int fd = ::open(at.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(at.c_str());
+    }
+    return ok;
 }
 
 void syncDir(const fs::path& dir) {
@@ -211,20 +257,20 @@ std::optional<std::map<std::string, int>> SettingsStore::readLocked() {
         return std::nullopt;
     }
     std::string problem = text->notAFile;
-    auto values = problem.empty() ? parseValues(text->text, problem) : std::map<std::string, int>{};
+    auto parsed = problem.empty() ? parseValues(text->text, problem) : ParsedValues{};
     if (problem.empty()) {
-        return values;
+        if (!parsed.bad.empty()) {
+            std::string entries;
+            for (const auto& [key, value] : parsed.bad) {
+                entries += (entries.empty() ? "" : ", ") + nlohmann::json(key).dump() + ": " + value;
+            }
+            setEntriesAside(text->text, entries, parsed.values);
+        }
+        return std::move(parsed.values);
     }
     // Keep the damaged file for whoever wants to look at it; never overwrite it.
     std::error_code ec;
-    fs::path aside;
-    for (int n = 1;; ++n) {
-        aside = file_;
-        aside += ".damaged-" + std::to_string(n);
-        if (!fs::exists(aside, ec)) {
-            break;
-        }
-    }
+    const fs::path aside = freeAsideName(file_);
     fs::rename(file_, aside, ec);
     if (ec) {
         log_.write("Settings store " + file_.string() + " is damaged (" + problem +
@@ -237,6 +283,23 @@ std::optional<std::map<std::string, int>> SettingsStore::readLocked() {
     log_.write("Settings store " + file_.string() + " is damaged (" + problem + "); moved aside to " +
                aside.string() + ", starting empty");
     return std::map<std::string, int>{};
+}
+
+void SettingsStore::setEntriesAside(const std::string& text, const std::string& entries,
+                                    const std::map<std::string, int>& good) {
+    // The whole file as it was is kept beside it, then the file is written again with the good
+    // entries only, so the next start finds nothing to set aside again.
+    const fs::path aside = freeAsideName(file_);
+    if (!writeNew(aside, text)) {
+        log_.write("Settings store " + file_.string() + " holds values that are no whole numbers (" +
+                   entries + "); the file could not be copied aside, the other entries are kept");
+        return;
+    }
+    log_.write("Settings store " + file_.string() + " holds values that are no whole numbers (" + entries +
+               "); the file was copied aside to " + aside.string() + ", the other entries are kept");
+    if (!readOnly_) {
+        replaceLocked(good);
+    }
 }
 
 bool SettingsStore::replaceLocked(const std::map<std::string, int>& values) {

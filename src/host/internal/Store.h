@@ -16,8 +16,10 @@ namespace host {
 class Log;
 
 /// The persistent settings store: integers by text key, in one file. Every write replaces the
-/// file atomically (temporary file, flushed to disk, renamed over). A damaged file is moved aside
-/// with a log line and the store starts empty; it is never silently overwritten.
+/// file atomically (temporary file, flushed to disk, renamed over). A damaged file (not a JSON
+/// object) is moved aside with a log line and the store starts empty; it is never silently
+/// overwritten. A value that is no 32-bit whole number is that entry's damage only: the file is
+/// copied aside with a log line naming the entry, and every other entry is kept.
 /// An empty file path keeps the values in memory only.
 ///
 /// Several programs may share one file: each write takes an exclusive lock (`flock` on
@@ -58,6 +60,10 @@ private:
     /// The file's values; nothing when there is no file. A damaged file is moved aside (or, when
     /// that fails, the store becomes read-only) and reads as empty.
     std::optional<std::map<std::string, int>> readLocked();
+    /// Copies TEXT, the file's content, aside: its ENTRIES (in words) hold no whole numbers. Then
+    /// writes the file again with the GOOD values only (lock held).
+    void setEntriesAside(const std::string& text, const std::string& entries,
+                         const std::map<std::string, int>& good);
     /// Writes VALUES to a private temporary file and renames it over the store's (lock held).
     bool replaceLocked(const std::map<std::string, int>& values);
     std::filesystem::path file_;
