@@ -27,13 +27,21 @@ namespace {
 constexpr const char* kDataDir = "/playtown-data";
 constexpr const char* kSessionFile = "/playtown-session.txt";
 constexpr double kFrameMillis = 1000.0 / host::Engine::kFramesPerSecond;
-constexpr int kMaxCatchUpFrames = 5; ///< after a stall the game skips time instead of racing
+/// Game time keeps real time: a tick runs every frame owed since the last one, so a slow device
+/// draws fewer frames but its game's clock does not slow. Two bounds keep it from a spiral (steps
+/// that take longer than the time they run, owing more at every tick): a tick stops stepping once
+/// its steps took kStepBudgetMillis, leaving time to draw and answer touches, and the time owed is
+/// never more than kMaxOwedMillis (beyond that, as after a stall of the browser, time is skipped
+/// instead of raced).
+constexpr double kStepBudgetMillis = 50;
+constexpr double kMaxOwedMillis = 500;
 
 struct WebGame {
     std::unique_ptr<app::WindowFrontEnd> frontEnd;
     double last = 0;     ///< browser milliseconds at the last tick
     double owed = 0;     ///< milliseconds not yet run as frames
     long ticks = 0;      ///< animation frames drawn
+    long steps = 0;      ///< game frames run (kFrameMillis of game time each)
     double workMs = 0;   ///< time the last tick spent on frames and drawing
     std::string printed; ///< the last answer of playtown_print, kept for the caller to read
 };
@@ -42,7 +50,7 @@ WebGame* game = nullptr;
 
 /// The page learns what it shows: the frames drawn, the scene, the full-screen advert on screen
 /// (its kind, or "") and whether it takes presses yet (not in its first second of game time),
-/// the work of the last frame.
+/// the work of the last frame and the game frames run so far.
 void report() {
     host::Engine& engine = game->frontEnd->engine();
     const std::string& scene = engine.sceneName();
@@ -65,9 +73,10 @@ void report() {
             state.paused = $3 !== 0;
             state.advert = UTF8ToString($4);
             state.advertSettled = $5 !== 0;
+            state.steps = $6;
         },
         game->ticks, scene.c_str(), game->workMs, game->frontEnd->appPaused() ? 1 : 0, advert,
-        shown && engine.ads().fullScreenSettled() ? 1 : 0);
+        shown && engine.ads().fullScreenSettled() ? 1 : 0, static_cast<double>(game->steps));
     // clang-format on
 }
 
@@ -99,17 +108,20 @@ void tick() {
     if (fe.appPaused()) {
         game->owed = 0;
     }
+    game->owed = std::min(game->owed, kMaxOwedMillis);
     int frames = 0;
-    while (game->owed >= kFrameMillis && frames < kMaxCatchUpFrames) {
+    while (game->owed >= kFrameMillis && (frames == 0 || emscripten_get_now() - now < kStepBudgetMillis)) {
         fe.frame();
         game->owed -= kFrameMillis;
         ++frames;
     }
-    if (frames == kMaxCatchUpFrames) {
-        game->owed = std::min(game->owed, kFrameMillis);
-    }
+    game->steps += frames;
     fe.present();
-    fe.prepareAhead();
+    // Scenes and pictures are made ready ahead only in a tick that caught up with the time: what
+    // is left of it is idle.
+    if (game->owed < kFrameMillis) {
+        fe.prepareAhead();
+    }
     game->workMs = emscripten_get_now() - now;
     ++game->ticks;
     report();
@@ -181,6 +193,11 @@ int main() {
         return 1;
     }
     host::Engine& engine = web.frontEnd->engine();
+    // What the game wrote to its log while it was made (a damaged store found on reading it) is
+    // on the page's console too, before everything after it.
+    for (const std::string& line : engine.log().lines()) {
+        std::cerr << line << '\n';
+    }
     engine.log().echoTo(&std::cerr);
     // The page copies the store to the browser's storage after each write.
     engine.store().afterWrite([] { EM_ASM({ Module.playtownPersist(); }); });

@@ -8,7 +8,9 @@
 // them the values this tab changed since it last saw the stored ones, writes the result and puts
 // it in the game's file too, so the game's next write starts from every tab's entries. One
 // transaction is carried out whole or not at all: a reload in the middle of a store keeps what the
-// last finished one wrote.
+// last finished one wrote. A stored value that is no whole number is that entry's damage only: it
+// is set aside under a key of its own and every other entry is kept; stored text that is no JSON
+// is kept aside whole. A storage that does not answer lets the game start without it.
 //
 // Hidden means silent: when the page is hidden or left, its sound is suspended and the game
 // pauses; shown again, both go on (the game hears a return to the foreground only after it was
@@ -26,65 +28,184 @@
   var dbName = 'playtown';
   var objects = 'files';
   var key = 'settings.json';
+  // Stored entries whose value is no whole number, set aside beside the store (key: value).
+  var asideKey = key + '.not-whole-numbers';
+  // How long the page waits for the browser's storage before the game starts without it.
+  var openWaitMs = 4000;
   var state = Module.playtown || (Module.playtown = {});
   state.savesStarted = 0;
   state.savesDone = 0;
   var base = {}; // the stored values as this tab last saw them
 
+  function isWholeNumber(v) {
+    return typeof v === 'number' && Number.isInteger(v) && v >= -2147483648 && v <= 2147483647;
+  }
+  // The stored TEXT as the game can hold it: `values` (whole numbers of 32 bits), `bad` (the
+  // other entries: each is that entry's damage, not the whole store's) and `broken` (the text is
+  // no JSON object at all).
   function parse(text) {
+    var out = { values: {}, bad: {}, broken: false };
     if (!text) {
-      return {};
+      return out;
     }
+    var doc;
     try {
-      var values = JSON.parse(text);
-      return values && typeof values === 'object' && !Array.isArray(values) ? values : {};
+      doc = JSON.parse(text);
     } catch (e) {
-      return {};
+      doc = null;
     }
+    if (!doc || typeof doc !== 'object' || Array.isArray(doc)) {
+      out.broken = true;
+      return out;
+    }
+    Object.keys(doc).forEach(function (k) {
+      if (isWholeNumber(doc[k])) {
+        out.values[k] = doc[k];
+      } else {
+        out.bad[k] = doc[k];
+      }
+    });
+    return out;
+  }
+  function textOf(values) {
+    return JSON.stringify(values, null, 2) + '\n';
   }
 
+  // Why the browser will not keep the settings, and what was found damaged in them: the grown-ups'
+  // corner says both ('' while there is nothing to say).
+  var keeping = '';
+  var damage = '';
+  function tellCorner() {
+    var why = [keeping, damage].filter(Boolean).join(';\n');
+    Module.playtownStoreProblem = why;
+    if (Module.calledRun && Module._playtown_store_problem) {
+      Module.ccall('playtown_store_problem', null, ['string'], [why]);
+    }
+  }
+  function storeProblem(why) {
+    keeping = why;
+    tellCorner();
+  }
+  function noteDamage(words) {
+    console.warn('playtown: ' + words);
+    damage = damage ? damage + ';\n' + words : words;
+    tellCorner();
+  }
+
+  // In the transaction of STORE (read-write), the stored TEXT made into what the game can hold:
+  // text that is no JSON object is kept under the first free `settings.json.damaged-N` (as the
+  // desktop keeps its file) and the store starts empty; entries that are no whole numbers go
+  // under their own key; every other entry is kept. DONE gets the values.
+  function cleanStored(store, text, done) {
+    var got = parse(text);
+    if (got.broken) {
+      var keys = store.getAllKeys();
+      keys.onsuccess = function () {
+        var n = 1;
+        while (keys.result.indexOf(key + '.damaged-' + n) >= 0) {
+          n++;
+        }
+        store.put(text, key + '.damaged-' + n);
+        store.put(textOf({}), key);
+        noteDamage('the stored settings were damaged (not JSON) and are kept aside as "' + key + '.damaged-' + n +
+                   '"; the game started without them');
+        done({});
+      };
+      return;
+    }
+    var badKeys = Object.keys(got.bad);
+    if (!badKeys.length) {
+      done(got.values);
+      return;
+    }
+    var aside = store.get(asideKey);
+    aside.onsuccess = function () {
+      var kept = aside.result && typeof aside.result === 'object' ? aside.result : {};
+      badKeys.forEach(function (k) { kept[k] = got.bad[k]; });
+      store.put(kept, asideKey);
+      store.put(textOf(got.values), key);
+      noteDamage('stored values that are no whole numbers (' + badKeys.map(function (k) {
+        return JSON.stringify(k) + ': ' + JSON.stringify(got.bad[k]);
+      }).join(', ') + ') are kept aside as "' + asideKey + '"; every other setting is kept');
+      done(got.values);
+    };
+  }
+
+  // Opens the page's database; DONE(db, null) or DONE(null, why). A browser in a bad state may
+  // never answer (an upgrade blocked by another tab, a broken profile): see `openWaitMs`.
   function openDb(done) {
     if (!window.indexedDB) {
       done(null, 'no IndexedDB');
       return;
     }
-    var request = indexedDB.open(dbName, 1);
+    var request;
+    try {
+      request = indexedDB.open(dbName, 1);
+    } catch (e) {
+      done(null, e);
+      return;
+    }
     request.onupgradeneeded = function () { request.result.createObjectStore(objects); };
     request.onsuccess = function () { done(request.result, null); };
     request.onerror = function () { done(null, request.error); };
   }
 
   var db = null;
-  // Why the browser will not keep the settings ('' while it does): the grown-ups' corner says it.
-  function storeProblem(why) {
-    Module.playtownStoreProblem = why;
-    if (Module.calledRun && Module._playtown_store_problem) {
-      Module.ccall('playtown_store_problem', null, ['string'], [why]);
-    }
-  }
+  var started = false; // the game was let start (before the storage answered, or with it)
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(dataDir);
     addRunDependency('playtown-data');
+    function start() {
+      if (!started) {
+        started = true;
+        removeRunDependency('playtown-data');
+      }
+    }
+    // The storage did not answer in time: the game starts with its store in memory, and the
+    // stored settings join it if the storage answers later.
+    var waited = setTimeout(function () {
+      if (!started) {
+        console.warn('playtown: the browser\'s storage did not answer in ' + openWaitMs / 1000 + ' s; starting without it');
+        storeProblem('the browser\'s storage does not answer, so settings are kept only while this page is open');
+        start();
+      }
+    }, openWaitMs);
     openDb(function (opened, err) {
-      db = opened;
-      if (!db) {
+      if (!opened) {
+        clearTimeout(waited);
         console.warn('playtown: the stored settings could not be read: ' + err);
         storeProblem('this browser gives the page no storage (' + err + ')');
-        removeRunDependency('playtown-data');
+        start();
         return;
       }
-      var get = db.transaction(objects, 'readonly').objectStore(objects).get(key);
+      var late = started;
+      var tx = opened.transaction(objects, 'readwrite');
+      var store = tx.objectStore(objects);
+      var get = store.get(key);
+      var values = {};
       get.onsuccess = function () {
-        if (typeof get.result === 'string') {
-          FS.writeFile(storeFile, get.result);
-          base = parse(get.result);
-        }
-        removeRunDependency('playtown-data');
+        cleanStored(store, typeof get.result === 'string' ? get.result : '', function (v) { values = v; });
       };
-      get.onerror = function () {
-        console.warn('playtown: the stored settings could not be read: ' + get.error);
-        removeRunDependency('playtown-data');
+      tx.oncomplete = function () {
+        clearTimeout(waited);
+        db = opened;
+        base = values;
+        if (!late) {
+          FS.writeFile(storeFile, textOf(values));
+          start();
+          return;
+        }
+        // Joined late: what the game changed meanwhile goes over the stored values, and the
+        // game's next write reads them from its file.
+        storeProblem('');
+        Module.playtownPersist();
+      };
+      tx.onabort = function () {
+        clearTimeout(waited);
+        console.warn('playtown: the stored settings could not be read: ' + (tx.error || 'aborted'));
+        storeProblem('the browser refused to read them (' + (tx.error || 'aborted') + ')');
+        start();
       };
     });
   });
@@ -118,18 +239,21 @@
     var store = tx.objectStore(objects);
     var get = store.get(key);
     get.onsuccess = function () {
-      var merged = parse(get.result);
-      var mine = parse(FS.analyzePath(storeFile).exists ? FS.readFile(storeFile, { encoding: 'utf8' }) : '');
-      Object.keys(mine).forEach(function (k) {
-        if (mine[k] !== base[k]) {
-          merged[k] = mine[k];
-        }
+      // Another tab (or an older build) may have stored what the game cannot hold: it is set
+      // aside, never copied into the game's file.
+      cleanStored(store, typeof get.result === 'string' ? get.result : '', function (merged) {
+        var mine = parse(FS.analyzePath(storeFile).exists ? FS.readFile(storeFile, { encoding: 'utf8' }) : '').values;
+        Object.keys(mine).forEach(function (k) {
+          if (mine[k] !== base[k]) {
+            merged[k] = mine[k];
+          }
+        });
+        var text = textOf(merged);
+        store.put(text, key);
+        // In the same turn as the read: the game writes its file only from its own frames.
+        FS.writeFile(storeFile, text);
+        base = merged;
       });
-      var text = JSON.stringify(merged, null, 2) + '\n';
-      store.put(text, key);
-      // In the same turn as the read: the game writes its file only from its own frames.
-      FS.writeFile(storeFile, text);
-      base = merged;
     };
     tx.oncomplete = function () { finished(null); };
     tx.onabort = function () { finished(tx.error || 'aborted'); };
