@@ -7,9 +7,11 @@ BUILD holds playtown.html, .js, .wasm and .data as emscripten wrote them; SITE i
 
 - playtown.html, the page (never cached by name: it names everything else), with the loading
   screen, the install manifest and the icons;
-- playtown.HASH.js, .wasm, .data, icon-N.HASH.png and playtown.HASH.webmanifest: each name carries
-  its content's hash, so a host may let browsers keep them for good (immutable);
-- sw.js, the service worker (PAGE_DIR/sw.js), told this build's files;
+- playtown.HASH.js, .wasm, .data, icon-N.HASH.png, icon-maskable-N.HASH.png (the icon in the safe
+  zone a launcher cuts to its shape) and playtown.HASH.webmanifest: each name carries its
+  content's hash, so a host may let browsers keep them for good (immutable);
+- sw.js, the service worker (PAGE_DIR/sw.js), told this build's files and a version made of
+  all of their contents: any change of any of them, the page's included, makes a new worker;
 - NAME.br and NAME.gz beside every file but the pictures, compressed once here (brotli, gzip), for
   a host to send to browsers that accept them.
 
@@ -49,6 +51,50 @@ def icon(svg, size):
                           capture_output=True).stdout
 
 
+# A maskable icon is cut to the launcher's shape (a circle, a squircle...): everything of it that
+# must show lies in its safe zone, the middle circle of 80% of its side. The icon's drawing is
+# scaled to that (its sun, the farthest from the middle, just inside), on its sky reaching every
+# edge, with its snowy hill carried on to the sides and the bottom (the same curve, drawn wider).
+MASKABLE_SCALE = 0.72
+# The icon's hill: its curve's ends and control point (a quadratic Bezier), and its white.
+HILL = ((4, 92), (44, 62), (124, 84))
+GROUND = "#ffffff"
+
+
+def maskable_svg(svg_text):
+    side = 128 / MASKABLE_SCALE
+    pad = (side - 128) / 2
+    left, right, bottom = -pad, 128 + pad, 128 + pad
+
+    def blossom(u, v):  # the quadratic's polar form: (t, t) is its point at t
+        (x0, y0), (x1, y1), (x2, y2) = HILL
+        a, b, c = (1 - u) * (1 - v), (1 - u) * v + u * (1 - v), u * v
+        return a * x0 + b * x1 + c * x2, a * y0 + b * y1 + c * y2
+
+    def at_x(x):  # the parameter where the curve is at X (it rises monotonically in x)
+        lo, hi = -4.0, 5.0
+        for _ in range(60):
+            mid = (lo + hi) / 2
+            lo, hi = (mid, hi) if blossom(mid, mid)[0] < x else (lo, mid)
+        return lo
+
+    t0, t1 = at_x(left - 1), at_x(right + 1)
+    (ax, ay), (cx, cy), (bx, by) = blossom(t0, t0), blossom(t0, t1), blossom(t1, t1)
+    # The icon's own sky, a rounded square, gives way to the full-bleed one.
+    drawing = re.sub(r'<rect[^>]*fill="' + BACKGROUND + r'"[^>]*/>', "", svg_text, count=1)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{left:.2f} {left:.2f} {side:.2f} {side:.2f}">'
+            f'<rect x="{left:.2f}" y="{left:.2f}" width="{side:.2f}" height="{side:.2f}" fill="{BACKGROUND}"/>'
+            f'<path d="M{ax:.2f} {ay:.2f} Q{cx:.2f} {cy:.2f} {bx:.2f} {by:.2f} V{bottom:.2f} H{ax:.2f} z" '
+            f'fill="{GROUND}"/>{drawing}'
+            # over the seam where the icon's own hill ends in rounded corners
+            f'<rect x="4" y="112" width="120" height="{bottom - 112:.2f}" fill="{GROUND}"/></svg>')
+
+
+def icon_from_text(svg_text, size):
+    return subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size)], input=svg_text.encode("utf-8"),
+                          check=True, capture_output=True).stdout
+
+
 def compress(path):
     subprocess.run(["brotli", "-q", "11", "-f", "-o", f"{path}.br", str(path)], check=True)
     with open(f"{path}.gz", "wb") as out:
@@ -82,6 +128,12 @@ def main():
         name = hashed(f"icon-{size}", "png", png)
         files[name] = png
         icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"})
+    maskable = maskable_svg(icon_svg.read_text(encoding="utf-8"))
+    for size in ICON_SIZES:
+        png = icon_from_text(maskable, size)
+        name = hashed(f"icon-maskable-{size}", "png", png)
+        files[name] = png
+        icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": "maskable"})
     apple = icon(icon_svg, APPLE_ICON_SIZE)
     apple_name = hashed(f"icon-{APPLE_ICON_SIZE}", "png", apple)
     files[apple_name] = apple
@@ -121,8 +173,10 @@ def main():
     html_bytes = html.encode("utf-8")
     files["playtown.html"] = html_bytes
 
-    # The service worker keeps exactly this build: its name changes with every file's.
-    build_id = short_hash("".join(sorted(files)).encode("utf-8"))
+    # The service worker keeps exactly this build: its name changes with any change of any file
+    # it serves, the page's own (whose name stays) among them, so a browser that compares the
+    # worker with its own finds a new one.
+    build_id = short_hash("".join(f"{name} {short_hash(files[name])}\n" for name in sorted(files)).encode("utf-8"))
     worker = (page_dir / "sw.js").read_text(encoding="utf-8")
     worker = replace_once(worker, "/*PLAYTOWN_BUILD*/null",
                           json.dumps({"id": build_id, "files": sorted(files)}), "the worker's file list")
