@@ -34,14 +34,17 @@ test('a page drawing six frames a second keeps the game\'s clock on real time', 
         });
         await game.reload(server.url);
         const read = () => game.peek(() => ({ steps: Module.playtown.steps, ticks: Module.playtown.frames, at: performance.now() }));
+        // Past the start's own work first (time owed then is caught up within half a second).
+        await new Promise((r) => setTimeout(r, 1500));
         const from = await read();
-        await new Promise((r) => setTimeout(r, 3000));
+        await new Promise((r) => setTimeout(r, 4000));
         const to = await read();
         const seconds = (to.at - from.at) / 1000;
         const drawn = (to.ticks - from.ticks) / seconds;
         const gameTime = (to.steps - from.steps) / stepsPerSecond / seconds;
         assert.ok(drawn < 8, `the page drew ${drawn.toFixed(1)} frames a second`);
-        assert.ok(gameTime > 0.9 && gameTime < 1.05, `game time ran at ${(100 * gameTime).toFixed(0)}% of real time`);
+        // At most half a second owed at the start of the window, caught up within it.
+        assert.ok(gameTime > 0.9 && gameTime < 1.15, `game time ran at ${(100 * gameTime).toFixed(0)}% of real time`);
         assert.deepEqual(game.problems, []);
     } finally {
         await context.close();

@@ -73,6 +73,11 @@ build() { # NAME SOURCE_DIR CMAKE_ARGS...
         { tail -40 "$work/$name.install.log" >&2; exit 1; }
 }
 
+# Made for size (-Os) where no frame waits on the code: SDL's surfaces and software drawing (the
+# page draws with WebGL), FreeType, SDL2_ttf and the mixer's decoding; Box2D (every frame) and
+# SDL2_image's picture decoding (the start waits on it) stay made for speed.
+small=(-DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG")
+
 # The five sources are independent; fetch them first, then build SDL2 (the longest: every check
 # of its configure step compiles with emcc) alongside FreeType and Box2D.
 sdl=$(fetch libsdl2 libsdl2-dev)
@@ -83,9 +88,20 @@ freetype=$(fetch freetype libfreetype-dev)
 box2d=$(fetch box2d libbox2d-dev)
 json=$(fetch nlohmann-json3 nlohmann-json3-dev)
 
-build sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF &
+# Only the parts of SDL the game uses: no joysticks, game controllers (and their mapping tables),
+# haptics, sensors or battery.
+build sdl2 "$sdl" "${small[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF &
 sdl_job=$!
-build freetype "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# FreeType reads one kind of font here, the game's TrueType font, and draws it smoothed: its other
+# font drivers (Type 1, CFF, PCF, BDF, Windows fonts...), the auto-hinter (the font carries its
+# own hints) and the other renderers are left out of its module list, and so out of the link.
+cat >"$freetype/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+build freetype "$freetype" "${small[@]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build box2d "$box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 # Headers only, but installed here so that the web build never reads the machine's /usr/include.
@@ -101,10 +117,10 @@ build sdl2_image "$image" "${sdl_args[@]}" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_V
     -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF &
 image_job=$!
-build sdl2_ttf "$ttf" "${sdl_args[@]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+build sdl2_ttf "$ttf" "${sdl_args[@]}" "${small[@]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
     -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" &
 ttf_job=$!
-build sdl2_mixer "$mixer" "${sdl_args[@]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+build sdl2_mixer "$mixer" "${sdl_args[@]}" "${small[@]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \
     -DSDL2MIXER_WAVE=ON
