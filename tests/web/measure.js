@@ -1,8 +1,9 @@
 // Figures of the page in headless chromium, printed, never asserted: the download (raw, brotli
 // and gzip, as served), on a phone's profile (150 ms round trip, 1.6 Mbit/s, a CPU 4x slower:
-// DevTools' network and CPU throttling, against the local server) the time to the loading
+// DevTools' network and CPU throttling, against the local server, a 915 x 412 view) the time to the loading
 // screen's progress and to the game's first frame on a first visit, and to the first frame on a
-// second visit with the server gone; then navigation to the first frame without throttling and
+// second visit with the server gone, and the time from the first frame to the menu's loading panel
+// going (5 s of game time), each run three times with their medians; then navigation to the first frame without throttling and
 // the frame time of every scene once it has settled.
 //
 //   node tests/web/measure.js      (after bash tools/web)
@@ -11,7 +12,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { serve, launch, open, siteDir } = require('./page');
+const { serve, launch, open, siteDir, phone } = require('./page');
 
 const scenesDir = path.resolve(__dirname, '..', '..', 'scenes');
 const mb = (n) => `${(n / 1e6).toFixed(3)} MB`;
@@ -36,6 +37,7 @@ function download() {
 
 /// A phone's network and CPU on GAME's tab, from now on.
 async function phoneProfile(game, { offline = false } = {}) {
+    await game.page.setViewport({ ...phone, width: 915, height: 412 });
     await game.cdp.send('Network.enable');
     await game.cdp.send('Network.emulateNetworkConditions',
         { offline, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
@@ -65,7 +67,13 @@ async function mobile(browser, url, server) {
             .find((p) => p.name === 'first-contentful-paint')?.startTime);
         const progressAt = await first.peek(() => window.progressAt);
         const frameAt = await first.peek(() => Module.playtown.firstFrameAt);
-        console.log(`phone profile, first visit: loading screen painted at ${paint.toFixed(0)} ms, first bytes shown at ${progressAt.toFixed(0)} ms, first frame at ${frameAt.toFixed(0)} ms`);
+        const loadedAt = await first.peek(() => performance.getEntriesByType('resource')
+            .reduce((end, r) => Math.max(end, r.responseEnd), 0));
+        // The menu's loading panel: shown for 5 s of the game's time from the start.
+        await first.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
+            .activeInScene === false, 'the loading panel hides', 120000);
+        const panelGoneAt = await first.peek(() => performance.now());
+        console.log(`phone profile, first visit: loading screen painted at ${paint.toFixed(0)} ms, first bytes shown at ${progressAt.toFixed(0)} ms, all files in at ${loadedAt.toFixed(0)} ms, first frame at ${frameAt.toFixed(0)} ms, the loading panel gone ${(panelGoneAt - frameAt).toFixed(0)} ms after it`);
         await first.waitFor('Module.playtown.serviceWorker === "ready"', 'the service worker', 60000);
         await first.page.close();
 
@@ -76,19 +84,26 @@ async function mobile(browser, url, server) {
         await second.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame offline', 60000);
         const offlineAt = await second.peek(() => Module.playtown.firstFrameAt);
         console.log(`phone profile, second visit with the server gone: first frame at ${offlineAt.toFixed(0)} ms`);
+        return { paint, frameAt, panel: panelGoneAt - frameAt, offlineAt };
     } finally {
         await context.close();
     }
 }
 
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
 (async () => {
     download();
     const browser = await launch();
     try {
-        for (let run = 1; run <= 2; run++) {
+        const runs = [];
+        for (let run = 1; run <= 3; run++) {
             const server = await serve();
-            await mobile(browser, server.url, server);
+            runs.push(await mobile(browser, server.url, server));
         }
+        const of = (k) => `${median(runs.map((r) => r[k])).toFixed(0)} ms (${runs.map((r) => r[k].toFixed(0)).join(', ')})`;
+        console.log(`phone profile, medians of ${runs.length}: loading screen painted at ${of('paint')}; first visit, first frame at ${of('frameAt')}, `
+            + `the loading panel gone ${of('panel')} after it; second visit, first frame at ${of('offlineAt')}`);
 
         const server = await serve();
         const firsts = [];
