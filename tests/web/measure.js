@@ -6,7 +6,8 @@
 // going (5 s of game time), each run three times with their medians; then navigation to the first frame without throttling and
 // the frame time of every scene once it has settled.
 //
-//   node tests/web/measure.js      (after bash tools/web)
+//   node tests/web/measure.js           (after bash tools/web)
+//   node tests/web/measure.js frames    the frame times alone
 
 'use strict';
 
@@ -92,18 +93,23 @@ async function mobile(browser, url, server) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// `node measure.js frames` measures the frame times alone (to compare two builds' code).
+const framesOnly = process.argv[2] === 'frames';
+
 (async () => {
     download();
     const browser = await launch();
     try {
         const runs = [];
-        for (let run = 1; run <= 3; run++) {
+        for (let run = 1; run <= (framesOnly ? 0 : 3); run++) {
             const server = await serve();
             runs.push(await mobile(browser, server.url, server));
         }
         const of = (k) => `${median(runs.map((r) => r[k])).toFixed(0)} ms (${runs.map((r) => r[k].toFixed(0)).join(', ')})`;
-        console.log(`phone profile, medians of ${runs.length}: loading screen painted at ${of('paint')}; first visit, first frame at ${of('frameAt')}, `
-            + `the loading panel gone ${of('panel')} after it; second visit, first frame at ${of('offlineAt')}`);
+        if (runs.length > 0) {
+            console.log(`phone profile, medians of ${runs.length}: loading screen painted at ${of('paint')}; first visit, first frame at ${of('frameAt')}, `
+                + `the loading panel gone ${of('panel')} after it; second visit, first frame at ${of('offlineAt')}`);
+        }
 
         const server = await serve();
         const firsts = [];
