@@ -102,8 +102,14 @@ const framesOnly = process.argv[2] === 'frames';
     try {
         const runs = [];
         for (let run = 1; run <= (framesOnly ? 0 : 3); run++) {
+            // A browser of its own for each run: nothing kept from the run before.
             const server = await serve();
-            runs.push(await mobile(browser, server.url, server));
+            const fresh = await launch();
+            try {
+                runs.push(await mobile(fresh, server.url, server));
+            } finally {
+                await fresh.close();
+            }
         }
         const of = (k) => `${median(runs.map((r) => r[k])).toFixed(0)} ms (${runs.map((r) => r[k].toFixed(0)).join(', ')})`;
         if (runs.length > 0) {

@@ -104,7 +104,12 @@ def main():
                 continue
             args.append(str(out) if a == "playtown.html" else a)
         subprocess.run(args + ["--profiling-funcs"], cwd=build, check=True, capture_output=True)
-        data = out.with_suffix(".wasm").read_bytes()
+        weigh(out.with_suffix(".wasm").read_bytes())
+    return 0
+
+
+def weigh(data):
+    """Prints what each part of DATA, a WebAssembly module with its functions' names, weighs."""
     imports = 0
     bodies = []
     names = {}
@@ -156,7 +161,6 @@ def main():
     total = sum(r[2] for r in rows)
     print(f"{'code in all':40} {len(bodies):9d} {total:9d} {sum(r[3] for r in rows):9d}")
     print(f"{'data (strings, tables)':40} {'':9} {data_bytes:9d}")
-    return 0
 
 
 if __name__ == "__main__":
