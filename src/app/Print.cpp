@@ -24,6 +24,12 @@ Json dumpGate(const host::ParentalGate& gate) {
             {"lockedFor", std::round(gate.lockedFor() * 1000) / 1000}};
 }
 
+/// The last frame: its number, whether it changed what is drawn, and how many frames did since the
+/// run began.
+Json dumpFrame(host::Engine& engine) {
+    return {{"frame", engine.frame()}, {"drew", engine.frameDrew()}, {"drawn", engine.framesDrawn()}};
+}
+
 /// The advertising SDK's counts per slot, the app-open manager's two flags and the advert on screen.
 Json dumpAds(host::Engine& engine) {
     const host::AdSdk& ads = engine.ads();
@@ -65,6 +71,7 @@ constexpr State kStates[] = {
     {"ads", dumpAds},
     {"store", [](host::Engine& e) { return dumpStore(e.store()); }},
     {"gate", [](host::Engine& e) { return dumpGate(e.gate()); }},
+    {"frame", dumpFrame},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -157,6 +158,7 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
         eo.gateSeed = std::random_device{}();
     }
     engine_ = std::make_unique<host::Engine>(eo);
+    engine_->watchScreen();
     for (auto& line : earlyLog_) {
         engine_->log().write(std::move(line));
     }
@@ -243,6 +245,23 @@ bool WindowFrontEnd::handle(const SDL_Event& e) {
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             setAppPaused(false);
         }
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            presentDue_ = true; // what the window showed may be gone or the wrong size
+            break;
+        default:
+            break;
+        }
+        return true;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        presentDue_ = true;
         return true;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
@@ -290,7 +309,12 @@ void WindowFrontEnd::frame() {
     if (recorder_) {
         recorder_->frameDone();
     }
+    // Particles in the air move every frame; the frame their last one goes clears it away.
+    const bool particlesShown = renderer_->particles().count() > 0;
     renderer_->advance();
+    if (engine_->frameDrew() || particlesShown || renderer_->particles().count() > 0) {
+        presentDue_ = true;
+    }
     updateSoundPause();
     if (mixer_) {
         mixer_->update();
@@ -300,6 +324,7 @@ void WindowFrontEnd::frame() {
 void WindowFrontEnd::present() {
     renderer_->draw();
     SDL_RenderPresent(sdlRenderer_.get());
+    presentDue_ = false;
 }
 
 bool WindowFrontEnd::prepareAhead() {
@@ -404,13 +429,23 @@ int WindowFrontEnd::play() {
         if (frames == kMaxCatchUpFrames) {
             owed = std::min(owed, kFrameSeconds);
         }
-        present();
+        const bool presented = presentDue_;
+        if (presented) {
+            present();
+        }
         prepareAhead();
-        if (!vsync_) {
-            const double wait =
-                kFrameSeconds - owed - static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-            if (wait > 0.002) {
-                SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
+        if (presented && vsync_) {
+            continue; // the present waited for the display
+        }
+        // Nothing to show, or no display to wait for: sleep until the next frame is due, or until
+        // an event comes. A still screen costs a frame's game work, 60 times a second, and no
+        // drawing; the game's time, timers, physics and adverts run on as ever.
+        const double wait =
+            kFrameSeconds - owed - static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+        if (wait > 0) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000))) != 0 && !handle(e)) {
+                return started ? 0 : 1;
             }
         }
     }

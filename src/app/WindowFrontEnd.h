@@ -77,6 +77,10 @@ public:
     void frame();
     /// Draws the frame into the window and shows it.
     void present();
+    /// The window shows something older than the game: a frame since the last present changed
+    /// what is drawn (the engine's `frameDrew`, or particles in the air), or the window was
+    /// resized, uncovered or came back. The loop presents only then and otherwise waits.
+    [[nodiscard]] bool presentDue() const { return presentDue_; }
     /// After a frame is shown: a few milliseconds of getting the pictures of the scenes ahead
     /// ready (`Renderer::prepareAhead`). False once they all are.
     bool prepareAhead();
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<TouchInput> touch_;
     bool appPaused_ = false;
     bool overlayShowing_ = false;
+    bool presentDue_ = true;
     std::unique_ptr<AdBanners> adBanners_;
     std::unique_ptr<AdOverlay> adOverlay_;
     std::unique_ptr<GateOverlay> gateOverlay_;

@@ -128,6 +128,48 @@ void Engine::runFrame() {
         pendingScene_.reset();
         loadScene(name);
     }
+    if (watching_) {
+        const ScreenPrint now = screenPrint();
+        drew_ = now.moving || now.value != shown_.value;
+        shown_ = now;
+        framesDrawn_ += drew_ ? 1 : 0;
+    }
+}
+
+void Engine::watchScreen() {
+    if (!watching_) {
+        watching_ = true;
+        shown_ = screenPrint();
+    }
+}
+
+ScreenPrint Engine::screenPrint() const {
+    ScreenPrint print;
+    world_.addToPrint(print);
+    // Over the scene: the adverts on screen, then the parental gate.
+    const AdScreen ads = ads_->screen();
+    for (const AdOnScreen& banner : ads.banners) {
+        print.add(static_cast<std::uint64_t>(banner.format));
+        print.add(static_cast<std::uint64_t>(banner.size));
+        print.add(static_cast<std::uint64_t>(banner.position));
+    }
+    print.add(static_cast<std::uint64_t>(ads.banners.size()));
+    if (ads.fullScreen) {
+        print.add(static_cast<std::uint64_t>(ads.fullScreen->format) + 1);
+        print.add(ads.fullScreen->adUnitId);
+    } else {
+        print.add(std::uint64_t{0});
+    }
+    if (gate_.showing()) {
+        print.add(gate_.question());
+        for (const int digit : gate_.entered()) {
+            print.add(static_cast<std::uint64_t>(digit));
+        }
+        print.add(static_cast<std::uint64_t>(gate_.entered().size()) + 1);
+    } else {
+        print.add(std::uint64_t{0});
+    }
+    return print;
 }
 
 void Engine::runPendingStarts() {

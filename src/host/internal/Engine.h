@@ -84,6 +84,20 @@ public:
     /// Runs one frame of 1/60 s.
     void runFrame();
 
+    // What frames change on screen.
+    /// From now on every frame tells whether it changed what is drawn (the window, the page and
+    /// the runner's `print frame` ask; a frame nobody draws pays nothing for it).
+    void watchScreen();
+    /// Whether the last frame changed anything that is drawn: an object came, went, moved, turned,
+    /// was scaled, switched on or off or changed its place in the drawing order; a picture, colour,
+    /// alpha, size or text changed; an effect emitted; an advert or the parental gate came, went or
+    /// changed. True while the screen is not watched, and for a frame that loaded a scene.
+    [[nodiscard]] bool frameDrew() const { return !watching_ || drew_; }
+    /// Frames that changed what is drawn since the screen was first watched.
+    [[nodiscard]] std::int64_t framesDrawn() const { return framesDrawn_; }
+    /// What is on screen now, as one number (`ScreenPrint`).
+    [[nodiscard]] ScreenPrint screenPrint() const;
+
     // Scenes.
     /// Loads scene NAME now and starts it. A file the loader rejects loads nothing: the game
     /// stays where it was, the message is logged and kept for `takeLoadError`.
@@ -248,6 +262,10 @@ private:
     };
     std::map<std::string, BuiltAhead> builtAhead_;
     bool paused_ = false;
+    bool watching_ = false;
+    bool drew_ = true;
+    std::int64_t framesDrawn_ = 0;
+    ScreenPrint shown_; ///< at the end of the last frame
 
     std::map<std::string, double> clipLengths_;
     std::vector<TimedCall> timers_; ///< a heap under LaterCall

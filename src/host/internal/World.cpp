@@ -3,6 +3,8 @@
 #include "host/Behaviour.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 
 namespace host {
 
@@ -146,6 +148,72 @@ Object* World::find(std::string_view path) const {
         }
     }
     return at;
+}
+
+void ScreenPrint::add(double v) {
+    add(std::bit_cast<std::uint64_t>(v));
+}
+
+void ScreenPrint::add(std::string_view text) {
+    add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(text)));
+    add(static_cast<std::uint64_t>(text.size()));
+}
+
+void ScreenPrint::add(const Vec3& v) {
+    add(v.x);
+    add(v.y);
+    add(v.z);
+}
+
+namespace {
+
+void addColor(ScreenPrint& print, const Color& c) {
+    print.add(c.r);
+    print.add(c.g);
+    print.add(c.b);
+    print.add(c.a);
+}
+
+/// What the front end draws of O itself (see `app::Renderer`), and which object it is under which
+/// parent, so that the order of the visits says the drawing order and the tree. False when O is
+/// off or destroyed: it hides itself and everything under it.
+bool addObject(ScreenPrint& print, const Object& o) {
+    constexpr std::uint64_t kHidden = 0x68696464656e;
+    print.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&o)));
+    print.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(o.parent())));
+    if (!o.activeSelf() || o.destroyed()) {
+        print.add(kHidden);
+        return false;
+    }
+    print.add(o.localPosition());
+    print.add(o.localScale());
+    print.add(o.localRotation().z);
+    if (const Image* image = o.find<Image>(); image != nullptr && image->enabled) {
+        print.add(image->picture);
+        print.add(image->size.x);
+        print.add(image->size.y);
+        addColor(print, image->color);
+    } else {
+        print.add(kHidden);
+    }
+    if (const Text* text = o.find<Text>(); text != nullptr && text->enabled) {
+        print.add(text->text);
+        print.add(text->size);
+        addColor(print, text->color);
+    } else {
+        print.add(kHidden);
+    }
+    if (const Particles* p = o.find<Particles>();
+        p != nullptr && p->enabled && p->playing && p->rate > 0 && o.activeInScene()) {
+        print.moving = true;
+    }
+    return true;
+}
+
+} // namespace
+
+void World::addToPrint(ScreenPrint& print) const {
+    forEachInDrawingOrder([&print](Object& o) { return addObject(print, o); });
 }
 
 void World::forEachObject(const std::function<void(Object&)>& fn) const {

@@ -21,6 +21,23 @@ namespace host {
 class AudioDevice;
 class ScriptHost;
 
+/// A number that stands for what a frame puts on screen, built up piece by piece in drawing order.
+/// Two frames that give the same number look the same (the window and the page draw only a frame
+/// whose number differs from the last one's); a frame that shows something in motion says so.
+struct ScreenPrint {
+    std::uint64_t value = 0x243f6a8885a308d3;
+    /// Something moves by itself whatever the numbers say: an effect emitting particles.
+    bool moving = false;
+
+    void add(std::uint64_t v) {
+        value = (value ^ v) * 0x9e3779b97f4a7c15;
+        value ^= value >> 29;
+    }
+    void add(double v);
+    void add(std::string_view text);
+    void add(const Vec3& v);
+};
+
 class World {
 public:
     /// SCRIPTS runs the hooks of the world's scripts; AUDIO plays its sources; LIFETIME is the
@@ -64,6 +81,11 @@ public:
     void forEachInDrawingOrder(const std::function<bool(Object&)>& visit) const;
     /// For `Object::bringToFront`: a stamp later than every one before it.
     std::uint64_t nextFrontStamp() { return ++frontStamps_; }
+    /// Adds to PRINT what the objects put on screen: for every object drawn, in drawing order
+    /// (`forEachInDrawingOrder`), which it is and under which parent, its placement, picture and
+    /// text, and whether an effect of it emits. Walks every object drawn, so only a frame that is
+    /// to be shown pays for it.
+    void addToPrint(ScreenPrint& print) const;
 
     /// The lists of objects a frame works through, so that it touches what can change and
     /// nothing else; each is kept as objects come, go, change and move, and read in drawing order.
