@@ -40,8 +40,9 @@ struct WebGame {
     std::unique_ptr<app::WindowFrontEnd> frontEnd;
     double last = 0;     ///< browser milliseconds at the last tick
     double owed = 0;     ///< milliseconds not yet run as frames
-    long ticks = 0;      ///< animation frames drawn
+    long ticks = 0;      ///< animation frames run
     long steps = 0;      ///< game frames run (kFrameMillis of game time each)
+    long drawn = 0;      ///< animation frames that drew: only those whose frames changed the picture
     double workMs = 0;   ///< time the last tick spent on frames and drawing
     std::string printed; ///< the last answer of playtown_print, kept for the caller to read
 };
@@ -116,7 +117,12 @@ void tick() {
         ++frames;
     }
     game->steps += frames;
-    fe.present();
+    // A still page draws nothing: the browser's compositor keeps showing the last picture.
+    if (fe.presentDue()) {
+        fe.present();
+        ++game->drawn;
+        EM_ASM({ (Module.playtown || (Module.playtown = {})).drawn = $0; }, game->drawn);
+    }
     // Scenes and pictures are made ready ahead only in a tick that caught up with the time: what
     // is left of it is idle.
     if (game->owed < kFrameMillis) {
