@@ -43,12 +43,14 @@ def cpu_seconds(pid):
 class Game:
     """One playtown window with the present probe, in SCENES (a folder) or the game's own."""
 
+    game = None  # the game's program, when not BUILD's own (--game)
+
     def __init__(self, build, scenes=None, program=None, args=()):
         self.log = tempfile.NamedTemporaryFile("r", suffix=".presents", delete=False).name
         self.data = tempfile.mkdtemp(prefix="probe-data-")
         env = dict(os.environ, PLAYTOWN_PRESENT_LOG=self.log, SDL_AUDIODRIVER="dummy",
                    LD_PRELOAD=os.path.join(build, "bench", "libplaytown_present_probe.so"))
-        cmd = [program or os.path.join(build, "playtown")]
+        cmd = [program or Game.game or os.path.join(build, "playtown")]
         if program is None:
             cmd += ["--data-dir", self.data] + (["--scenes", scenes] if scenes else []) + list(args)
         self.started = time.monotonic()
@@ -263,10 +265,12 @@ def main():
     ap.add_argument("--for", dest="seconds", type=float, default=20)
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--door", default="640,360", help="view point of the location tapped on the map")
+    ap.add_argument("--game", help="the game's program (default: BUILD/playtown), e.g. an older build")
     ap.add_argument("--scenes", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenes"))
     a = ap.parse_args()
     a.build = os.path.abspath(a.build)
     a.scenes = os.path.abspath(a.scenes)
+    Game.game = os.path.abspath(a.game) if a.game else None
     a.door_x, a.door_y = (int(v) for v in a.door.split(","))
     if "DISPLAY" not in os.environ:
         sys.exit("no X display: run under xvfb-run")

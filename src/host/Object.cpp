@@ -259,6 +259,9 @@ double Object::worldRotation() const {
 
 void Object::touchPlacement() {
     ++placementVersion_;
+    if (world_ != nullptr) {
+        world_->placementChanged();
+    }
 }
 
 Collider& Object::collider() const {
@@ -322,7 +325,13 @@ void Object::setWorld(World* world) {
     if (world_ != nullptr && world_ != world && listsHeld != 0) {
         world_->forgetListed(*this);
     }
+    if (world_ != nullptr) {
+        world_->placementChanged();
+    }
     world_ = world;
+    if (world != nullptr) {
+        world->placementChanged();
+    }
     for (const auto& s : scripts_) {
         s->engine_ = world != nullptr ? world->lifetime() : std::weak_ptr<ScriptHost*>{};
     }

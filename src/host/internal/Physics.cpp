@@ -223,7 +223,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
         if (fa->IsSensor() || fb->IsSensor()) {
             return;
         }
-        begun.insert(contact);
+        begun.push_back(contact);
         contacts.push_back(contactOf(fa, fb));
     }
 
@@ -243,7 +243,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     }
 
     Proxy& proxyFor(Object& o) {
-        auto* p = dynamic_cast<Proxy*>(o.physicsProxy());
+        auto* p = static_cast<Proxy*>(o.physicsProxy()); // the only kind of proxy there is
         if (p == nullptr || p->impl != this) {
             auto made = std::make_unique<Proxy>(*this, o);
             p = made.get();
@@ -252,7 +252,8 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
         return *p;
     }
 
-    void syncIn(Object& o);
+    /// Brings O's body up to date with O; UNMOVED: no placement changed since the last step.
+    void syncIn(Object& o, bool unmoved);
     /// After the step: a thing HELD by a finger and carried a whole stroke over what it touched
     /// before the step and touches still touches each of those again.
     void rub(Proxy& p, bool held);
@@ -267,9 +268,13 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
     std::vector<Proxy*> proxies; ///< in the order made, so that every run repeats exactly
     std::vector<Contact> contacts;
-    std::set<const b2Contact*> begun; ///< the contacts that began in this step
+    /// The contacts that began in this step (read only for what a finger holds; kept as a plain
+    /// list, so a step of many new contacts allocates nothing for them).
+    std::vector<const b2Contact*> begun;
     std::vector<Live> live;
     std::uint64_t steps = 0;
+    std::uint64_t placementsAfterStep =
+        ~std::uint64_t{0}; ///< the world's count once the last step wrote back
 };
 
 Proxy::Proxy(Physics::Impl& i, Object& object) : impl(&i), owner(object.weak_from_this()) {
@@ -421,7 +426,7 @@ bool Physics::Impl::syncBody(Proxy& p, const Pose& pose, const Body* rb) {
     return changed;
 }
 
-void Physics::Impl::syncIn(Object& o) {
+void Physics::Impl::syncIn(Object& o, bool unmoved) {
     if (o.destroyed()) {
         return;
     }
@@ -438,8 +443,10 @@ void Physics::Impl::syncIn(Object& o) {
         return;
     }
 
-    const Pose pose = poseOf(o);
-    if (!finite(pose)) {
+    // Where nothing moved since the last step wrote back, a body's pose is the one it last had.
+    const bool kept = unmoved && p.body != nullptr;
+    const Pose pose = kept ? p.pose : poseOf(o);
+    if (!kept && !finite(pose)) {
         p.dropBody(); // Box2D asserts on such numbers; a lost object touches nothing
         return;
     }
@@ -611,7 +618,7 @@ void Physics::Impl::rub(Proxy& p, bool held) {
             continue;
         }
         touching = true;
-        if (!begun.contains(contact)) {
+        if (std::find(begun.begin(), begun.end(), contact) == begun.end()) {
             touches.push_back(contact);
         }
     }
@@ -651,8 +658,9 @@ void Physics::step() {
     Impl& s = *impl_;
     ++s.steps;
     s.live.clear();
+    const bool unmoved = world_.placements() == s.placementsAfterStep;
     for (Object* o : world_.listed(World::kPhysicsList)) {
-        s.syncIn(*o);
+        s.syncIn(*o, unmoved);
     }
     // Objects that left the scene without being forgotten touch nothing any more.
     for (Proxy* p : s.proxies) {
@@ -667,6 +675,7 @@ void Physics::step() {
         syncOut(*l.proxy, *l.object, l.pinned, l.held);
         s.rub(*l.proxy, l.held);
     }
+    s.placementsAfterStep = world_.placements();
     s.begun.clear();
     s.live.clear();
     s.deliver();

@@ -109,6 +109,10 @@ public:
     void forgetListed(Object& object);
     /// Children or roots moved: the lists take their order again when next read.
     void treeChanged() { ++treeVersion_; }
+    /// An object of the world moved, turned, was scaled or came in: a count that only grows, so
+    /// that physics can tell that no placement changed since it last read them all.
+    void placementChanged() { ++placements_; }
+    [[nodiscard]] std::uint64_t placements() const { return placements_; }
     /// Drops the entries of objects that left a list, at once (before they can be freed).
     void compactLists();
     /// The engine ends: what is still listed outlives it (a test holds it) and must not call back.
@@ -135,6 +139,7 @@ private:
     std::array<Listed, 3> lists_;
     std::uint64_t treeVersion_ = 0;
     std::uint64_t frontStamps_ = 0;
+    std::uint64_t placements_ = 0;
 };
 
 } // namespace host
