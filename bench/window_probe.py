@@ -123,9 +123,12 @@ def drag(win, points, step_s=1 / 60):
 
 
 def tap(win, x, y):
+    """A click at view point (X, Y); when the button went down."""
     xdo("mousemove", "--window", win, x, y)
     time.sleep(0.05)
+    at = time.monotonic()
     xdo("click", 1)
+    return at
 
 
 def rate(presents, start, end):
@@ -193,8 +196,7 @@ def door(a):
         time.sleep(2)
         tap(win, 1228, 124)  # the map
         time.sleep(1.5)
-        tapped = time.monotonic()
-        tap(win, a.door_x, a.door_y)
+        tapped = tap(win, a.door_x, a.door_y)
         time.sleep(2.5)
         p = g.presents()
     finally:
@@ -202,9 +204,14 @@ def door(a):
         shutil.rmtree(scenes)
     steady = steady_interval(p, t0 + 0.2, t1)
     after = [t for t in p if tapped <= t < tapped + 1]
-    gaps = sorted((b - x for x, b in zip(after, after[1:])), reverse=True)
-    print(f"door: steady {steady * 1000:.1f} ms; the second after the tap: {len(after)} presents, "
-          f"longest intervals {', '.join(f'{x * 1000:.1f}' for x in gaps[:4])} ms")
+    gaps = [(x - tapped, b - x) for x, b in zip(after, after[1:])]
+    first_after = after[0] - tapped if after else float("nan")
+    longest = max((g for _, g in gaps), default=float("nan"))
+    print(f"door {a.door}: steady {steady * 1000:.1f} ms; tap to the next present {first_after * 1000:.1f} ms; "
+          f"the second after the tap: {len(after)} presents, longest interval {longest * 1000:.1f} ms")
+    if a.verbose:
+        print("  presents after the tap (ms):", ", ".join(f"{(t - tapped) * 1000:.0f}" for t in p if t >= tapped))
+        print("  intervals (at ms: ms):", ", ".join(f"{t * 1000:.0f}: {g * 1000:.1f}" for t, g in gaps))
 
 
 def first(a):
@@ -265,6 +272,7 @@ def main():
     ap.add_argument("--for", dest="seconds", type=float, default=20)
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--door", default="640,360", help="view point of the location tapped on the map")
+    ap.add_argument("--verbose", action="store_true")
     ap.add_argument("--game", help="the game's program (default: BUILD/playtown), e.g. an older build")
     ap.add_argument("--scenes", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenes"))
     a = ap.parse_args()

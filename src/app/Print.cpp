@@ -25,8 +25,10 @@ Json dumpGate(const host::ParentalGate& gate) {
 }
 
 /// The last frame: its number, whether it changed what is drawn, and how many frames did since the
-/// run began.
+/// screen was first watched. A run that does not ask pays nothing for watching: the first ask starts
+/// it (and tells the frame before it as drawn).
 Json dumpFrame(host::Engine& engine) {
+    engine.watchScreen();
     return {{"frame", engine.frame()}, {"drew", engine.frameDrew()}, {"drawn", engine.framesDrawn()}};
 }
 

@@ -422,9 +422,7 @@ struct Runner::Impl {
 };
 
 Runner::Runner(host::Engine& engine, std::ostream& out, std::ostream& err)
-    : engine_(engine), out_(out), err_(err) {
-    engine_.watchScreen(); // for `print frame`
-}
+    : engine_(engine), out_(out), err_(err) {}
 
 namespace {
 /// The longest line a scenario may have; a longer one is a bad line, not a reason to read a

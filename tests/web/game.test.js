@@ -200,6 +200,23 @@ test('two fingers drag two children onto two chairs of one location at once', as
     assert.deepEqual(game.problems, []);
 });
 
+test('a still house draws nothing, and draws again at the next touch', async () => {
+    await game.closeAdverts();
+    await game.peek(() => Module.ccall('playtown_load', null, ['string'], ['house']));
+    await game.waitForScene('house');
+    await pause(1500); // whatever slides or falls in comes to rest
+    await game.closeAdverts();
+    await pause(500);
+    const before = await game.state();
+    await pause(1000);
+    const still = await game.state();
+    assert.ok(still.frames > before.frames + 10, 'the game runs on');
+    assert.equal(still.drawn, before.drawn, 'nothing is drawn while nothing changes');
+    await game.tap(await game.pointOf('boys')); // the boys' list slides in
+    await game.waitFor(`Module.playtown.drawn > ${still.drawn + 5}`, 'drawn again', 10000);
+    assert.deepEqual(game.problems, []);
+});
+
 test('behind another tab the game stands still and is silent; in front again it greets with the app-open advert', async () => {
     const audioTime = () => game.peek(() => Module.SDL2.audioContext.currentTime);
     const other = await browser.newPage();

@@ -85,8 +85,8 @@ public:
     void runFrame();
 
     // What frames change on screen.
-    /// From now on every frame tells whether it changed what is drawn (the window, the page and
-    /// the runner's `print frame` ask; a frame nobody draws pays nothing for it).
+    /// From now on every frame tells whether it changed what is drawn (the window and the page from
+    /// the start, a scenario from its first `print frame`; a frame nobody draws pays nothing for it).
     void watchScreen();
     /// Whether the last frame changed anything that is drawn: an object came, went, moved, turned,
     /// was scaled, switched on or off or changed its place in the drawing order; a picture, colour,
