@@ -3,7 +3,7 @@
 #include "host/Behaviour.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace host {
@@ -151,7 +151,10 @@ Object* World::find(std::string_view path) const {
 }
 
 void ScreenPrint::add(double v) {
-    add(std::bit_cast<std::uint64_t>(v));
+    std::uint64_t bits = 0; // the web's library has no std::bit_cast
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof bits);
+    add(bits);
 }
 
 void ScreenPrint::add(std::string_view text) {
