@@ -58,6 +58,8 @@ TEST_F(EngineScreenTest, EveryChangeThatShowsDrawsOneFrameAndTheNextIsStill) {
         {"switched off", [](EngineScreenTest& t) { t.at("off").setActive(false); }},
         {"another parent", [](EngineScreenTest& t) { t.at("inner").setParent(&t.at("Canvas")); }},
         {"drawn on top", [](EngineScreenTest& t) { t.at("label").setAsLastSibling(); }},
+        {"raised to the front", [](EngineScreenTest& t) { t.at("pic").bringToFront(); }},
+        {"a layer above", [](EngineScreenTest& t) { t.at("group").setLayer(1); }},
         {"picture", [](EngineScreenTest& t) { t.at("pic").get<host::Image>().picture = "b.svg"; }},
         {"colour", [](EngineScreenTest& t) { t.at("pic").get<host::Image>().color.r = 0.5; }},
         {"alpha", [](EngineScreenTest& t) { t.at("pic").get<host::Image>().color.a = 0.5; }},

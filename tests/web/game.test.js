@@ -201,19 +201,19 @@ test('two fingers drag two children onto two chairs of one location at once', as
 });
 
 test('a still house draws nothing, and draws again at the next touch', async () => {
-    await game.closeAdverts();
-    await game.peek(() => Module.ccall('playtown_load', null, ['string'], ['house']));
+    // The house of the two seated children, as the test before left it, and left so again.
     await game.waitForScene('house');
-    await pause(1500); // whatever slides or falls in comes to rest
-    await game.closeAdverts();
-    await pause(500);
+    await pause(1000); // whatever slides or falls comes to rest
     const before = await game.state();
     await pause(1000);
     const still = await game.state();
     assert.ok(still.frames > before.frames + 10, 'the game runs on');
     assert.equal(still.drawn, before.drawn, 'nothing is drawn while nothing changes');
-    await game.tap(await game.pointOf('boys')); // the boys' list slides in
+    await game.tap(await game.pointOf('boys')); // the boys' list slides in...
     await game.waitFor(`Module.playtown.drawn > ${still.drawn + 5}`, 'drawn again', 10000);
+    await pause(800);
+    await game.tap(await game.pointOf('boys')); // ...and out again
+    await pause(800);
     assert.deepEqual(game.problems, []);
 });
 
