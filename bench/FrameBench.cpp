@@ -69,12 +69,20 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->ArgsProduct({{10, 100, 400}, {0, 1}})->ArgNames({"bodies", "scripts"});
 
+/// A contact listener that does nothing: with one, Box2D reports every contact's impulses after each
+/// step, work the host's world does too (it needs the contacts' beginnings).
+struct Silent : b2ContactListener {};
+
 /// The same bodies in a bare b2World, stepped as the host steps it (1/60 s, 8 velocity and 3
 /// position iterations, density 1, friction 0.4): what a frame costs below the host.
-void BM_Box2dFloor(benchmark::State& state) {
+void box2dFloor(benchmark::State& state, bool listened) {
+    Silent silent;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<b2World>(b2Vec2{0, -9.81F});
+        if (listened) {
+            world->SetContactListener(&silent);
+        }
         b2BodyDef floorDef;
         floorDef.position = {0, -4};
         b2PolygonShape floorShape;
@@ -104,7 +112,17 @@ void BM_Box2dFloor(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kDropFrames);
 }
+
+void BM_Box2dFloor(benchmark::State& state) {
+    box2dFloor(state, false);
+}
 BENCHMARK(BM_Box2dFloor)->Arg(10)->Arg(100)->Arg(400)->ArgNames({"bodies"});
+
+/// The same with a contact listener that does nothing: what listening costs Box2D itself.
+void BM_Box2dFloorListened(benchmark::State& state) {
+    box2dFloor(state, true);
+}
+BENCHMARK(BM_Box2dFloorListened)->Arg(10)->Arg(100)->Arg(400)->ArgNames({"bodies"});
 
 } // namespace
 
