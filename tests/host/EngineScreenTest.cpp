@@ -74,6 +74,7 @@ TEST_F(EngineScreenTest, EveryChangeThatShowsDrawsOneFrameAndTheNextIsStill) {
         {"the gate", [](EngineScreenTest& t) { t.engine().askGrownUp([] {}); }},
         {"a digit typed on the gate", [](EngineScreenTest& t) { t.engine().gate().act(4); }},
         {"the gate closed", [](EngineScreenTest& t) { t.engine().gate().close(); }},
+
     };
     for (const Case& c : cases) {
         c.change(*this);
@@ -82,6 +83,28 @@ TEST_F(EngineScreenTest, EveryChangeThatShowsDrawsOneFrameAndTheNextIsStill) {
         frames(1);
         EXPECT_FALSE(drew()) << "the frame after: " << c.what;
     }
+}
+
+TEST_F(EngineScreenTest, AFullScreenAdvertDrawsAsItComesFirmsUpAndGoes) {
+    auto ad = engine().ads().createInterstitial("unit");
+    ad->load({});
+    step(1);
+    ASSERT_TRUE(ad->isLoaded());
+    EXPECT_FALSE(drew()) << "a load draws nothing";
+    ad->show();
+    frames(1);
+    EXPECT_TRUE(drew()) << "the advert came";
+    int still = 0;
+    for (frames(1); !drew() && still < 120; frames(1)) {
+        ++still;
+    }
+    // Its close button shows faint for its first second, then firm: one frame draws that.
+    EXPECT_NEAR(still, host::AdSdk::kSettleSeconds * host::Engine::kFramesPerSecond, 2);
+    frames(1);
+    EXPECT_FALSE(drew());
+    ASSERT_TRUE(engine().ads().closeShown());
+    frames(1);
+    EXPECT_TRUE(drew()) << "the advert went";
 }
 
 TEST_F(EngineScreenTest, WritingWhatIsThereAlreadyDrawsNothing) {

@@ -157,6 +157,7 @@ ScreenPrint Engine::screenPrint() const {
     if (ads.fullScreen) {
         print.add(static_cast<std::uint64_t>(ads.fullScreen->format) + 1);
         print.add(ads.fullScreen->adUnitId);
+        print.add(static_cast<std::uint64_t>(ads_->fullScreenSettled())); // its close button firms up
     } else {
         print.add(std::uint64_t{0});
     }
