@@ -80,6 +80,11 @@ void SessionRecorder::write(const std::string& text) {
 }
 
 void SessionRecorder::flushFrames() {
+    // The runner steps at most an hour at a time: a longer wait is written as several steps.
+    constexpr std::int64_t kMaxStepFrames = std::int64_t{3600} * host::Engine::kFramesPerSecond;
+    for (; frames_ > kMaxStepFrames; frames_ -= kMaxStepFrames) {
+        write("step " + stepSeconds(kMaxStepFrames));
+    }
     if (frames_ > 0) {
         write("step " + stepSeconds(frames_));
         frames_ = 0;

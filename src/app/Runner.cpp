@@ -23,10 +23,6 @@ struct BadLine {
     std::string message;
 };
 
-/// The longest time one `step` or `ads delay` may name: past it the simulated clock, in integer
-/// microseconds, would come near the end of its range.
-constexpr double kMaxSeconds = 1e9;
-
 /// A token of the line as a message quotes it: at most a few dozen bytes, control bytes as `\xNN`.
 std::string excerpt(std::string_view token) {
     constexpr std::size_t kShown = 40;
@@ -44,6 +40,34 @@ std::string excerpt(std::string_view token) {
         out += "... (" + std::to_string(token.size()) + " bytes)";
     }
     return out;
+}
+
+/// A number a line takes, and the range it must lie in.
+struct Bound {
+    const char* what; ///< as the message names it
+    double min;
+    double max;
+    bool whole; ///< a whole number, written in digits only
+    const char* unit;
+};
+
+/// Every number a scenario line takes, with its bounds: one row each, refused as
+/// `WHAT takes ... from MIN to MAX UNIT, not 'TOKEN'`. A step is at most an hour of play (some
+/// 20 s of the runner's time; a longer wait is several steps), a point lies within the reach of
+/// positions, a finger's number is a counter, and at most twenty fingers are down at once.
+constexpr Bound kStepSeconds{"step", 0, 3600, false, "seconds"};
+constexpr Bound kAdsDelay{"ads delay", 0, 3600, false, "seconds"};
+constexpr Bound kPointX{"X", -100'000, 100'000, false, "pixels"};
+constexpr Bound kPointY{"Y", -100'000, 100'000, false, "pixels"};
+constexpr Bound kFingerNumber{"finger", 1, 1'000'000'000, true, ""};
+constexpr Bound kGateSeed{"gate seed", 0, 4'294'967'295.0, true, ""};
+constexpr std::size_t kMaxFingersDown = 20;
+
+std::string boundText(double v) {
+    std::ostringstream s;
+    s.precision(12);
+    s << v;
+    return s.str();
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -72,11 +96,35 @@ std::optional<double> parseNumber(const std::string& w) {
     return v;
 }
 
-double need(const std::string& w, const char* what) {
-    if (auto v = parseNumber(w)) {
-        return *v;
+/// W as the number BOUND describes, or a bad line naming the range.
+double need(const std::string& w, const Bound& bound) {
+    const auto refuse = [&] {
+        std::string range = std::string(bound.whole ? " a whole number" : "") + " from " +
+                            boundText(bound.min) + " to " + boundText(bound.max);
+        if (*bound.unit != '\0') {
+            range += std::string(" ") + bound.unit;
+        }
+        return BadLine{std::string(bound.what) + " takes" + range + ", not '" + excerpt(w) + "'"};
+    };
+    double v = 0;
+    if (bound.whole) {
+        std::uint64_t n = 0;
+        const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), n);
+        if (error != std::errc{} || end != w.data() + w.size()) {
+            throw refuse();
+        }
+        v = static_cast<double>(n);
+    } else if (char* end = nullptr; v = std::strtod(w.c_str(), &end), end != w.c_str() && *end == '\0') {
+        if (!std::isfinite(v)) {
+            throw refuse(); // a number past any range (written with hundreds of digits, or "inf")
+        }
+    } else {
+        throw BadLine{std::string(bound.what) + " must be a number, not '" + excerpt(w) + "'"};
     }
-    throw BadLine{std::string(what) + " must be a number, not '" + excerpt(w) + "'"};
+    if (v < bound.min || v > bound.max) {
+        throw refuse();
+    }
+    return v;
 }
 
 /// Splits `PATH X Y [X Y ...]`: the trailing numbers in pairs, the words before them the path.
@@ -100,7 +148,7 @@ std::pair<std::string, std::vector<host::Vec2>> pathAndPoints(const std::vector<
     }
     std::vector<host::Vec2> pts;
     for (std::size_t i = end; i < w.size(); i += 2) {
-        pts.push_back({need(w[i], "X"), need(w[i + 1], "Y")});
+        pts.push_back({need(w[i], kPointX), need(w[i + 1], kPointY)});
     }
     return {join(w, 1, end), pts};
 }
@@ -130,7 +178,7 @@ std::vector<host::Vec2> points(const std::vector<std::string>& w, std::size_t fr
     }
     std::vector<host::Vec2> pts;
     for (std::size_t i = from; i < w.size(); i += 2) {
-        pts.push_back({need(w[i], "X"), need(w[i + 1], "Y")});
+        pts.push_back({need(w[i], kPointX), need(w[i + 1], kPointY)});
     }
     return pts;
 }
@@ -184,12 +232,6 @@ struct Runner::Impl {
     }
 
     void step(double seconds) {
-        if (seconds < 0) {
-            throw BadLine{"step needs a time of 0 seconds or more"};
-        }
-        if (seconds > kMaxSeconds) {
-            throw BadLine{"step takes at most 1000000000 seconds"};
-        }
         if (seconds > runner.maxStepSeconds) {
             std::ostringstream limit;
             limit << "step is limited to " << runner.maxStepSeconds << " seconds here";
@@ -219,9 +261,14 @@ struct Runner::Impl {
     void finger(const std::vector<std::string>& w) {
         const std::string& n = w[1];
         const std::string& what = w[2];
+        need(n, kFingerNumber);
         if (what == "down" && w.size() == 5) {
             if (const auto it = fingers.find(n); it != fingers.end()) {
                 engine.input().pointerUp(it->second); // a down never seen to come up
+                fingers.erase(it);
+            }
+            if (fingers.size() >= kMaxFingersDown) {
+                throw BadLine{"at most " + std::to_string(kMaxFingersDown) + " fingers are down at once"};
             }
             const int p = nextPointer++;
             fingers[n] = p;
@@ -325,7 +372,8 @@ struct Runner::Impl {
             {"finger",
              {false, 3, 5, "finger N down X Y | finger N move X Y | finger N up",
               [this](const auto& w) { finger(w); }}},
-            {"step", {false, 2, 2, "step SECONDS", [this](const auto& w) { step(need(w[1], "SECONDS")); }}},
+            {"step",
+             {false, 2, 2, "step SECONDS", [this](const auto& w) { step(need(w[1], kStepSeconds)); }}},
             {"back", {false, 1, 1, "back", [this](const auto&) { engine.input().back(); }}},
             {"pause", {false, 1, 1, "pause", [this](const auto&) { engine.setPaused(true); }}},
             {"resume", {false, 1, 1, "resume", [this](const auto&) { engine.setPaused(false); }}},
@@ -349,13 +397,10 @@ struct Runner::Impl {
             {"gate",
              {true, 3, 3, "gate seed N",
               [this](const auto& w) {
-                  std::uint32_t seed = 0;
-                  const std::string& n = w[2];
-                  const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), seed);
-                  if (w[1] != "seed" || error != std::errc{} || end != n.data() + n.size()) {
-                      throw BadLine{"gate takes seed and a whole number from 0 to 4294967295, not '" +
-                                    excerpt(w[1] + " " + n) + "'"};
+                  if (w[1] != "seed") {
+                      throw BadLine{"usage: gate seed N"};
                   }
+                  const auto seed = static_cast<std::uint32_t>(need(w[2], kGateSeed));
                   engine.gate().reseed(seed);
               }}},
             {"ads",
@@ -370,11 +415,7 @@ struct Runner::Impl {
                                        : (what == "fail" ? host::AdAnswer::Fail : host::AdAnswer::Never);
                       ads.setNetwork(net);
                   } else if (what == "delay" && w.size() == 3) {
-                      const double d = need(w[2], "SECONDS");
-                      if (d < 0 || d > kMaxSeconds) {
-                          throw BadLine{"ads delay takes from 0 to 1000000000 seconds"};
-                      }
-                      net.delaySeconds = d;
+                      net.delaySeconds = need(w[2], kAdsDelay);
                       ads.setNetwork(net);
                   } else if (what == "close" && w.size() == 2) {
                       ads.closeShown(); // nothing on screen: nothing happens

@@ -86,10 +86,11 @@ TEST(RunnerRefusal, EveryBadLineStopsTheRunWithItsMessage) {
         {"finger without what it does", "finger 1",
          "usage: finger N down X Y | finger N move X Y | finger N up"},
         // words that are not what the command takes
-        {"a time that is no number", "step soon", "SECONDS must be a number, not 'soon'"},
+        {"a time that is no number", "step soon", "step must be a number, not 'soon'"},
         {"a point that is no number", "swipe 1 2 x 4", "X must be a number, not 'x'"},
         {"a huge token, quoted short", "step " + huge,
-         "SECONDS must be a number, not '7777777777777777777777777777777777777777... (60000 bytes)'"},
+         "step takes from 0 to 3600 seconds, not '7777777777777777777777777777777777777777... (60000 "
+         "bytes)'"},
         {"a drag of nothing but numbers", "drag 1 2 3 4", "drag needs an object path"},
         {"a drag with no point after the path", "drag Boy One Two", "drag needs PATH X Y [X Y ...]"},
         {"a grab with two points", "grab Boy1 1 2 3 4", "grab needs PATH X Y"},
@@ -106,17 +107,31 @@ TEST(RunnerRefusal, EveryBadLineStopsTheRunWithItsMessage) {
          "ads takes ok, fail, never, delay SECONDS, close or reward"},
         {"ads close with a word after it", "ads close now",
          "ads takes ok, fail, never, delay SECONDS, close or reward"},
-        {"an advert that never loads", "ads delay 1e12", "ads delay takes from 0 to 1000000000 seconds"},
+        {"an advert that never loads", "ads delay 1e12",
+         "ads delay takes from 0 to 3600 seconds, not '1e12'"},
         {"gate without its seed", "gate seed", "usage: gate seed N"},
         {"a gate seed past 32 bits", "gate seed 4294967296",
-         "gate takes seed and a whole number from 0 to 4294967295, not 'seed 4294967296'"},
+         "gate seed takes a whole number from 0 to 4294967295, not '4294967296'"},
         {"a gate seed with a sign", "gate seed -1",
-         "gate takes seed and a whole number from 0 to 4294967295, not 'seed -1'"},
-        {"a load that takes negative time", "ads delay -1", "ads delay takes from 0 to 1000000000 seconds"},
+         "gate seed takes a whole number from 0 to 4294967295, not '-1'"},
+        {"a gate without its seed's word", "gate see 1", "usage: gate seed N"},
+        {"a load that takes negative time", "ads delay -1",
+         "ads delay takes from 0 to 3600 seconds, not '-1'"},
         // times the run cannot step
-        {"a negative step", "step -1", "step needs a time of 0 seconds or more"},
-        {"a step past the range of simulated time", "step 1e300", "step takes at most 1000000000 seconds"},
-        {"a step just past the limit", "step 1000000001", "step takes at most 1000000000 seconds"},
+        {"a negative step", "step -1", "step takes from 0 to 3600 seconds, not '-1'"},
+        {"a step past the range of simulated time", "step 1e300",
+         "step takes from 0 to 3600 seconds, not '1e300'"},
+        {"a step of sixty days", "step 1000000000", "step takes from 0 to 3600 seconds, not '1000000000'"},
+        {"a step just past an hour", "step 3600.001", "step takes from 0 to 3600 seconds, not '3600.001'"},
+        // points and fingers
+        {"a tap far off the view", "tap 1e6 5", "X takes from -100000 to 100000 pixels, not '1e6'"},
+        {"a swipe point far below", "swipe 1 2 3 -100001",
+         "Y takes from -100000 to 100000 pixels, not '-100001'"},
+        {"finger nought", "finger 0 down 1 2", "finger takes a whole number from 1 to 1000000000, not '0'"},
+        {"a finger past its counter", "finger 10000000000 up",
+         "finger takes a whole number from 1 to 1000000000, not '10000000000'"},
+        {"a finger with a fraction", "finger 1.5 down 3 4",
+         "finger takes a whole number from 1 to 1000000000, not '1.5'"},
         {"a step past this run's own limit",
          "step 6",
          "step is limited to 5 seconds here",
@@ -159,10 +174,25 @@ TEST(RunnerRefusal, EveryBadLineStopsTheRunWithItsMessage) {
 }
 
 TEST(RunnerRefusal, TheEdgesOfEachRangeStillRun) {
-    const Outcome run = runScript("clock 23:59:59\nclock 0:0:0\nads delay 1000000000\ngate seed "
-                                  "4294967295\ngate seed 0\nstep 0\nstep 0.5\n");
+    const Outcome run = runScript("clock 23:59:59\nclock 0:0:0\nads delay 3600\ngate seed "
+                                  "4294967295\ngate seed 0\nstep 0\nstep 0.5\ntap -100000 100000\n"
+                                  "finger 1000000000 down 5 5\nfinger 1000000000 up\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
+}
+
+// A finger that never comes up stays down; a touch screen has ten, so twenty is the most a run
+// holds at once, and the one past it is refused at its own line.
+TEST(RunnerRefusal, AtMostTwentyFingersAreDownAtOnce) {
+    std::string script = "load character_town\n";
+    for (int i = 1; i <= 20; ++i) {
+        script += "finger " + std::to_string(i) + " down 5 5\n";
+    }
+    const Outcome twenty = runScript(script + "finger 3 up\nfinger 99 down 5 5\n");
+    EXPECT_EQ(twenty.status, 0) << twenty.err;
+    const Outcome more = runScript(script + "finger 21 down 5 5\n");
+    EXPECT_EQ(more.status, 2);
+    EXPECT_EQ(more.err, "t.txt:22: at most 20 fingers are down at once\n");
 }
 
 } // namespace

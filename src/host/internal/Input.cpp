@@ -273,7 +273,7 @@ void Input::deliver(Object& target, DragEvent event) {
 }
 
 bool Input::beginDrag(int pointer, Object& target, Vec2 screen) {
-    pointerUp(pointer);
+    endDrag(pointer); // a drag this pointer still drove ends; the pointer itself stays down
     current_ = screen;
     if (!target.activeInScene() || !hasDragBehaviour(target)) {
         return false;
@@ -334,6 +334,10 @@ void Input::pointerUp(int pointer) {
         }
         return;
     }
+    endDrag(pointer);
+}
+
+void Input::endDrag(int pointer) {
     auto it = drags_.find(pointer);
     if (it == drags_.end()) {
         return;

@@ -103,6 +103,9 @@ public:
 private:
     /// A visible advert covers SCREEN.
     [[nodiscard]] bool advertAt(Vec2 screen) const;
+    /// Drag end of POINTER's drag, if it drives one, without the pointer going up (what an
+    /// observer sees is what the finger did).
+    void endDrag(int pointer);
     enum class DragEvent { Begin, Move, End };
     void deliver(Object& target, DragEvent event);
     const World& world_;
