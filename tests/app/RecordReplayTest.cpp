@@ -1,6 +1,7 @@
 // `--record`: a session played in the window with real SDL events (mouse, fingers, focus, keys)
 // is written as a scenario, and the headless runner replays it to the same state: every object
-// of the scene, the store and the log, as `print` and `log` show them.
+// of the scene, the store and the log, as `print` and `log` show them. The test command also runs
+// the finger session on a real X server (`record_replay.x11`, under xvfb-run).
 
 #include "support/WindowTest.h"
 
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -50,6 +53,26 @@ std::string stateOf(host::Engine& engine, const std::vector<std::string>& paths)
         out += l + "\n";
     }
     return out;
+}
+
+/// Replays SCENARIO headless over a fresh DATA folder and expects `print` of each of PATHS, the
+/// store and the log to show PLAYED, as the window showed them.
+void expectReplay(const std::string& scenario, const std::vector<std::string>& paths,
+                  const std::string& played, const std::filesystem::path& data) {
+    std::string script = scenario;
+    for (const auto& p : paths) {
+        script += "print " + p + "\n";
+    }
+    script += "print store\nlog\n";
+    std::istringstream replay(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    host::EngineOptions options(kGame / "scenes", kGame / "assets");
+    options.dataDir = data;
+    host::Engine engine(options);
+    app::Runner runner(engine, out, err);
+    ASSERT_EQ(runner.run(replay, "session.txt"), 0) << err.str() << "the recording:\n" << scenario;
+    EXPECT_EQ(out.str(), played) << "the recording:\n" << scenario;
 }
 
 TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
@@ -134,21 +157,117 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
     for (const char* kind : {"gate seed ", "step ", "tap ", "swipe ", "finger ", "pause", "resume", "back"}) {
         EXPECT_NE(scenario.find(std::string("\n") + kind), std::string::npos) << kind << " in:\n" << scenario;
     }
+    expectReplay(scenario, paths, played, dir.path() / "replay-data");
+}
 
-    std::string script = scenario;
-    for (const auto& p : paths) {
-        script += "print " + p + "\n";
+/// A finger's whole way in the window: down at FROM, a move a frame through each of VIA, up at the
+/// last. FRAMES runs the window's frames between.
+template <typename Frames>
+void fingerWay(SDL_Window* win, SDL_FingerID finger, host::Vec2 from, const std::vector<host::Vec2>& via,
+               Frames&& frames) {
+    pushFinger(win, SDL_FINGERDOWN, finger, from.x, from.y);
+    frames(1);
+    for (const host::Vec2 p : via) {
+        pushFinger(win, SDL_FINGERMOTION, finger, p.x, p.y);
+        frames(1);
     }
-    script += "print store\nlog\n";
-    std::istringstream replay(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    host::EngineOptions options(kGame / "scenes", kGame / "assets");
-    options.dataDir = dir.path() / "replay-data";
-    host::Engine engine(options);
-    app::Runner runner(engine, out, err);
-    ASSERT_EQ(runner.run(replay, "session.txt"), 0) << err.str();
-    EXPECT_EQ(out.str(), played) << "the recording:\n" << scenario;
+    const host::Vec2 last = via.empty() ? from : via.back();
+    pushFinger(win, SDL_FINGERUP, finger, last.x, last.y);
+}
+
+// A child's session by finger, as a touch screen sends it: from the menu to the house on the map,
+// two boys dragged onto the sofa over several frames, a cookie carried into a hand, the lamp
+// pressed, the places panel, the gate answered on its keys and a switch of the grown-ups' corner.
+// Every drag picks something up, so each finger's way must come back as one down, its moves and
+// one up. Under xvfb-run (the `record_replay.x11` test) the window is a real X11 one.
+TEST(RecordReplay, AFingerSessionWithDragsReplaysToTheSameKidsPropsAndStore) {
+    if (const char* driver = std::getenv("PLAYTOWN_EXPECT_VIDEO_DRIVER")) {
+        testkit::headlessDrivers();
+        ASSERT_EQ(SDL_VideoInit(nullptr), 0) << SDL_GetError();
+        const std::string got = SDL_GetCurrentVideoDriver();
+        SDL_VideoQuit();
+        ASSERT_EQ(got, driver) << "the run was meant for a real X server";
+    }
+    TempDir dir("record-fingers");
+    const auto recording = dir.path() / "session.txt";
+    std::string played;
+    std::vector<std::string> paths;
+    {
+        app::WindowSetup s = testkit::setupFor(dir.path() / "window-data");
+        s.options.scenesDir = kGame / "scenes";
+        s.options.assetsDir = kGame / "assets";
+        s.options.record = recording;
+        s.visible = true;
+        s.gateSeed.reset();
+        app::WindowFrontEnd w(s);
+        host::Engine& engine = w.engine();
+        ASSERT_TRUE(engine.loadScene(engine.loader().firstScene()));
+        const auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                ASSERT_TRUE(w.pumpEvents());
+                w.frame();
+                w.present();
+            }
+        };
+        SDL_Window* win = w.window();
+        SDL_FingerID finger = 10;
+        const auto tap = [&](host::Vec2 at) {
+            fingerWay(win, ++finger, at, {}, frames);
+            frames(2);
+        };
+        const auto drag = [&](host::Vec2 from, const std::vector<host::Vec2>& via) {
+            fingerWay(win, ++finger, from, via, frames);
+            frames(90); // it falls and lands
+        };
+        frames(240); // the app-open advert comes up after 2.5 s, its close works after 1 s
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&key);
+        frames(120);     // the menu's loading panel is gone
+        tap({640, 392}); // Play: the map
+        frames(60);
+        ASSERT_EQ(engine.sceneName(), "Selection");
+        tap({549, 200}); // the house
+        frames(60);
+        ASSERT_EQ(engine.sceneName(), "house");
+        tap({51, 155}); // the boys' list
+        frames(30);
+        drag({176, 168}, {{220, 220}, {300, 320}, {400, 400}, {460, 460}, {502, 500}}); // Boy1 onto the sofa
+        tap({51, 155});
+        frames(30);
+        drag({272, 168}, {{350, 260}, {450, 350}, {500, 400}, {560, 450}, {587, 480}});  // Boy2 beside him
+        drag({1013, 269}, {{900, 280}, {800, 290}, {700, 300}, {600, 380}, {520, 460}}); // the cookie
+        tap({773, 509});                                                                 // the lamp
+        frames(30);
+        tap({1229, 125}); // the map button: the places panel
+        frames(30);
+        tap({1019, 493}); // its gear: the gate
+        ASSERT_TRUE(engine.gate().showing());
+        for (const int action : engine.gate().answer()) {
+            const auto& keys = engine.gate().keys();
+            const auto k =
+                std::find_if(keys.begin(), keys.end(), [&](const auto& key) { return key.action == action; });
+            ASSERT_NE(k, keys.end());
+            tap({k->x + k->w / 2, k->y + k->h / 2});
+        }
+        ASSERT_FALSE(engine.gate().showing());
+        tap({549, 227});  // the music switch
+        tap({1205, 147}); // the corner's close
+        frames(120);
+        ASSERT_EQ(engine.store().get("music"), 0) << "the corner's switch was not pressed";
+        // What the session did, so that the replay is compared over it.
+        EXPECT_EQ(engine.find("Boy1")->parent()->name(), "chair1");
+        EXPECT_EQ(engine.find("Boy2")->parent()->name(), "chair2");
+        EXPECT_EQ(engine.find("cookie")->parent()->name(), "handcol1"); // Boy1's hand
+        paths = objectPaths(engine);
+        played = stateOf(engine, paths);
+        w.recorder()->finish();
+    }
+    std::ifstream in(recording);
+    const std::string scenario{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(scenario.find("\nfinger "), std::string::npos) << scenario;
+    expectReplay(scenario, paths, played, dir.path() / "replay-data");
 }
 
 } // namespace
