@@ -123,6 +123,9 @@ void Engine::runFrame() {
     runUpdates();
     runMainThreadActions();
     ads_->deliverDue();
+    if (frame_ % kFramesPerSecond == 0) {
+        store_->retryUnsaved(); // settings kept while another program held the store's lock
+    }
     if (pendingScene_) {
         std::string name = std::move(*pendingScene_);
         pendingScene_.reset();

@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -21,17 +23,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The exclusive lock on the store's lock file, held for its lifetime (none when it cannot be
-/// had: the store then works as a single writer would).
+/// The exclusive lock on the store's lock file, held for its lifetime. It waits for another
+/// program's lock at most WAIT (a program stopped in the middle of a write, a backup tool, a copy
+/// frozen in a debugger never let go); `busy()` then says the store must not touch the file now.
+/// Without a lock file (a folder that cannot be written) the store works as a single writer would.
 class StoreLock {
 public:
-    explicit StoreLock(const fs::path& store) {
+    StoreLock(const fs::path& store, std::chrono::milliseconds wait) {
         fs::path lock = store;
         lock += ".lock";
-        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        // Non-blocking: a lock file that is a FIFO does not wait for a writer.
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+        if (fd_ < 0) {
+            return;
+        }
+        const auto until = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                return;
             }
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                return; // no lock to be had on this file system: a single writer
+            }
+            if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= until) {
+                ::close(fd_);
+                fd_ = -1;
+                busy_ = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     ~StoreLock() {
@@ -41,10 +61,18 @@ public:
     }
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
+    /// Another program held the lock for the whole wait.
+    [[nodiscard]] bool busy() const { return busy_; }
 
 private:
     int fd_ = -1;
+    bool busy_ = false;
 };
+
+/// How long the store waits for another program's lock: at the start and at a write while none
+/// was seen held; once it was, each later try only looks, so no frame waits for it again.
+constexpr std::chrono::milliseconds kLockWait{1500};
+constexpr std::chrono::milliseconds kLockLook{0};
 
 /// The largest settings file read: the game's own holds a few dozen entries of some 30 bytes each.
 constexpr std::size_t kMaxFileBytes = 1U << 20U;
@@ -199,8 +227,35 @@ SettingsStore::SettingsStore(fs::path file, Log& log) : file_(std::move(file)), 
     if (!fs::exists(file_, ec)) {
         return;
     }
-    StoreLock lock(file_);
+    StoreLock lock(file_, kLockWait);
+    if (lock.busy()) {
+        // The file is replaced whole by renames, so reading it without the lock sees one writer's
+        // file or another's; only a damaged one is left for a run that holds the lock to move aside.
+        std::string problem;
+        if (const auto text = readAll(file_); text && text->notAFile.empty()) {
+            values_ = parseValues(text->text, problem).values; // entries set aside stay in the file
+        }
+        noteLockBusy();
+        return;
+    }
     values_ = readLocked().value_or(std::map<std::string, int>{});
+}
+
+void SettingsStore::noteLockBusy() {
+    if (!lockBusy_) {
+        log_.write("Settings store " + file_.string() + ": another program holds " + file_.string() +
+                   ".lock; this run's settings are kept in memory until it lets go");
+    }
+    lockBusy_ = true;
+    saveProblem_ = "another program is using " + file_.string() +
+                   " (it holds its lock); the settings are kept for this run and written once it lets go";
+}
+
+void SettingsStore::retryUnsaved() {
+    if (!lockBusy_ || file_.empty() || readOnly_) {
+        return;
+    }
+    write(kLockLook);
 }
 
 int SettingsStore::get(const std::string& key) const {
@@ -228,9 +283,25 @@ void SettingsStore::set(const std::string& key, int value) {
             return;
         }
     }
+    write(lockBusy_ ? kLockLook : kLockWait);
+}
+
+void SettingsStore::write(std::chrono::milliseconds wait) {
     bool written = false;
     {
-        StoreLock lock(file_);
+        StoreLock lock(file_, wait);
+        if (lock.busy()) {
+            noteLockBusy();
+            return;
+        }
+        if (lockBusy_) {
+            lockBusy_ = false;
+            saveProblem_.clear();
+            log_.write("Settings store " + file_.string() + ": its lock is free again");
+        }
+        if (unsaved_.empty()) {
+            return; // nothing of this run waits to be written
+        }
         // What other programs wrote since, with every value of this run not yet on disk over it:
         // a write that failed before is tried again with this one, never forgotten.
         if (auto fresh = readLocked(); fresh && !readOnly_) {
@@ -366,6 +437,7 @@ bool SettingsStore::replaceLocked(const std::map<std::string, int>& values) {
 }
 
 void SettingsStore::checkWritable() {
+    retryUnsaved();
     if (file_.empty() || !saveProblem_.empty()) {
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "host/Settings.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,7 +25,10 @@ class Log;
 ///
 /// Several programs may share one file: each write takes an exclusive lock (`flock` on
 /// `FILE.lock`, beside the file), reads the file afresh, adds its value and replaces the file
-/// through a temporary file of its own, so no writer loses another's entries. A program killed at
+/// through a temporary file of its own, so no writer loses another's entries. The lock is waited
+/// for at most 1.5 s: when another program keeps it longer, the store reads the file without it,
+/// keeps this run's values in memory, says so in `saveProblem()`, and writes them once the lock
+/// is free (`retryUnsaved()`, at the next write, or when the grown-ups' corner checks). A program killed at
 /// any moment leaves either the old file or the new one, whole; its temporary file is removed by
 /// the next writer.
 ///
@@ -55,6 +59,9 @@ public:
     /// FN runs after each write that replaced the file (a web page copies the file to the
     /// browser's own storage then).
     void afterWrite(std::function<void()> fn) { afterWrite_ = std::move(fn); }
+    /// While another program holds the lock: a look whether it is free, and if so the values this
+    /// run kept are written. Cheap otherwise; the engine calls it once a second.
+    void retryUnsaved();
 
 private:
     /// The file's values; nothing when there is no file. A damaged file is moved aside (or, when
@@ -66,6 +73,11 @@ private:
                          const std::map<std::string, int>& good);
     /// Writes VALUES to a private temporary file and renames it over the store's (lock held).
     bool replaceLocked(const std::map<std::string, int>& values);
+    /// Takes the lock (waiting at most WAIT), reads the file afresh and writes it with this run's
+    /// values over it.
+    void write(std::chrono::milliseconds wait);
+    /// Another program holds the lock: say so, once in the log and in `saveProblem()`.
+    void noteLockBusy();
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, int> values_;
@@ -74,6 +86,7 @@ private:
     std::map<std::string, int> unsaved_;
     bool readOnly_ = false; ///< a damaged file could not be moved aside: never overwrite it
     bool linkNoted_ = false;
+    bool lockBusy_ = false; ///< another program held the lock at the last try
     std::string saveProblem_;
     std::string keepingProblem_;
 };
