@@ -11,6 +11,7 @@
 #include "host/Fault.h"
 #include "host/internal/AdSdk.h"
 #include "host/internal/Engine.h"
+#include "host/internal/Loader.h"
 
 #include <algorithm>
 #include <fstream>
@@ -22,6 +23,9 @@
 namespace app {
 
 namespace {
+
+/// The bytes of an asset path a line of the scene check shows (the middle of a longer one left out).
+constexpr std::size_t kShownPath = 400;
 
 /// The soak: random play from the first scene, one JSON line of what it found. On the game's own
 /// scenes every fault is a defect of a scene or a script, so any fails the run.
@@ -173,7 +177,7 @@ int checkScenes(const Options& options, std::ostream& out, std::ostream& err) {
     }
     for (const auto& scene : scenes) {
         for (const auto& missing : scene.missingAssets) {
-            out << scene.name << ": missing asset " << missing << '\n';
+            out << scene.name << ": missing asset " << host::messagePart(missing, kShownPath) << '\n';
         }
         const auto covers = advertCovers(scene, strip);
         for (const auto& cover : covers) {

@@ -22,12 +22,12 @@ template <class M> void readAs(const ValueReader& r, const json& v, void* member
     } else if constexpr (std::is_same_v<M, bool>) {
         m = r.boolean(v, path);
     } else if constexpr (std::is_same_v<M, std::string>) {
-        m = r.text(v, path);
+        m = r.text(v, path, TextKind::Text);
     } else if constexpr (std::is_same_v<M, Clip>) {
         if (!v.is_string()) {
             r.fail(path, "expected audio clip path");
         }
-        m = Clip{v.get<std::string>()};
+        m = Clip{r.text(v, path, TextKind::Sound)};
         r.noteAsset(m.path);
     } else if constexpr (std::is_same_v<M, std::vector<Clip>>) {
         if (!v.is_array()) {
@@ -35,7 +35,7 @@ template <class M> void readAs(const ValueReader& r, const json& v, void* member
         }
         std::vector<Clip> clips;
         for (std::size_t i = 0; i < v.size(); ++i) {
-            clips.push_back({r.text(v[i], path + "[" + std::to_string(i) + "]")});
+            clips.push_back({r.text(v[i], path + "[" + std::to_string(i) + "]", TextKind::Sound)});
             r.noteAsset(clips.back().path);
         }
         m = std::move(clips);

@@ -399,7 +399,7 @@ TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
          R"(t.json: r/y/w.use: template cycle a -> b -> c -> a (through the children's "use"))"},
         {"a tower of templates too deep", "", "t.json: r/c0/c0/c0"},
         {"templates multiplying into millions of objects", "", "t.json: r/c0/c0/c0"},
-        {"control characters and a huge key", "", "t.json: A.\\x0a\\x1bkkkk"},
+        {"control characters and a huge key", "", "t.json: objects[0].\\x0a\\x1bkkkk"},
     };
     std::vector<std::string> texts = {
         nestedObjects(10'000),
@@ -411,9 +411,13 @@ TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
         templateTower(12, 10),
         R"({"objects": [{"name": "A", ")" + std::string("\\n\\u001b") + std::string(100'000, 'k') +
             R"(": 1}]})"};
-    const std::vector<const char*> endings = {
-        "nested deeper than 100 levels",        "nested deeper than 100 levels",        "",           "",
-        "objects nested deeper than 40 levels", "more than 50000 objects in one scene", "unknown key"};
+    const std::vector<const char*> endings = {"nested deeper than 100 levels",
+                                              "nested deeper than 100 levels",
+                                              "",
+                                              "",
+                                              "objects nested deeper than 40 levels",
+                                              "more than 50000 objects in one scene",
+                                              "a key of 100002 bytes (at most 10000)"};
     const auto loader = townLoader();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
@@ -424,6 +428,72 @@ TEST(Loader, HostileFilesEndInOneShortLineAndNeverRunAway) {
         EXPECT_LT(message.size(), 1300U);
         EXPECT_EQ(liveProbes, 0);
     }
+}
+
+// Every text a scene file carries has its bound, and one past it gets the message of its kind,
+// short whatever the text: a path of megabytes costs one line, not a copy in every message.
+TEST(Loader, EveryTextIsBoundedWithTheWordsOfItsKind) {
+    const std::string big(10'001, 'p');
+    const std::string ok(10'000, 'p');
+    const auto probe = [](const std::string& fields) {
+        return R"({"objects": [{"name": "A", "scripts": [{"class": "LoaderProbe", "fields": {)" + fields +
+               "}}]}]}";
+    };
+    struct Row {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Row> rows = {
+        {"a name", R"({"objects": [{"name": ")" + big + "\"}]}", "a name of 10001 characters"},
+        {"a tag", R"({"objects": [{"name": "A", "tag": ")" + big + "\"}]}",
+         "A.tag: a tag of 10001 characters"},
+        {"a picture path",
+         R"({"objects": [{"name": "A", "components": {"image": {"picture": ")" + big + "\"}}}]}",
+         "A.components.image.picture: a picture path of 10001 characters (at most 10000)"},
+        {"a sound path of an audio source",
+         R"({"objects": [{"name": "A", "components": {"audio": {"clip": ")" + big + "\"}}}]}",
+         "A.components.audio.clip: a sound path of 10001 characters"},
+        {"a sound path of a script", probe(R"("clip": ")" + big + "\""),
+         "A.scripts.LoaderProbe.fields.clip: a sound path of 10001 characters"},
+        {"a sound path in a list", probe(R"("clips": ["a", ")" + big + "\"]"),
+         "A.scripts.LoaderProbe.fields.clips[1]: a sound path of 10001 characters"},
+        {"a reference", probe(R"("target": ")" + big + "\""),
+         "A.scripts.LoaderProbe.fields.target: an object path of 10001 characters"},
+        {"a reference in a list", probe(R"("targets": [null, ")" + big + "\"]"),
+         "A.scripts.LoaderProbe.fields.targets[1]: an object path of 10001 characters"},
+        {"a script's text", probe(R"("word": ")" + big + "\""),
+         "A.scripts.LoaderProbe.fields.word: a text of 10001 characters"},
+        {"a template name", R"({"objects": [{"name": "A", "use": ")" + big + "\"}]}",
+         "A.use: a template name of 10001 characters"},
+        {"a class name", R"({"objects": [{"name": "A", "scripts": [{"class": ")" + big + "\"}]}]}",
+         "A.scripts[0].class: a class name of 10001 characters"},
+        {"a binding's method",
+         R"({"objects": [{"name": "A", "components": {"button": {"onClick": [{"object": ".", "script": "S", "method": ")" +
+             big + "\"}]}}}]}",
+         "A.components.button.onClick[0].method: a method name of 10001 characters"},
+        {"an animation event's method",
+         R"({"objects": [{"name": "A", "components": {"animator": {"states": {"s": {"length": 1, "events": [{"t": 0, "method": ")" +
+             big + "\"}]}}}}}]}",
+         "A.components.animator.states.s.events[0].method: a method name of 10001 characters"},
+        {"an animator's default state",
+         R"({"objects": [{"name": "A", "components": {"animator": {"default": ")" + big + "\"}}}]}",
+         "A.components.animator.default: a state name of 10001 characters"},
+        {"a key", R"({"objects": [{"name": "A", ")" + big + "\": 1}]}",
+         "a key of 10001 bytes (at most 10000)"},
+        {"an object path of ten megabytes", probe(R"("target": ")" + std::string(10 << 20, '/') + "\""),
+         "A.scripts.LoaderProbe.fields.target: an object path of 10485760 characters"},
+    };
+    const auto loader = townLoader();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string message = loadError([&] { (void)loader.loadText(row.text, "t.json"); });
+        EXPECT_NE(message.find(row.message), std::string::npos) << head(message, 300);
+        EXPECT_LT(message.size(), 1300U);
+    }
+    // At the bound itself each loads (or fails for another reason: here, a file nobody has).
+    const auto scene = loader.loadText(probe(R"("word": ")" + ok + R"(", "clip": ")" + ok + "\""), "t.json");
+    EXPECT_EQ(scene.missingAssets.size(), 1U);
 }
 
 TEST(Loader, ScenesAreLoadedByNameFromTheScenesFolder) {

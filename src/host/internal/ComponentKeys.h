@@ -34,9 +34,9 @@ public:
                                                   int hi) const = 0;
     [[nodiscard]] virtual Vec2 vec2(const nlohmann::json& v, const std::string& path, Quantity q) const = 0;
     [[nodiscard]] virtual Color color(const nlohmann::json& v, const std::string& path) const = 0;
-    /// A picture or sound path under assets/, noted for the scene check.
-    [[nodiscard]] std::string asset(const nlohmann::json& v, const std::string& path) const {
-        std::string s = text(v, path);
+    /// A picture or sound path under assets/ (KIND says which), noted for the scene check.
+    [[nodiscard]] std::string asset(const nlohmann::json& v, const std::string& path, TextKind kind) const {
+        std::string s = text(v, path, kind);
         noteAsset(s);
         return s;
     }
@@ -133,7 +133,8 @@ template <> struct ComponentTable<Body> : TableWords {
 
 template <> struct ComponentTable<Image> : TableWords {
     static constexpr ComponentKey<Image> kKeys[] = {
-        {"picture", [](Reader r, Image& c, Value v, Path p) { c.picture = r.asset(v, p); }},
+        {"picture",
+         [](Reader r, Image& c, Value v, Path p) { c.picture = r.asset(v, p, TextKind::Picture); }},
         {"size", [](Reader r, Image& c, Value v, Path p) { c.size = r.vec2(v, p, Quantity::PictureSize); }},
         {"color", [](Reader r, Image& c, Value v, Path p) { c.color = r.color(v, p); }},
         {"enabled", [](Reader r, Image& c, Value v, Path p) { c.enabled = r.boolean(v, p); }},
@@ -160,7 +161,7 @@ template <> struct ComponentTable<Button> : TableWords {
 
 template <> struct ComponentTable<Text> : TableWords {
     static constexpr ComponentKey<Text> kKeys[] = {
-        {"text", [](Reader r, Text& c, Value v, Path p) { c.text = r.text(v, p); }},
+        {"text", [](Reader r, Text& c, Value v, Path p) { c.text = r.text(v, p, TextKind::Text); }},
         {"size",
          [](Reader r, Text& c, Value v, Path p) { c.size = r.quantity(v, p, Quantity::PictureSize); }},
         {"color", [](Reader r, Text& c, Value v, Path p) { c.color = r.color(v, p); }},
@@ -177,7 +178,7 @@ template <> struct ComponentTable<Animator> : TableWords {
         {"states", [](Reader r, Animator& c, Value v, Path p) { r.states(c, v, p); }},
         {"default",
          [](Reader r, Animator& c, Value v, Path p) {
-             c.defaultState = r.text(v, p);
+             c.defaultState = r.text(v, p, TextKind::State);
              if (!c.states.contains(c.defaultState)) {
                  r.fail(p, "no state \"" + c.defaultState + "\" to play by default");
              }
@@ -192,7 +193,7 @@ template <> struct ComponentTable<Animator> : TableWords {
 
 template <> struct ComponentTable<AudioSource> : TableWords {
     static constexpr ComponentKey<AudioSource> kKeys[] = {
-        {"clip", [](Reader r, AudioSource& c, Value v, Path p) { c.clip = r.asset(v, p); }},
+        {"clip", [](Reader r, AudioSource& c, Value v, Path p) { c.clip = r.asset(v, p, TextKind::Sound); }},
         {"loop", [](Reader r, AudioSource& c, Value v, Path p) { c.loop = r.boolean(v, p); }},
         {"playOnAwake", [](Reader r, AudioSource& c, Value v, Path p) { c.playOnAwake = r.boolean(v, p); }},
         {"volume",
@@ -215,7 +216,7 @@ template <> struct ComponentTable<Particles> : TableWords {
         {"color", [](Reader r, Particles& c, Value v, Path p) { c.color = r.color(v, p); }},
         {"style",
          [](Reader r, Particles& c, Value v, Path p) {
-             c.style = r.text(v, p);
+             c.style = r.text(v, p, TextKind::State);
              if (std::find(std::begin(Particles::kStyles), std::end(Particles::kStyles), c.style) ==
                  std::end(Particles::kStyles)) {
                  r.fail(p, "expected one of spray, sparkle, water, pour, steam");

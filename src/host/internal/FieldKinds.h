@@ -21,6 +21,22 @@
 
 namespace host {
 
+/// What a text of a scene file is: its length is bounded (`kTextBounds`) and a text too long is
+/// refused with the words of its row.
+enum class TextKind : std::uint8_t {
+    Text,       ///< words drawn on screen, a script's text field
+    Name,       ///< an object's name
+    Tag,        ///< an object's tag
+    Picture,    ///< a picture path under assets/
+    Sound,      ///< a sound path under assets/
+    ObjectPath, ///< a reference to an object, a binding's object
+    Template,   ///< the template an object uses
+    ClassName,  ///< a script class, a binding's script
+    Method,     ///< a method a binding or an animation event calls
+    State,      ///< an animator's default state, an effect's style
+    Key,        ///< a key of a JSON object (a field's name, an animation state's)
+};
+
 /// The loader's readers of plain values, which fail with the loader's one-line message.
 class ValueReader {
 public:
@@ -29,7 +45,9 @@ public:
     [[nodiscard]] virtual std::int32_t int32(const nlohmann::json& v, const std::string& path) const = 0;
     [[nodiscard]] virtual double number(const nlohmann::json& v, const std::string& path) const = 0;
     [[nodiscard]] virtual bool boolean(const nlohmann::json& v, const std::string& path) const = 0;
-    [[nodiscard]] virtual std::string text(const nlohmann::json& v, const std::string& path) const = 0;
+    /// A text of KIND within its bound.
+    [[nodiscard]] virtual std::string text(const nlohmann::json& v, const std::string& path,
+                                           TextKind kind) const = 0;
     /// Notes an asset path the scene uses, for the scene check.
     virtual void noteAsset(const std::string& asset) const = 0;
 };
@@ -109,8 +127,49 @@ inline constexpr NumberBounds kNumberBounds[] = {
     {Quantity::ScriptNumber, false, false, -1e9, 1e9, "from -1000000000 to 1000000000"},
 };
 
+/// The texts a scene file carries, one row per kind, in the order of TextKind: each at most its
+/// characters (UTF-8 code points; a key, its bytes, counted while the file is read), refused as
+/// `WHAT of N characters (at most MAX)`. Every kind keeps the contract's 10,000; a picture or sound
+/// path, a name or a method that long is still refused by what the scene check and the wiring find.
+inline constexpr std::size_t kMaxTextLength = 10'000; ///< characters of a text (UTF-8 code points)
+
+struct TextBounds {
+    TextKind kind;
+    std::size_t maxCharacters;
+    const char* what;
+};
+
+inline constexpr TextBounds kTextBounds[] = {
+    {TextKind::Text, kMaxTextLength, "a text"},
+    {TextKind::Name, kMaxTextLength, "a name"},
+    {TextKind::Tag, kMaxTextLength, "a tag"},
+    {TextKind::Picture, kMaxTextLength, "a picture path"},
+    {TextKind::Sound, kMaxTextLength, "a sound path"},
+    {TextKind::ObjectPath, kMaxTextLength, "an object path"},
+    {TextKind::Template, kMaxTextLength, "a template name"},
+    {TextKind::ClassName, kMaxTextLength, "a class name"},
+    {TextKind::Method, kMaxTextLength, "a method name"},
+    {TextKind::State, kMaxTextLength, "a state name"},
+    {TextKind::Key, kMaxTextLength, "a key"},
+};
+
+/// The row of KIND.
+constexpr const TextBounds& textBounds(TextKind kind) {
+    return kTextBounds[static_cast<std::size_t>(kind)];
+}
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kTextBounds); ++i) {
+            if (kTextBounds[i].kind != static_cast<TextKind>(i)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "one row per kind of text, in the order of TextKind");
+
 inline constexpr double kMaxColliderOffsetRatio = 100;
-inline constexpr std::size_t kMaxTextLength = 10'000; ///< characters (UTF-8 code points)
 inline constexpr std::size_t kMaxObjects = 50'000;
 inline constexpr int kMaxTemplateDepth = 40;
 

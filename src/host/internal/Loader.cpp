@@ -146,6 +146,12 @@ public:
     bool end_array() override { return close(); }
     bool key(string_t& k) override {
         Level& l = levels_.back();
+        if (const TextBounds& bound = textBounds(TextKind::Key); k.size() > bound.maxCharacters) {
+            const std::size_t bytes = k.size();
+            l.key = std::move(k);
+            throw Refused{where(), std::string(bound.what) + " of " + std::to_string(bytes) +
+                                       " bytes (at most " + std::to_string(bound.maxCharacters) + ")"};
+        }
         if (l.value->contains(k)) {
             l.key = std::move(k);
             throw Refused{where(), "key written twice"};
@@ -442,18 +448,26 @@ private:
         }
         return v.get<bool>();
     }
-    [[nodiscard]] std::string text(const json& v, const std::string& path) const {
+    [[nodiscard]] std::string text(const json& v, const std::string& path, TextKind kind) const {
         if (!v.is_string()) {
             fail(path, "expected text");
         }
         const auto& s = v.get_ref<const std::string&>();
+        checkLength(s, path, kind);
+        return s;
+    }
+    /// S, a text of KIND, within the bound of its row.
+    void checkLength(const std::string& s, const std::string& path, TextKind kind) const {
+        const TextBounds& bound = textBounds(kind);
+        if (s.size() <= bound.maxCharacters) {
+            return; // no more characters than bytes
+        }
         const auto characters = static_cast<std::size_t>(std::count_if(
             s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
-        if (characters > kMaxTextLength) {
-            fail(path, "a text of " + std::to_string(characters) + " characters (at most " +
-                           std::to_string(kMaxTextLength) + ")");
+        if (characters > bound.maxCharacters) {
+            fail(path, std::string(bound.what) + " of " + std::to_string(characters) +
+                           " characters (at most " + std::to_string(bound.maxCharacters) + ")");
         }
-        return s;
     }
     [[nodiscard]] std::int32_t int32(const json& v, const std::string& path) const {
         constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
@@ -666,7 +680,7 @@ private:
             const std::string label =
                 ownName != raw.end() && ownName->is_string() ? childPath(*ownName) : slot;
             const std::string usePath = member(label, "use");
-            const std::string used = text(*use, usePath);
+            const std::string used = text(*use, usePath, TextKind::Template);
             const json base = resolvedTemplate(used, usePath);
             // A template whose children use it again, at any depth, would never end.
             for (const std::string& t : usedChain(used)) {
@@ -707,7 +721,7 @@ private:
         if (n == entry.end()) {
             fail(slot, "missing name");
         }
-        const std::string name = text(*n, member(slot, "name"));
+        const std::string name = text(*n, member(slot, "name"), TextKind::Name);
         if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
             fail(member(slot, "name"),
                  inQuotes(name) + R"( cannot name an object (empty, ".", ".." or with "/"))");
@@ -715,32 +729,33 @@ private:
         const std::string path = childPath(name);
         auto object = std::make_shared<Object>(name);
         // The name, the template and the children are read around the rest.
-        keyed(entry, path,
-              {{"name", nullptr},
-               {"tag", [&](const json& v, const std::string& p) { object->setTag(text(v, p)); }},
-               {"active", [&](const json& v, const std::string& p) { object->setActive(boolean(v, p)); }},
-               {"position",
-                [&](const json& v, const std::string& p) {
-                    object->setLocalPosition(vec3(v, p, Quantity::Position));
-                }},
-               {"scale", [&](const json& v,
-                             const std::string& p) { object->setLocalScale(vec3(v, p, Quantity::Scale)); }},
-               {"rotation",
-                [&](const json& v, const std::string& p) {
-                    object->setLocalRotation(vec3(v, p, Quantity::Rotation));
-                }},
-               {"layer", [&](const json& v,
-                             const std::string& p) { object->setLayer(intBetween(v, p, 0, kMaxLayer)); }},
-               {"use", nullptr},
-               {"components", [&](const json& v, const std::string& p) { readComponents(*object, v, p); }},
-               {"scripts",
-                [&](const json& v, const std::string& p) {
-                    expectList(v, p);
-                    for (std::size_t i = 0; i < v.size(); ++i) {
-                        readScript(*object, v[i], p, i);
-                    }
-                }},
-               {"children", nullptr}});
+        keyed(
+            entry, path,
+            {{"name", nullptr},
+             {"tag", [&](const json& v, const std::string& p) { object->setTag(text(v, p, TextKind::Tag)); }},
+             {"active", [&](const json& v, const std::string& p) { object->setActive(boolean(v, p)); }},
+             {"position",
+              [&](const json& v, const std::string& p) {
+                  object->setLocalPosition(vec3(v, p, Quantity::Position));
+              }},
+             {"scale", [&](const json& v,
+                           const std::string& p) { object->setLocalScale(vec3(v, p, Quantity::Scale)); }},
+             {"rotation",
+              [&](const json& v, const std::string& p) {
+                  object->setLocalRotation(vec3(v, p, Quantity::Rotation));
+              }},
+             {"layer",
+              [&](const json& v, const std::string& p) { object->setLayer(intBetween(v, p, 0, kMaxLayer)); }},
+             {"use", nullptr},
+             {"components", [&](const json& v, const std::string& p) { readComponents(*object, v, p); }},
+             {"scripts",
+              [&](const json& v, const std::string& p) {
+                  expectList(v, p);
+                  for (std::size_t i = 0; i < v.size(); ++i) {
+                      readScript(*object, v[i], p, i);
+                  }
+              }},
+             {"children", nullptr}});
         if (children != nullptr) {
             const json& v = *children;
             const std::string p = member(path, "children");
@@ -801,12 +816,12 @@ private:
             const std::string p = indexed(path, i);
             expectObject(b, p);
             PendingBinding pending{&button, &o, {}, {}, {}, p};
-            const auto into = [&](std::string& slot) {
-                return [&](const json& v, const std::string& q) { slot = text(v, q); };
+            const auto into = [&](std::string& slot, TextKind kind) {
+                return [&slot, kind, this](const json& v, const std::string& q) { slot = text(v, q, kind); };
             };
-            const std::vector<KeyRow> rows = {{"object", into(pending.object)},
-                                              {"script", into(pending.script)},
-                                              {"method", into(pending.method)}};
+            const std::vector<KeyRow> rows = {{"object", into(pending.object, TextKind::ObjectPath)},
+                                              {"script", into(pending.script, TextKind::ClassName)},
+                                              {"method", into(pending.method, TextKind::Method)}};
             checkKeys(b, p, rows);
             for (const auto& row : rows) { // each one is needed
                 if (!b.contains(row.key)) {
@@ -869,7 +884,7 @@ private:
             if (!list[i].contains("method")) {
                 fail(e, "missing method");
             }
-            event.method = text(list[i]["method"], member(e, "method"));
+            event.method = text(list[i]["method"], member(e, "method"), TextKind::Method);
             state.events.push_back(event);
         }
     }
@@ -883,7 +898,7 @@ private:
         if (cls == entry.end()) {
             fail(slot, "missing class");
         }
-        const std::string className = text(*cls, member(slot, "class"));
+        const std::string className = text(*cls, member(slot, "class"), TextKind::ClassName);
         const std::string p = member(listPath, className);
         std::shared_ptr<Behaviour> script;
         const ClassInfo* info = nullptr;
@@ -927,8 +942,8 @@ private:
         [[nodiscard]] bool boolean(const json& v, const std::string& path) const override {
             return b_.boolean(v, path);
         }
-        [[nodiscard]] std::string text(const json& v, const std::string& path) const override {
-            return b_.text(v, path);
+        [[nodiscard]] std::string text(const json& v, const std::string& path, TextKind kind) const override {
+            return b_.text(v, path, kind);
         }
         void noteAsset(const std::string& asset) const override { b_.noteAsset(asset); }
         [[nodiscard]] double quantity(const json& v, const std::string& path, Quantity q) const override {
@@ -971,6 +986,9 @@ private:
             if (!v.is_null() && !v.is_string()) {
                 expected();
             }
+            if (v.is_string()) {
+                checkLength(v.get_ref<const std::string&>(), p, TextKind::ObjectPath);
+            }
             refs_.push_back(
                 {&script, &field, &o, {v.is_null() ? std::nullopt : std::optional(v.get<std::string>())}, p});
             break;
@@ -982,6 +1000,9 @@ private:
             for (std::size_t i = 0; i < v.size(); ++i) {
                 if (!v[i].is_null() && !v[i].is_string()) {
                     fail(indexed(p, i), "expected object path");
+                }
+                if (v[i].is_string()) {
+                    checkLength(v[i].get_ref<const std::string&>(), indexed(p, i), TextKind::ObjectPath);
                 }
                 pending.paths.push_back(v[i].is_null() ? std::nullopt
                                                        : std::optional(v[i].get<std::string>()));
@@ -1089,6 +1110,10 @@ private:
 };
 
 } // namespace
+
+std::string messagePart(const std::string& s, std::size_t max) {
+    return oneLine(s, max);
+}
 
 Loader::Loader(std::filesystem::path scenesDir, std::filesystem::path assetsDir)
     : scenesDir_(std::move(scenesDir)), assetsDir_(std::move(assetsDir)) {}

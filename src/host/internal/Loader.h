@@ -20,6 +20,10 @@ struct SceneFile {
     std::vector<std::string> missingAssets;     ///< pictures and clips named but not on disk
 };
 
+/// S as a part of a one-line message: control characters written as `\xNN`, at most MAX bytes
+/// (the middle left out), so a message stays short whatever a file holds.
+std::string messagePart(const std::string& s, std::size_t max);
+
 class Loader {
 public:
     Loader(std::filesystem::path scenesDir, std::filesystem::path assetsDir);
