@@ -3,6 +3,8 @@
 #include "app/Renderer.h"
 #include "host/Camera.h"
 
+#include <cmath>
+
 namespace app {
 
 namespace {
@@ -68,6 +70,14 @@ std::optional<host::Vec2> GateOverlay::pressFor(SDL_Keycode key) const {
     return std::nullopt;
 }
 
+std::string GateOverlay::lockedText() {
+    return "Locked after a wrong answer.";
+}
+
+std::string GateOverlay::countdownText(int seconds) {
+    return "Try again in " + std::to_string(seconds) + (seconds == 1 ? " second." : " seconds.");
+}
+
 void GateOverlay::draw(Renderer& r) {
     const host::ParentalGate::Panel p = host::ParentalGate::panel();
     const SDL_FRect panel{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w),
@@ -76,6 +86,19 @@ void GateOverlay::draw(Renderer& r) {
     r.fillRect(panel, kPanelColour);
     r.outlineRect(panel, kInk, 3);
     r.drawText("Ask a grown-up", 40, {640, 140}, kInk);
+    if (gate_.showingLocked()) {
+        // No question while it is locked: the time left, counting down, and the close key.
+        const int seconds = static_cast<int>(std::ceil(gate_.lockedFor()));
+        r.drawText(lockedText(), 34, {640, 290}, kInk);
+        r.drawText(countdownText(seconds), 44, {640, 380}, kInk);
+        for (const auto& k : gate_.keys()) {
+            if (k.action == host::ParentalGate::kClose) {
+                r.fillRect(rectOf(k), kCloseColour);
+                r.drawText(k.label, 44, centreOf(rectOf(k)), kWhite);
+            }
+        }
+        return;
+    }
     r.drawText(gate_.question(), 30, {640, 205}, kInk);
     r.fillRect(kAnswerBox, kWhite);
     r.outlineRect(kAnswerBox, kFaint, 2);

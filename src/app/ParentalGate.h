@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -27,6 +28,9 @@ public:
 
     /// The key action of a keyboard key, or nothing (0 is the digit zero, so a pair comes back).
     static std::optional<int> actionOf(SDL_Keycode key);
+    /// What a locked gate says, and its countdown SECONDS before it asks again.
+    static std::string lockedText();
+    static std::string countdownText(int seconds);
 
 private:
     host::ParentalGate& gate_;

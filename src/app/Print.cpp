@@ -11,17 +11,19 @@ namespace app {
 
 namespace {
 
-/// The parental gate: whether it shows, its question and what is typed, and the seconds it stays
-/// shut after a wrong answer.
+/// The parental gate: whether it shows, its question and what is typed, the seconds it stays
+/// shut after a wrong answer, whether it shows itself locked, and the wrong answers in a row.
 Json dumpGate(const host::ParentalGate& gate) {
     std::string typed;
     for (int d : gate.entered()) {
         typed += static_cast<char>('0' + d);
     }
     return {{"showing", gate.showing()},
-            {"question", gate.showing() ? Json(gate.question()) : Json(nullptr)},
+            {"question", gate.showing() && !gate.showingLocked() ? Json(gate.question()) : Json(nullptr)},
             {"entered", typed},
-            {"lockedFor", std::round(gate.lockedFor() * 1000) / 1000}};
+            {"lockedFor", std::round(gate.lockedFor() * 1000) / 1000},
+            {"locked", gate.showingLocked()},
+            {"wrongInARow", gate.wrongInARow()}};
 }
 
 /// The last frame: its number, whether it changed what is drawn, and how many frames did since the

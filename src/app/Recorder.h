@@ -100,6 +100,7 @@ public:
     void openUrl(const std::string& url) override { real_.openUrl(url); }
     [[nodiscard]] bool networkReachable() const override;
     [[nodiscard]] host::TimeOfDay localTime() const override;
+    [[nodiscard]] std::int64_t secondsSinceEpoch() const override { return real_.secondsSinceEpoch(); }
     [[nodiscard]] bool canSaveSession() const override { return real_.canSaveSession(); }
     /// The session so far written out, then handed over by the real platform.
     void saveSession() override;

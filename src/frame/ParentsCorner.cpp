@@ -32,6 +32,7 @@ void ParentsCorner::Open() {
 
 void ParentsCorner::showPanel() {
     panel->setActive(true);
+    engine().gatePassedWhile(*panel); // its store pages open without a second question
     host::Settings& store = engine().store();
     store.checkWritable();
     notice->text = noticeText(store.saveProblem());

@@ -77,6 +77,9 @@ public:
     virtual void openLink(const std::string& url) = 0;
     /// Runs PASS once a grown-up has passed the parental gate: the way into a grown-ups' setting.
     virtual void askGrownUp(std::function<void()> pass) = 0;
+    /// The gate counts as passed while OPENED is active in its scene (what a grown-up opened
+    /// through it): one gate a visit.
+    virtual void gatePassedWhile(const Object& opened) = 0;
 
     /// Runs FN as the entry ENTRY of SCRIPT; a fault is logged as `Fault in CLASS.ENTRY: what`.
     /// Returns false when it faulted.

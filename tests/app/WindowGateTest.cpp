@@ -1,6 +1,7 @@
 // The parental gate on screen, between the game and a web link: only the right answer, typed on
 // its keypad or the keyboard, opens the link; a wrong one or the close key keeps it shut; while
-// the gate shows the game underneath gets no press. The desktop platform opens only web pages.
+// the gate shows the game underneath gets no press. Locked, it says so in words with the seconds
+// left. The desktop platform opens only web pages.
 
 #include "support/WindowTest.h"
 
@@ -47,14 +48,22 @@ TEST_F(WindowGateTest, ALinkOpensOnlyAfterTheGateIsPassedOnScreen) {
     ASSERT_TRUE(frontEnd->gate().showing());
     EXPECT_TRUE(opened.empty());
 
-    // The gate covers the game: a press on a character beside the gate's panel does not reach it.
+    // The gate covers the game: a press on a character under the gate's panel does not reach it,
+    // and one beside the panel shuts the gate (no lock) without reaching it either.
     host::Object& kid = *engine.find("kidA");
-    kid.setWorldPosition(engine.camera().screenToWorld({120, 600, 100}));
+    kid.setWorldPosition(engine.camera().screenToWorld({260, 300, 100}));
     click(screenOf(kid));
     EXPECT_EQ(follower(engine, "kidA").presses, 0);
+    EXPECT_TRUE(frontEnd->gate().showing());
     const app::SurfacePtr shot = frontEnd->capture();
     const Rgb corner = pixel(shot.get(), 5, 5);
     EXPECT_LT(corner.b, kBackground.b / 2) << "the game is dimmed behind the gate";
+    kid.setWorldPosition(engine.camera().screenToWorld({120, 600, 100}));
+    click(screenOf(kid));
+    EXPECT_EQ(follower(engine, "kidA").presses, 0);
+    EXPECT_FALSE(frontEnd->gate().showing());
+    EXPECT_EQ(frontEnd->gate().lockedFor(), 0);
+    engine.openLink("https://example.org/store/apps/details?id=town");
 
     for (int action : frontEnd->gate().answer()) {
         click(keyCentre(action));
@@ -130,6 +139,35 @@ TEST_F(WindowGateTest, APressOnTheBannerIsTheAdvertsAndItsPageOpensOnlyThroughTh
     strip->hide();
     click({640, 40});
     EXPECT_EQ(follower(engine, "kidA").presses, 1) << "with the banner hidden the character is pressed";
+}
+
+// Asked while locked, the gate shows itself: in words, with the seconds left counting down, and
+// its close key, which shuts it; the keypad is not drawn and its keys do nothing.
+TEST_F(WindowGateTest, ALockedGateSaysSoWithTheSecondsLeftAndItsCloseKeyWorks) {
+    host::Engine& engine = frontEnd->engine();
+    engine.openLink("https://example.org/");
+    click(keyCentre(5));
+    click(keyCentre(ParentalGate::kEnter)); // wrong
+    ASSERT_FALSE(frontEnd->gate().showing());
+    for (int i = 0; i < 60 * 12; ++i) {
+        frontEnd->frame(); // twelve seconds on
+    }
+    engine.openLink("https://example.org/");
+    ASSERT_TRUE(frontEnd->gate().showingLocked());
+    EXPECT_EQ(app::GateOverlay::countdownText(18), "Try again in 18 seconds.");
+    const app::SurfacePtr shot = frontEnd->capture();
+    const host::Vec2 five = keyCentre(5);
+    EXPECT_TRUE(near(pixel(shot.get(), int(five.x), int(five.y)), pixel(shot.get(), 260, 600), 8))
+        << "the keypad is not drawn while the gate is locked";
+    const host::Vec2 close = keyCentre(ParentalGate::kClose);
+    EXPECT_FALSE(
+        near(pixel(shot.get(), int(close.x) - 30, int(close.y) - 30), pixel(shot.get(), 260, 600), 8))
+        << "the close key is drawn";
+    click(five);
+    EXPECT_TRUE(frontEnd->gate().showingLocked());
+    click(close);
+    EXPECT_FALSE(frontEnd->gate().showing());
+    EXPECT_TRUE(opened.empty());
 }
 
 } // namespace

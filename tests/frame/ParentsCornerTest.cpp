@@ -110,10 +110,19 @@ TEST_P(ParentsCornerFromEveryScene, IsTwoTapsAndTheGateAway) {
 
     engine.input().tap(kMusicSwitch);
     EXPECT_FALSE(frame::SoundManager::switchOn(engine, frame::SoundManager::kMusicKey));
+    // One gate a visit: the store page opens from the corner without a second question.
+    const host::Object* rate = engine.find(corner->panel->path() + "/rate");
+    ASSERT_NE(rate, nullptr);
+    engine.input().tap(host::Camera{}.worldToScreen(rate->worldPosition()));
+    EXPECT_FALSE(engine.gate().showing()) << "a second question in " << engine.sceneName();
+    ASSERT_EQ(engine.headlessPlatform()->opened.size(), 1U);
+    EXPECT_NE(engine.headlessPlatform()->opened[0].find("/store/apps/details"), std::string::npos);
     engine.input().tap(kCornerClose);
     runFor(engine, 0.1);
     EXPECT_FALSE(corner->panel->activeInScene());
     EXPECT_FALSE(engine.gate().showing());
+    engine.openLink("https://example.org/");
+    EXPECT_TRUE(engine.gate().showing()) << "the corner shut, the gate asks again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ParentsCornerFromEveryScene, ::testing::ValuesIn(gameScenes()),

@@ -57,6 +57,8 @@ Engine::Engine(EngineOptions options)
     }
     store_ = std::make_unique<SettingsStore>(
         options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "settings.json", log_);
+    // The gate's lock outlives the run: kept in the store with the wall clock's time.
+    gate_.keepIn(*store_, [this] { return platform_->secondsSinceEpoch(); });
     physics_ = std::make_unique<Physics>(world_, input_, *this);
     for (const ClassInfo* info : Registry::instance().all()) {
         if (info->makeClassWide) {
@@ -123,6 +125,7 @@ void Engine::runFrame() {
     runUpdates();
     runMainThreadActions();
     ads_->deliverDue();
+    gate_.update();
     if (frame_ % kFramesPerSecond == 0) {
         store_->retryUnsaved(); // settings kept while another program held the store's lock
     }

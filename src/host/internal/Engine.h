@@ -191,6 +191,7 @@ public:
     /// Runs PASS once a grown-up has passed the gate, as for a link: the way into a grown-ups'
     /// setting.
     void askGrownUp(std::function<void()> pass) override;
+    void gatePassedWhile(const Object& opened) override { gate_.passedWhile(opened); }
 
     // Host internals: the lifecycle of objects entering and leaving the scene (`ScriptHost`).
     void objectActivated(Object& root) override;

@@ -13,6 +13,10 @@ void HeadlessPlatform::setClock(TimeOfDay t) {
     clockSetAt_ = *now_;
 }
 
+std::int64_t HeadlessPlatform::secondsSinceEpoch() const {
+    return kDay + clockSeconds_ + (*now_ - clockSetAt_) / 1'000'000;
+}
+
 TimeOfDay HeadlessPlatform::localTime() const {
     const std::int64_t elapsed = (*now_ - clockSetAt_) / 1'000'000;
     const std::int64_t s = ((clockSeconds_ + elapsed) % 86400 + 86400) % 86400;

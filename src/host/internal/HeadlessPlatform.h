@@ -20,6 +20,10 @@ public:
     void openUrl(const std::string& url) override { opened.push_back(url); }
     [[nodiscard]] bool networkReachable() const override { return network; }
     [[nodiscard]] TimeOfDay localTime() const override;
+    /// A day of its own (2026-01-01, UTC) at the scenario's clock, running on with simulated time,
+    /// so runs repeat exactly; a run set to a later `clock` is later that day.
+    [[nodiscard]] std::int64_t secondsSinceEpoch() const override;
+    static constexpr std::int64_t kDay = 1'767'225'600; ///< 2026-01-01 00:00:00 UTC
     void setClock(TimeOfDay t);
 
     bool network = true;

@@ -1,6 +1,12 @@
 #include "host/internal/ParentalGate.h"
 
+#include "host/Object.h"
+#include "host/Settings.h"
+
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 
 namespace host {
 
@@ -58,16 +64,62 @@ std::string ParentalGate::inWords(int n) {
     return words;
 }
 
+double ParentalGate::lockSeconds(int wrong) {
+    if (wrong <= 0) {
+        return 0;
+    }
+    const int doublings = std::min(wrong - 1, 16);
+    return std::min(kLockSeconds * static_cast<double>(1 << doublings), kMaxLockSeconds);
+}
+
+void ParentalGate::keepIn(Settings& store, std::function<std::int64_t()> wallSeconds) {
+    store_ = &store;
+    wall_ = std::move(wallSeconds);
+    wrong_ = std::clamp(store.get(kWrongKey), 0, 1000);
+    if (wrong_ == 0 || !store.has(kLockedAtKey)) {
+        return;
+    }
+    const double length = lockSeconds(wrong_);
+    const std::int64_t now = wall_() - kEpoch;
+    std::int64_t at = store.get(kLockedAtKey);
+    if (now < at) {
+        // The clock was moved back past the lock's start: the lock starts again from now, so it
+        // lasts its length once more and never waits for the old time to come round.
+        at = now;
+        store.set(kLockedAtKey, static_cast<int>(std::clamp<std::int64_t>(at, INT_MIN, INT_MAX)));
+    }
+    const double left = length - static_cast<double>(now - at);
+    if (left > 0) {
+        lockedUntil_ = *now_ + static_cast<std::int64_t>(std::ceil(left * kMicros));
+    }
+}
+
+bool ParentalGate::passed() const {
+    const auto opened = passedWhile_.lock();
+    return opened && !opened->destroyed() && opened->activeInScene();
+}
+
+void ParentalGate::passedWhile(const Object& opened) {
+    passedWhile_ = opened.weak_from_this();
+}
+
 bool ParentalGate::ask(std::function<void()> pass) {
     if (!pass) {
         return false;
     }
-    if (lockedFor() > 0) {
-        return false;
+    if (!showing() && passed()) {
+        pass();
+        return true;
     }
     const bool wasShowing = showing();
     pass_ = std::move(pass);
-    if (!wasShowing) {
+    if (lockedFor() > 0) {
+        locked_ = true; // it shows itself locked, with the time left
+        entered_.clear();
+        return false;
+    }
+    if (!wasShowing || locked_) {
+        locked_ = false;
         newQuestion();
     }
     return true;
@@ -75,7 +127,15 @@ bool ParentalGate::ask(std::function<void()> pass) {
 
 void ParentalGate::close() {
     pass_ = nullptr;
+    locked_ = false;
     entered_.clear();
+}
+
+void ParentalGate::update() {
+    if (showingLocked() && lockedFor() <= 0) {
+        locked_ = false;
+        newQuestion();
+    }
 }
 
 double ParentalGate::lockedFor() const {
@@ -87,9 +147,13 @@ double ParentalGate::lockedFor() const {
 
 void ParentalGate::newQuestion() {
     entered_.clear();
-    std::uniform_int_distribution<int> twoDigits(10, 99);
-    a_ = twoDigits(random_);
-    b_ = twoDigits(random_);
+    // The answer first, each of 100..198 as likely as the others, then its first term among those
+    // that leave a two-digit second one.
+    std::uniform_int_distribution<int> sums(100, 198);
+    const int sum = sums(random_);
+    std::uniform_int_distribution<int> firsts(std::max(10, sum - 99), std::min(99, sum - 10));
+    a_ = firsts(random_);
+    b_ = sum - a_;
     question_ = "What is " + inWords(a_) + " plus " + inWords(b_) + "?";
 }
 
@@ -109,8 +173,20 @@ void ParentalGate::enter() {
     }
     if (value != a_ + b_) {
         close();
-        lockedUntil_ = *now_ + static_cast<std::int64_t>(kLockSeconds * kMicros);
+        ++wrong_;
+        lockedUntil_ = *now_ + static_cast<std::int64_t>(lockSeconds(wrong_) * kMicros);
+        if (store_ != nullptr) {
+            const std::int64_t at = wall_() - kEpoch;
+            store_->set(kLockedAtKey, static_cast<int>(std::clamp<std::int64_t>(at, INT_MIN, INT_MAX)));
+            store_->set(kWrongKey, wrong_);
+        }
         return;
+    }
+    if (wrong_ != 0) {
+        wrong_ = 0;
+        if (store_ != nullptr) {
+            store_->set(kWrongKey, 0);
+        }
     }
     const auto pass = std::move(pass_);
     close();
@@ -126,6 +202,8 @@ void ParentalGate::act(int action) {
     }
     if (action == kClose) {
         close();
+    } else if (locked_) {
+        return; // only the close key works while it shows locked
     } else if (action >= 0 && action <= 9) {
         if (entered_.size() < kMaxDigits) {
             entered_.push_back(action);
@@ -140,11 +218,17 @@ void ParentalGate::act(int action) {
 }
 
 void ParentalGate::press(Vec2 screen) {
+    if (!showing()) {
+        return;
+    }
     for (const Key& k : keys_) {
         if (k.contains(screen)) {
             act(k.action);
             return;
         }
+    }
+    if (!panel().contains(screen)) {
+        close(); // a tap beside the panel shuts it, as the close key does: no lock
     }
 }
 
