@@ -9,11 +9,70 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace app {
 
 namespace {
+
+/// Why the SVG FILE gives SDL2_image no size to draw at, or nothing when it gives one: its root
+/// element needs a width and a height, each from its own attribute or from the viewBox. SDL2_image
+/// keeps the parsed image of an SVG without one (it reports "Couldn't parse SVG image" and never
+/// frees it), so such a file is not handed to it at all.
+std::optional<std::string> svgSizeProblem(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}}; // at most 64 KB: checked before
+    const std::size_t start = text.find("<svg");
+    const std::size_t end = start == std::string::npos ? start : text.find('>', start);
+    if (end == std::string::npos) {
+        return "an SVG without its <svg> element";
+    }
+    const std::string tag = text.substr(start, end - start);
+    const auto attribute = [&tag](const std::string& name) -> std::optional<std::string> {
+        for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+            const std::size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
+            if (std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0 || eq == std::string::npos ||
+                tag[eq] != '=') {
+                continue;
+            }
+            const std::size_t open = tag.find_first_not_of(" \t\r\n", eq + 1);
+            if (open == std::string::npos || (tag[open] != '"' && tag[open] != '\'')) {
+                return std::nullopt;
+            }
+            const std::size_t close = tag.find(tag[open], open + 1);
+            return close == std::string::npos ? std::nullopt
+                                              : std::optional(tag.substr(open + 1, close - open - 1));
+        }
+        return std::nullopt;
+    };
+    const auto length = [&](const std::string& name) {
+        const auto value = attribute(name);
+        if (!value || value->find('%') != std::string::npos) {
+            return 0.0;
+        }
+        return std::strtod(value->c_str(), nullptr);
+    };
+    double box[4] = {0, 0, 0, 0};
+    if (const auto view = attribute("viewBox")) {
+        const char* at = view->c_str();
+        for (double& v : box) {
+            char* next = nullptr;
+            v = std::strtod(at, &next);
+            at = next;
+            while (*at == ',' || std::isspace(static_cast<unsigned char>(*at)) != 0) {
+                ++at;
+            }
+        }
+    }
+    if ((length("width") > 0 || box[2] > 0) && (length("height") > 0 || box[3] > 0)) {
+        return std::nullopt;
+    }
+    return "an SVG without a width and a height";
+}
 
 constexpr double kPixelsPerUnit = host::Camera::kPixelsPerUnit;
 constexpr int kMaxRaster = 2048;            ///< output pixels, the largest side an SVG is drawn at
@@ -355,8 +414,13 @@ SDL_Texture* Renderer::picture(const std::string& path, double needW, double nee
             logOnce("picture:" + path, "Picture " + path + " is not drawn: " + *check.problem);
             return nullptr;
         }
+        p.svg = isSvg(*file);
+        if (const auto sizeless = p.svg ? svgSizeProblem(*file) : std::nullopt) {
+            p.failed = true;
+            logOnce("picture:" + path, "Picture " + path + " is not drawn: " + *sizeless);
+            return nullptr;
+        }
         p.file = *file;
-        p.svg = isSvg(p.file);
         p.svgWeight = check.svgWeight;
     }
     if (p.svg) {

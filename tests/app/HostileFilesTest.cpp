@@ -149,6 +149,12 @@ TEST_F(HostileFilesTest, EachHostileClassGetsItsMessageAndFramesGoOn) {
         drawn("an SVG of 200,000 shapes", picture("busy.svg"),
               {{"busy.svg", svg + repeated(R"(<rect width="1" height="1"/>)", 200'000) + "</svg>"}},
               "Picture busy.svg is not drawn: a file of 6 MB (at most 64 KB)"),
+        // SDL2_image keeps what it parsed of an SVG without a size: such a file never reaches it
+        // (the sanitizer build's leak check at exit sees the difference).
+        drawn("an SVG that does not parse", picture("junk.svg"), {{"junk.svg", "not a picture at all"}},
+              "Picture junk.svg is not drawn: an SVG without its <svg> element"),
+        drawn("an SVG of no size", picture("sizeless.svg"), {{"sizeless.svg", svg.substr(0, 4) + "></svg>"}},
+              "Picture sizeless.svg is not drawn: an SVG without a width and a height"),
         drawn("an SVG of more elements than it may have", picture("many.svg"),
               {{"many.svg", svg + repeated("<g>", 20'000) + "</svg>"}},
               "Picture many.svg is not drawn: an SVG of 20002 elements (at most 20000)"),

@@ -5,6 +5,7 @@
 #include "support/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -503,6 +504,15 @@ TEST(Loader, ScenesAreLoadedByNameFromTheScenesFolder) {
               (kTown / "nope.json").string() + ": /: no such scene file");
     EXPECT_EQ(loadError([&] { (void)loader.load("../town"); }),
               (kTown / "../town.json").string() + ": /: \"../town\" is not a scene name");
+}
+
+// A scene file that is a FIFO would wait for a writer for ever: it is no scene file, at once.
+TEST(Loader, AFifoIsNoSceneFileAndNothingWaitsOnIt) {
+    const testkit::TempDir dir("loader-fifo");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.json").c_str(), 0644), 0);
+    const host::Loader loader(dir.path(), dir.path());
+    EXPECT_EQ(loadError([&] { (void)loader.load("pipe"); }),
+              (dir.path() / "pipe.json").string() + ": /: no such scene file");
 }
 
 TEST(Loader, FirstSceneComesFromGameJson) {

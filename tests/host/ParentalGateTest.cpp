@@ -164,13 +164,11 @@ TEST(ParentalGateTest, TheCloseKeyAndATapBesideThePanelShutItWithoutALock) {
 
     // Four digits are typed, so a digit too many makes the answer wrong; a fifth is not typed.
     ASSERT_TRUE(f.ask());
-    std::vector<int> answer = f.gate.answer();
-    answer.insert(answer.end() - 1, 1);
     f.type({1, 2, 3, 4, 5});
     EXPECT_EQ(f.gate.entered(), (std::vector<int>{1, 2, 3, 4}));
     f.gate.act(ParentalGate::kClose);
     ASSERT_TRUE(f.ask());
-    answer = f.gate.answer();
+    std::vector<int> answer = f.gate.answer(); // the right digits with one more before OK
     answer.insert(answer.end() - 1, answer.front());
     f.type(answer);
     EXPECT_EQ(f.passes, 0);

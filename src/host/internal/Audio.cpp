@@ -9,6 +9,10 @@
 namespace host {
 
 std::optional<double> wavSeconds(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return std::nullopt; // a FIFO would wait for a writer: only a regular file is read
+    }
     std::ifstream in(file, std::ios::binary);
     char riff[12];
     if (!in.read(riff, 12) || std::string_view(riff, 4) != "RIFF" ||

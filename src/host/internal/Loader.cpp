@@ -98,6 +98,10 @@ constexpr std::uintmax_t kMaxFileBytes = 16U << 20U;
 constexpr std::size_t kMaxJsonValues = 2'000'000;
 
 std::optional<std::string> readFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p, ec)) {
+        return std::nullopt; // a folder, a FIFO that would wait for a writer, a device: no scene file
+    }
     std::ifstream in(p, std::ios::binary);
     if (!in) {
         return std::nullopt;
