@@ -58,7 +58,7 @@ TEST(StoreLock, AHeldLockDelaysNothingForEverAndTheValuesAreWrittenOnceItIsFree)
 
     host::SettingsStore store(file, log); // returns after its bounded wait
     EXPECT_EQ(store.get("music"), 0) << "the file is read without the lock";
-    EXPECT_NE(store.saveProblem().find("another program is using " + file.string()), std::string::npos)
+    EXPECT_EQ(store.saveProblem(), file.string() + " is held by another program; kept until it lets go")
         << store.saveProblem();
     store.set("families", 1);
     store.set("lock cave", 1);

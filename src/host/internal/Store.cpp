@@ -247,8 +247,7 @@ void SettingsStore::noteLockBusy() {
                    ".lock; this run's settings are kept in memory until it lets go");
     }
     lockBusy_ = true;
-    saveProblem_ = "another program is using " + file_.string() +
-                   " (it holds its lock); the settings are kept for this run and written once it lets go";
+    saveProblem_ = file_.string() + " is held by another program; kept until it lets go";
 }
 
 void SettingsStore::retryUnsaved() {
