@@ -47,9 +47,9 @@ const menuGear = { x: 59, y: 125 };
 
 /// From the menu (or a location, through its map button: GEARS), the gear and the gate's sum
 /// answered on its keypad: the grown-ups' corner opens.
-async function openCorner(game, gears = [menuGear]) {
+async function openCorner(game, gears = [menuGear], panel = 'Canvas/Parents/panel') {
     await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))
-        .activeInScene === false, 'the loading panel hides');
+        .activeInScene !== true, 'the loading panel hides (a location has none)');
     // The app-open advert may come up late on a busy machine: close it and press the gear again.
     let gate = null;
     for (let n = 0; n < 3 && !gate?.showing; n++) {
@@ -68,7 +68,7 @@ async function openCorner(game, gears = [menuGear]) {
     await game.tap(okKey);
     await game.frame();
     await game.frame();
-    assert.equal((await game.print('Canvas/Parents/panel')).activeInScene, true);
+    assert.equal((await game.print(panel)).activeInScene, true);
 }
 
 test('a browser that keeps nothing: the grown-ups\' corner says the settings cannot be kept, and why', async () => {
@@ -154,7 +154,7 @@ test('a session saved from the page, with kids dragged onto seats and a cookie i
         await seated('cookie', 'handcol1');
         await game.tap({ x: 773, y: 509 }); // the lamp
         await pause(1500); // everything comes to rest
-        await openCorner(game, [{ x: 1229, y: 125 }, { x: 1019, y: 493 }]);
+        await openCorner(game, [{ x: 1229, y: 125 }, { x: 1019, y: 493 }], 'Canvas/Menu/grid/Parents/panel');
         await game.tap({ x: 549, y: 227 }); // music off: the store keeps it
         await game.frame();
         const paths = ['Boy1', 'Boy2', 'cookie', 'Canvas/Room/lamp/open', 'Canvas/Room/lamp/close'];
@@ -170,6 +170,7 @@ test('a session saved from the page, with kids dragged onto seats and a cookie i
             await pause(100);
         }
         const scenario = fs.readFileSync(file, 'utf8');
+        fs.copyFileSync(file, path.join(os.tmpdir(), 'playtown-web-session.txt')); // kept to look at
         // Each finger that dragged is one down, its moves and one up: none goes up twice.
         for (const [, n] of scenario.matchAll(/\nfinger (\d+) up\n/g)) {
             assert.equal(scenario.split(`\nfinger ${n} up\n`).length, 2, `finger ${n} goes up twice:\n${scenario}`);

@@ -145,14 +145,25 @@ double ParentalGate::lockedFor() const {
     return static_cast<double>(*lockedUntil_ - *now_) / kMicros;
 }
 
+int ParentalGate::uniform(int lo, int hi) {
+    // By rejection, in the same steps on every standard library, so a session recorded on the web
+    // page asks the same sums when replayed by the desktop build (std::uniform_int_distribution is
+    // the library's own).
+    const auto span = static_cast<std::uint32_t>(hi - lo + 1);
+    const std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
+    std::uint32_t r = 0;
+    do {
+        r = static_cast<std::uint32_t>(random_());
+    } while (r >= limit);
+    return lo + static_cast<int>(r % span);
+}
+
 void ParentalGate::newQuestion() {
     entered_.clear();
     // The answer first, each of 100..198 as likely as the others, then its first term among those
     // that leave a two-digit second one.
-    std::uniform_int_distribution<int> sums(100, 198);
-    const int sum = sums(random_);
-    std::uniform_int_distribution<int> firsts(std::max(10, sum - 99), std::min(99, sum - 10));
-    a_ = firsts(random_);
+    const int sum = uniform(100, 198);
+    a_ = uniform(std::max(10, sum - 99), std::min(99, sum - 10));
     b_ = sum - a_;
     question_ = "What is " + inWords(a_) + " plus " + inWords(b_) + "?";
 }

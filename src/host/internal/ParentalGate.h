@@ -129,6 +129,8 @@ public:
 
 private:
     void newQuestion();
+    /// A number from LO to HI, each as likely.
+    int uniform(int lo, int hi);
     void enter();
     [[nodiscard]] bool passed() const;
 
