@@ -92,4 +92,19 @@ TEST(StoreLock, TheEngineWritesWhatWaitedASecondAfterTheLockComesFree) {
     EXPECT_EQ(onDisk(file), (std::map<std::string, int>{{"lock iglo", 1}}));
 }
 
+// A run that ends while its values wait (the lock was held when they were set) writes them as it
+// ends, once the lock is free: nothing a child opened is lost to a neighbour's lock.
+TEST(StoreLock, WhatWaitedIsWrittenAsTheRunEnds) {
+    const testkit::TempDir tmp("store-lock-end");
+    const fs::path file = tmp.path() / "settings.json";
+    host::Log log;
+    {
+        OtherProgramsLock other(file);
+        host::SettingsStore store(file, log);
+        store.set("lock cave", 1);
+        other.release();
+    }
+    EXPECT_EQ(onDisk(file), (std::map<std::string, int>{{"lock cave", 1}}));
+}
+
 } // namespace

@@ -69,9 +69,13 @@ private:
     bool busy_ = false;
 };
 
-/// How long the store waits for another program's lock: at the start and at a write while none
-/// was seen held; once it was, each later try only looks, so no frame waits for it again.
+/// How long the store waits for another program's lock: at the start and at the end of a run
+/// (reading what is there, writing what waits), and, briefly, at a write during play, where a
+/// neighbour's write takes milliseconds and a longer wait would hold up a frame. Once the lock was
+/// found held, each later try during play only looks; what waits is written at the next look
+/// that finds it free.
 constexpr std::chrono::milliseconds kLockWait{1500};
+constexpr std::chrono::milliseconds kPlayWait{250};
 constexpr std::chrono::milliseconds kLockLook{0};
 
 /// The largest settings file read: the game's own holds a few dozen entries of some 30 bytes each.
@@ -257,6 +261,12 @@ void SettingsStore::retryUnsaved() {
     write(kLockLook);
 }
 
+SettingsStore::~SettingsStore() {
+    if (!unsaved_.empty() && !file_.empty() && !readOnly_) {
+        write(kLockWait); // the last chance for what waited on another program's lock
+    }
+}
+
 int SettingsStore::get(const std::string& key) const {
     auto it = values_.find(key);
     return it == values_.end() ? 0 : it->second;
@@ -282,7 +292,7 @@ void SettingsStore::set(const std::string& key, int value) {
             return;
         }
     }
-    write(lockBusy_ ? kLockLook : kLockWait);
+    write(lockBusy_ ? kLockLook : kPlayWait);
 }
 
 void SettingsStore::write(std::chrono::milliseconds wait) {

@@ -26,7 +26,8 @@ class Log;
 /// Several programs may share one file: each write takes an exclusive lock (`flock` on
 /// `FILE.lock`, beside the file), reads the file afresh, adds its value and replaces the file
 /// through a temporary file of its own, so no writer loses another's entries. The lock is waited
-/// for at most 1.5 s: when another program keeps it longer, the store reads the file without it,
+/// for at most 1.5 s at the start and at the end of a run (0.25 s at a write during play): when
+/// another program keeps it longer, the store reads the file without it,
 /// keeps this run's values in memory, says so in `saveProblem()`, and writes them once the lock
 /// is free (`retryUnsaved()`, at the next write, or when the grown-ups' corner checks). A program killed at
 /// any moment leaves either the old file or the new one, whole; its temporary file is removed by
@@ -39,6 +40,10 @@ class Log;
 class SettingsStore final : public Settings {
 public:
     SettingsStore(std::filesystem::path file, Log& log);
+    /// Writes what waited on another program's lock, waiting for it at most as long as at the start.
+    ~SettingsStore() override;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
     /// A missing key reads as 0.
     [[nodiscard]] int get(const std::string& key) const override;
     [[nodiscard]] bool has(const std::string& key) const override;
