@@ -207,15 +207,24 @@ void SessionRecorder::tapped(host::Vec2 screen) {
 
 void SessionRecorder::pointerWentDown(int pointer, host::Vec2 screen) {
     flushFrames();
+    down_.insert(pointer);
     pointers_.push_back({PointerEvent::Kind::Down, pointer, screen});
 }
 
 void SessionRecorder::pointerMoved(int pointer, host::Vec2 screen) {
+    if (!down_.contains(pointer)) {
+        return;
+    }
     flushFrames();
     pointers_.push_back({PointerEvent::Kind::Move, pointer, screen});
 }
 
 void SessionRecorder::pointerWentUp(int pointer) {
+    // One up a finger: a pointer let go already (an overlay took it, then the finger lifted) is
+    // not lifted again, which a replay would refuse.
+    if (down_.erase(pointer) == 0) {
+        return;
+    }
     flushFrames();
     pointers_.push_back({PointerEvent::Kind::Up, pointer, {}});
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ private:
     std::int64_t frames_ = 0;    ///< frames run since the last line
     std::int64_t lastFrame_ = 0; ///< simulated time at the end of the last frame
     std::vector<PointerEvent> pointers_;
+    std::set<int> down_; ///< pointers down now, as written
     /// The names of the pointers in the recording, which never reuses one.
     std::vector<std::pair<int, int>> fingers_; ///< pointer, finger number
     int nextFinger_ = 1;
