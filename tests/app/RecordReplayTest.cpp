@@ -252,8 +252,9 @@ TEST(RecordReplay, AFingerSessionWithDragsReplaysToTheSameKidsPropsAndStore) {
             tap({k->x + k->w / 2, k->y + k->h / 2});
         }
         ASSERT_FALSE(engine.gate().showing());
-        tap({549, 227});  // the music switch
-        tap({1205, 147}); // the corner's close
+        const std::string corner = "Canvas/Menu/grid/Parents/panel/";
+        tap(testkit::screenOf(*engine.find(corner + "music")));
+        tap(testkit::screenOf(*engine.find(corner + "corner close")));
         frames(120);
         ASSERT_EQ(engine.store().get("music"), 0) << "the corner's switch was not pressed";
         // What the session did, so that the replay is compared over it.

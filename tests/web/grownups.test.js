@@ -155,7 +155,7 @@ test('a session saved from the page, with kids dragged onto seats and a cookie i
         await game.tap({ x: 773, y: 509 }); // the lamp
         await pause(1500); // everything comes to rest
         await openCorner(game, [{ x: 1229, y: 125 }, { x: 1019, y: 493 }], 'Canvas/Menu/grid/Parents/panel');
-        await game.tap({ x: 549, y: 227 }); // music off: the store keeps it
+        await game.tap(await game.pointOf('Canvas/Menu/grid/Parents/panel/music')); // music off: the store keeps it
         await game.frame();
         const paths = ['Boy1', 'Boy2', 'cookie', 'Canvas/Room/lamp/open', 'Canvas/Room/lamp/close'];
         const played = {};
