@@ -262,8 +262,12 @@ void SettingsStore::retryUnsaved() {
 }
 
 SettingsStore::~SettingsStore() {
-    if (!unsaved_.empty() && !file_.empty() && !readOnly_) {
+    if (unsaved_.empty() || file_.empty() || readOnly_) {
+        return;
+    }
+    try {
         write(kLockWait); // the last chance for what waited on another program's lock
+    } catch (...) {       // out of memory at the very end: nothing is left to tell
     }
 }
 
