@@ -259,7 +259,9 @@ double Object::worldRotation() const {
 
 void Object::touchPlacement() {
     ++placementVersion_;
-    if (world_ != nullptr) {
+    // A destroyed object is no longer in its world's physics, and may outlive that world (a
+    // script elsewhere holds it): it tells nobody.
+    if (world_ != nullptr && !destroyed()) {
         world_->placementChanged();
     }
 }
