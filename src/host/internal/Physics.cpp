@@ -115,6 +115,51 @@ struct FixtureSlot {
     ShapeSpec spec;
 };
 
+/// Everything of an object's colliders, body and parent that its b2Body and fixtures are made
+/// from, but its pose: when none of it changed and the object did not move, they are as they were.
+struct BodyInputs {
+    std::uint64_t boxId = 0; ///< 0: no box collider
+    bool boxOn = false;
+    Vec2 boxSize;
+    Vec2 boxOffset;
+    std::uint64_t circleId = 0; ///< 0: no circle collider
+    bool circleOn = false;
+    double radius = 0;
+    Vec2 circleOffset;
+    bool hasBody = false;
+    int type = 0;
+    int constraints = 0;
+    double gravityScale = 0;
+    double bounce = 0;
+    const Object* parent = nullptr;
+    friend bool operator==(const BodyInputs&, const BodyInputs&) = default;
+};
+
+BodyInputs inputsOf(const Object& o, const BoxCollider* box, const CircleCollider* circle, const Body* rb) {
+    BodyInputs s;
+    if (box != nullptr) {
+        s.boxId = box->id;
+        s.boxOn = box->enabled;
+        s.boxSize = box->size;
+        s.boxOffset = box->offset;
+    }
+    if (circle != nullptr) {
+        s.circleId = circle->id;
+        s.circleOn = circle->enabled;
+        s.radius = circle->radius;
+        s.circleOffset = circle->offset;
+    }
+    if (rb != nullptr) {
+        s.hasBody = true;
+        s.type = rb->type;
+        s.constraints = rb->constraints;
+        s.gravityScale = rb->gravityScale;
+        s.bounce = rb->bounce;
+    }
+    s.parent = o.parent();
+    return s;
+}
+
 /// What Box2D holds for one object. It lives as long as its object (or until `forget`); the
 /// b2Body inside exists only while the object is active in the scene.
 struct Proxy final : PhysicsProxy {
@@ -137,6 +182,7 @@ struct Proxy final : PhysicsProxy {
     Vec2 velocity; ///< Body::velocity as last pushed or written back
     double angularVelocity = 0;
     const Object* parent = nullptr; ///< the parent its fixtures were last filtered under
+    BodyInputs inputs;              ///< what its body and fixtures were last brought up to date with
     bool held = false;              ///< a finger held it at the last step
     bool touching = false;          ///< it touched something at the end of the last step
     double travel = 0;              ///< world units a finger carried it since the last step
@@ -258,6 +304,8 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     /// before the step and touches still touches each of those again.
     void rub(Proxy& p, bool held);
     bool syncBody(Proxy& p, const Pose& pose, const Body* rb);
+    bool syncShape(Proxy& p, Object& o, const Pose& pose, const Body* rb, const BoxCollider* boxCollider,
+                   const CircleCollider* circleCollider);
     void wake(Proxy& p) const;
     void deliver();
     void refilter(const Collider& c);
@@ -426,32 +474,10 @@ bool Physics::Impl::syncBody(Proxy& p, const Pose& pose, const Body* rb) {
     return changed;
 }
 
-void Physics::Impl::syncIn(Object& o, bool unmoved) {
-    if (o.destroyed()) {
-        return;
-    }
-    const BoxCollider* boxCollider = o.find<BoxCollider>();
-    const CircleCollider* circleCollider = o.find<CircleCollider>();
-    Body* rb = o.find<Body>();
-    if (boxCollider == nullptr && circleCollider == nullptr && rb == nullptr && o.physicsProxy() == nullptr) {
-        return;
-    }
-    Proxy& p = proxyFor(o);
-    p.seenInStep = steps;
-    if (!o.activeInScene()) {
-        p.dropBody();
-        return;
-    }
-
-    // Where nothing moved since the last step wrote back, a body's pose is the one it last had.
-    const bool kept = unmoved && p.body != nullptr;
-    const Pose pose = kept ? p.pose : poseOf(o);
-    if (!kept && !finite(pose)) {
-        p.dropBody(); // Box2D asserts on such numbers; a lost object touches nothing
-        return;
-    }
-    const bool created = p.body == nullptr;
-    const Pose before = p.pose;
+/// Brings P's body type, placement, settings and fixtures up to date with O at POSE. True when
+/// something changed.
+bool Physics::Impl::syncShape(Proxy& p, Object& o, const Pose& pose, const Body* rb,
+                              const BoxCollider* boxCollider, const CircleCollider* circleCollider) {
     bool changed = syncBody(p, pose, rb);
 
     const float restitution = rb != nullptr ? static_cast<float>(std::clamp(rb->bounce, 0.0, 1.0)) : 0;
@@ -479,6 +505,42 @@ void Physics::Impl::syncIn(Object& o, bool unmoved) {
                 slot->fixture->Refilter();
             }
         }
+    }
+    return changed;
+}
+
+void Physics::Impl::syncIn(Object& o, bool unmoved) {
+    if (o.destroyed()) {
+        return;
+    }
+    const BoxCollider* boxCollider = o.find<BoxCollider>();
+    const CircleCollider* circleCollider = o.find<CircleCollider>();
+    Body* rb = o.find<Body>();
+    if (boxCollider == nullptr && circleCollider == nullptr && rb == nullptr && o.physicsProxy() == nullptr) {
+        return;
+    }
+    Proxy& p = proxyFor(o);
+    p.seenInStep = steps;
+    if (!o.activeInScene()) {
+        p.dropBody();
+        return;
+    }
+
+    // Where nothing moved since the last step wrote back, a body's pose is the one it last had.
+    const bool kept = unmoved && p.body != nullptr;
+    const Pose pose = kept ? p.pose : poseOf(o);
+    if (!kept && !finite(pose)) {
+        p.dropBody(); // Box2D asserts on such numbers; a lost object touches nothing
+        return;
+    }
+    const bool created = p.body == nullptr;
+    const Pose before = p.pose;
+    const BodyInputs inputs = inputsOf(o, boxCollider, circleCollider, rb);
+    // Unmoved and unchanged, its body and fixtures are already what they would be made into.
+    bool changed = false;
+    if (!kept || inputs != p.inputs) {
+        changed = syncShape(p, o, pose, rb, boxCollider, circleCollider);
+        p.inputs = inputs;
     }
     changed = syncVelocity(p, rb, created) || changed;
 
@@ -515,6 +577,25 @@ namespace {
 
 /// Moves O to where its body went (world X, Y and, when ROTATES, the body's angle).
 void writeBack(Proxy& p, Object& o, double x, double y, bool rotates) {
+    if (o.parent() == nullptr) {
+        // A root's own placement is its place in the world: nothing to carry through parents.
+        Vec3 local = o.localPosition();
+        if (x != local.x || y != local.y) {
+            local.x = x;
+            local.y = y;
+            o.setLocalPosition(local);
+        }
+        Vec3 r = o.localRotation();
+        if (rotates) {
+            r.z = degrees(p.body->GetAngle());
+            o.setLocalRotation(r);
+        }
+        const Vec3 s = o.localScale();
+        p.pose = {local.x, local.y, r.z, s.x, s.y};
+        p.bodyPosition = p.body->GetPosition();
+        p.bodyAngle = p.body->GetAngle();
+        return;
+    }
     const Vec3 world = o.worldPosition();
     if (x != world.x || y != world.y) {
         o.setWorldPosition({x, y, world.z});
