@@ -466,3 +466,35 @@ TEST_F(PhysicsTest, AHeldThingStaysUnderTheFingerAndTouchesAgainAtEachStroke) {
 }
 
 } // namespace
+
+TEST_F(PhysicsTest, ASettingChangedOnAStillSceneReachesItsBodyAtTheNextStep) {
+    // A ball settled on a floor, then one setting changed with nothing moved: the body and
+    // fixtures are brought up to date though no placement changed.
+    struct Case {
+        const char* what;
+        std::function<void(Object& floor, Object& ball)> change;
+    };
+    const std::vector<Case> cases = {
+        {"floor switched off", [](Object& f, Object&) { f.get<host::BoxCollider>().enabled = false; }},
+        {"ball's radius shrunk", [](Object&, Object& b) { b.get<host::CircleCollider>().radius = 0.1; }},
+        {"ball's gravity turned over", [](Object&, Object& b) { b.get<host::Body>().gravityScale = -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Engine fresh{host::EngineOptions{}};
+        auto floor = floorAt("floor", {0, 0, 0}, {10, 1});
+        auto ball = ballAt("ball", {0, 1, 0});
+        fresh.addRoot(floor);
+        fresh.addRoot(ball);
+        for (int i = 0; i < 3 * host::Engine::kFramesPerSecond; ++i) {
+            fresh.runFrame();
+        }
+        const double rest = ball->worldPosition().y;
+        ASSERT_NEAR(rest, 1.0, 0.02);
+        c.change(*floor, *ball);
+        for (int i = 0; i < host::Engine::kFramesPerSecond / 2; ++i) {
+            fresh.runFrame();
+        }
+        EXPECT_GT(std::abs(ball->worldPosition().y - rest), 0.3);
+    }
+}

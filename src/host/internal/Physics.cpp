@@ -132,7 +132,6 @@ struct BodyInputs {
     double gravityScale = 0;
     double bounce = 0;
     const Object* parent = nullptr;
-    friend bool operator==(const BodyInputs&, const BodyInputs&) = default;
 };
 
 BodyInputs inputsOf(const Object& o, const BoxCollider* box, const CircleCollider* circle, const Body* rb) {
@@ -158,6 +157,26 @@ BodyInputs inputsOf(const Object& o, const BoxCollider* box, const CircleCollide
     }
     s.parent = o.parent();
     return s;
+}
+
+/// O's colliders, body and parent are still what IN took of them (by `inputsOf`), read straight
+/// off the components: it is asked of every body at every step.
+bool unchanged(const BodyInputs& in, const Object& o, const BoxCollider* box, const CircleCollider* circle,
+               const Body* rb) {
+    if (in.parent != o.parent() || in.hasBody != (rb != nullptr) ||
+        in.boxId != (box != nullptr ? box->id : 0) || in.circleId != (circle != nullptr ? circle->id : 0)) {
+        return false;
+    }
+    if (box != nullptr &&
+        (in.boxOn != box->enabled || in.boxSize != box->size || in.boxOffset != box->offset)) {
+        return false;
+    }
+    if (circle != nullptr && (in.circleOn != circle->enabled || in.radius != circle->radius ||
+                              in.circleOffset != circle->offset)) {
+        return false;
+    }
+    return rb == nullptr || (in.type == rb->type && in.constraints == rb->constraints &&
+                             in.gravityScale == rb->gravityScale && in.bounce == rb->bounce);
 }
 
 /// What Box2D holds for one object. It lives as long as its object (or until `forget`); the
@@ -535,12 +554,11 @@ void Physics::Impl::syncIn(Object& o, bool unmoved) {
     }
     const bool created = p.body == nullptr;
     const Pose before = p.pose;
-    const BodyInputs inputs = inputsOf(o, boxCollider, circleCollider, rb);
     // Unmoved and unchanged, its body and fixtures are already what they would be made into.
     bool changed = false;
-    if (!kept || inputs != p.inputs) {
+    if (!kept || !unchanged(p.inputs, o, boxCollider, circleCollider, rb)) {
         changed = syncShape(p, o, pose, rb, boxCollider, circleCollider);
-        p.inputs = inputs;
+        p.inputs = inputsOf(o, boxCollider, circleCollider, rb);
     }
     changed = syncVelocity(p, rb, created) || changed;
 
