@@ -340,6 +340,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener {
     std::vector<const b2Contact*> begun;
     std::vector<Live> live;
     std::uint64_t steps = 0;
+    std::size_t seen = 0; ///< proxies seen in this step so far
     std::uint64_t placementsAfterStep =
         ~std::uint64_t{0}; ///< the world's count once the last step wrote back
 };
@@ -539,7 +540,10 @@ void Physics::Impl::syncIn(Object& o, bool unmoved) {
         return;
     }
     Proxy& p = proxyFor(o);
-    p.seenInStep = steps;
+    if (p.seenInStep != steps) {
+        p.seenInStep = steps;
+        ++seen;
+    }
     if (!o.activeInScene()) {
         p.dropBody();
         return;
@@ -756,15 +760,19 @@ Physics::~Physics() = default;
 void Physics::step() {
     Impl& s = *impl_;
     ++s.steps;
+    s.seen = 0;
     s.live.clear();
     const bool unmoved = world_.placements() == s.placementsAfterStep;
     for (Object* o : world_.listed(World::kPhysicsList)) {
         s.syncIn(*o, unmoved);
     }
-    // Objects that left the scene without being forgotten touch nothing any more.
-    for (Proxy* p : s.proxies) {
-        if (p->seenInStep != s.steps) {
-            p->dropBody();
+    // Objects that left the scene without being forgotten touch nothing any more (when every
+    // proxy was seen, none did).
+    if (s.seen != s.proxies.size()) {
+        for (Proxy* p : s.proxies) {
+            if (p->seenInStep != s.steps) {
+                p->dropBody();
+            }
         }
     }
 
