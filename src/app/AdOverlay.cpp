@@ -102,9 +102,9 @@ void AdOverlay::draw(Renderer& renderer) {
     if (advert.format == host::AdFormat::Rewarded) {
         renderer.fillRect(kWatchButton, kWatchFill);
         renderer.outlineRect(kWatchButton, kWhite, 5);
-        renderer.drawText("Watch to the end", 44, centreOf(kWatchButton), kWhite);
-        renderer.drawText("The place is open already: close this whenever you like", 26, {kViewW / 2, 650},
-                          kWhite);
+        renderer.drawText(renderer.tr("Watch to the end"), 44, centreOf(kWatchButton), kWhite);
+        renderer.drawText(renderer.tr("The place is open already: close this whenever you like"), 26,
+                          {kViewW / 2, 650}, kWhite);
     }
 }
 

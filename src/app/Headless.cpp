@@ -61,7 +61,9 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    host::Engine engine({options.scenesDir, options.assetsDir, options.dataDir});
+    host::EngineOptions engineOptions{options.scenesDir, options.assetsDir, options.dataDir};
+    engineOptions.languages = options.languages;
+    host::Engine engine(std::move(engineOptions));
     // A run needs no picture, but a game without them is a broken install: say so and fail. (Missing
     // scenes fail at the scenario's first scene, as a bad line.)
     if (const auto problem = assetsProblem(engine.loader())) {

@@ -1,5 +1,7 @@
 #include "app/InstallCheck.h"
 
+#include "host/Words.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -9,25 +11,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kAssetsMissing = "The game's pictures and sounds are missing.";
-constexpr const char* kScenesMissing = "The game's scenes are missing.";
+constexpr const char* kAssetsMissing = N_("The game's pictures and sounds are missing.");
+constexpr const char* kScenesMissing = N_("The game's scenes are missing.");
 
 /// What is wrong with FOLDER as a folder the game reads, if anything.
 std::optional<std::string> folderProblem(const fs::path& folder) {
     std::error_code ec;
     const auto status = fs::status(folder, ec);
     if (!fs::exists(status)) {
-        return "There is no such folder.";
+        return N_("There is no such folder.");
     }
     if (!fs::is_directory(status)) {
-        return "It is not a folder.";
+        return N_("It is not a folder.");
     }
     fs::directory_iterator it(folder, ec);
     if (ec) {
         return "It cannot be read: " + ec.message() + ".";
     }
     if (it == fs::directory_iterator()) {
-        return "The folder is empty.";
+        return N_("The folder is empty.");
     }
     return std::nullopt;
 }
@@ -35,12 +37,12 @@ std::optional<std::string> folderProblem(const fs::path& folder) {
 } // namespace
 
 std::vector<std::string> InstallProblem::lines() const {
-    return {"The game cannot start",
+    return {N_("The game cannot start"),
             what,
-            "It looked in:",
+            N_("It looked in:"),
             where,
             detail,
-            "Installing the game again puts the missing files back."};
+            N_("Installing the game again puts the missing files back.")};
 }
 
 std::string InstallProblem::oneLine() const {
@@ -65,12 +67,12 @@ std::optional<InstallProblem> installProblem(const host::Loader& loader) {
     const fs::path game = scenes / "game.json";
     std::error_code ec;
     if (!fs::exists(game, ec)) {
-        return InstallProblem{kScenesMissing, game.string(), "There is no such file."};
+        return InstallProblem{kScenesMissing, game.string(), N_("There is no such file.")};
     }
     try {
         (void)loader.load(loader.firstScene());
     } catch (const std::exception& e) {
-        return InstallProblem{"The game's scenes cannot be read.", scenes.string(), e.what()};
+        return InstallProblem{N_("The game's scenes cannot be read."), scenes.string(), e.what()};
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -25,6 +26,9 @@ struct Options {
     unsigned long long seed = 1;                 ///< --seed N: of the soak's random input
     bool adsFreeRunning = false;                 ///< --ads-free-running: the SDK reports at its own pace
     bool help = false;                           ///< --help: print `usageText()` and stop
+    /// The system's languages, best first: no option, the program reads them from its environment
+    /// (`host::Words::fromEnvironment`) or the browser.
+    std::vector<std::string> languages;
 };
 
 /// The folder that holds the game's own `scenes/` and `assets/`, found from where the program

@@ -10,6 +10,8 @@ namespace app {
 namespace {
 
 constexpr SDL_FRect kAnswerBox{440, 250, 400, 80};
+constexpr double kQuestionSize = 30;   ///< view pixels
+constexpr double kQuestionMargin = 30; ///< view pixels either side, inside the panel
 
 constexpr SDL_Color kDim{0, 0, 0, 170};
 constexpr SDL_Color kPanelColour{255, 251, 240, 255};
@@ -85,7 +87,7 @@ void GateOverlay::draw(Renderer& r) {
     r.fillRect({0, 0, host::Camera::kViewWidth, host::Camera::kViewHeight}, kDim);
     r.fillRect(panel, kPanelColour);
     r.outlineRect(panel, kInk, 3);
-    r.drawText("Ask a grown-up", 40, {640, 140}, kInk);
+    r.drawText(r.tr("Ask a grown-up"), 40, {640, 140}, kInk);
     if (gate_.showingLocked()) {
         // No question while it is locked: the time left, counting down, and the close key.
         const int seconds = static_cast<int>(std::ceil(gate_.lockedFor()));
@@ -94,12 +96,17 @@ void GateOverlay::draw(Renderer& r) {
         for (const auto& k : gate_.keys()) {
             if (k.action == host::ParentalGate::kClose) {
                 r.fillRect(rectOf(k), kCloseColour);
-                r.drawText(k.label, 44, centreOf(rectOf(k)), kWhite);
+                r.drawText(r.tr(k.label), 44, centreOf(rectOf(k)), kWhite);
             }
         }
         return;
     }
-    r.drawText(gate_.question(), 30, {640, 205}, kInk);
+    // A long sentence (in some languages) is drawn smaller to stay on the panel.
+    const double questionWidth = r.textSize(gate_.question(), kQuestionSize).first;
+    const double maxWidth = p.w - 2 * kQuestionMargin;
+    r.drawText(gate_.question(),
+               questionWidth > maxWidth ? kQuestionSize * maxWidth / questionWidth : kQuestionSize,
+               {640, 205}, kInk);
     r.fillRect(kAnswerBox, kWhite);
     r.outlineRect(kAnswerBox, kFaint, 2);
     std::string typed;
@@ -110,7 +117,7 @@ void GateOverlay::draw(Renderer& r) {
     for (const auto& k : gate_.keys()) {
         const bool closeKey = k.action == host::ParentalGate::kClose;
         r.fillRect(rectOf(k), closeKey ? kCloseColour : kKeyColour);
-        r.drawText(k.label, 44, centreOf(rectOf(k)), kWhite);
+        r.drawText(r.tr(k.label), 44, centreOf(rectOf(k)), kWhite);
     }
 }
 

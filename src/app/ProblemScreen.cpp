@@ -14,7 +14,7 @@ constexpr float kViewH = host::Camera::kViewHeight;
 constexpr SDL_Color kAccent{180, 60, 40, 255};
 
 /// A text size at most MAX pixels that keeps TEXT inside the view's width (a long folder path).
-double fitting(const std::string& text, double max) {
+double fitting(std::string_view text, double max) {
     constexpr double kCharWidth = 0.62; // of the size, for DejaVu Sans at its widest
     const double width = kViewW - 80;
     return std::min(max, width / (kCharWidth * static_cast<double>(std::max<std::size_t>(text.size(), 1))));
@@ -44,7 +44,8 @@ void ProblemScreen::draw(Renderer& renderer) {
     const double ys[] = {150, 250, 340, 390, 460, 580};
     const SDL_Color colours[] = {kAccent, kInk, kInk, kInk, kInk, kInk};
     for (std::size_t i = 0; i < lines.size() && i < std::size(ys); ++i) {
-        renderer.drawText(lines[i], fitting(lines[i], sizes[i]), {kViewW / 2, ys[i]}, colours[i]);
+        const std::string_view line = renderer.tr(lines[i]);
+        renderer.drawText(line, fitting(line, sizes[i]), {kViewW / 2, ys[i]}, colours[i]);
     }
 }
 

@@ -150,11 +150,16 @@ Renderer::Renderer(SDL_Renderer* sdl, host::Engine& engine) : sdl_(sdl), engine_
         return SDL_Color{255, 255, 255, channel(core + rays)};
     });
     if (TTF_WasInit() != 0) {
-        if (const auto file = findFont(engine_.loader().assetsDir())) {
-            font_ = TTF_OpenFont(file->string().c_str(), 32);
-        }
-        if (font_ == nullptr) {
-            logOnce("font", "Cannot open the font DejaVuSans.ttf: texts are not drawn");
+        for (const TextFace face : kTextFaces) {
+            TTF_Font*& font = faces_[static_cast<std::size_t>(face)];
+            if (const auto file = findFace(engine_.loader().assetsDir(), face)) {
+                font = TTF_OpenFont(file->string().c_str(), 32);
+            }
+            if (font == nullptr) {
+                logOnce("font", "Cannot open the font " + std::string(faceFile(face)) +
+                                    (face == TextFace::Latin ? ": texts are not drawn"
+                                                             : ": Japanese and Chinese texts are not drawn"));
+            }
         }
     }
 }
@@ -162,8 +167,10 @@ Renderer::Renderer(SDL_Renderer* sdl, host::Engine& engine) : sdl_(sdl), engine_
 Renderer::~Renderer() {
     pictures_.clear();
     texts_.clear();
-    if (font_ != nullptr) {
-        TTF_CloseFont(font_);
+    for (TTF_Font* font : faces_) {
+        if (font != nullptr) {
+            TTF_CloseFont(font);
+        }
     }
 }
 
@@ -336,29 +343,32 @@ void Renderer::drawTextOf(const host::Object& object, const host::Text& text) {
     if (px < 1 || text.text.empty()) {
         return;
     }
-    drawText(text.text, px, engine_.camera().worldToScreen(object.worldPosition()), toSdl(text.color),
+    drawText(tr(text.text), px, engine_.camera().worldToScreen(object.worldPosition()), toSdl(text.color),
              -object.worldRotation());
 }
 
 void Renderer::drawText(std::string_view text, double pixelSize, host::Vec2 centre, SDL_Color color,
                         double angleDeg) {
-    if (font_ == nullptr || text.empty() || color.a == 0) {
+    const TextFace face = faceFor(text, engine_.words().current().code);
+    TTF_Font* font = faces_[static_cast<std::size_t>(face)];
+    if (font == nullptr || text.empty() || color.a == 0) {
         return;
     }
     const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));
-    auto key = std::make_pair(std::string(drawableText(text)), pt);
+    auto key = std::make_tuple(std::string(drawableText(text)), pt, static_cast<int>(face));
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextImage image;
+        const std::string& drawn = std::get<0>(key);
         // A text too large to draw at its size is drawn smaller, or not at all.
-        const int fits = fittingPointSize(font_, key.first, pt);
+        const int fits = fittingPointSize(font, drawn, pt);
         if (fits == 0) {
             texts_.emplace(std::move(key), std::move(image));
             return;
         }
-        TTF_SetFontSize(font_, fits);
-        TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
-        SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font_, key.first.c_str(), {255, 255, 255, 255}, 0));
+        TTF_SetFontSize(font, fits);
+        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, drawn.c_str(), {255, 255, 255, 255}, 0));
         if (s) {
             image.texture.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
             image.width = s->w;
@@ -381,6 +391,31 @@ void Renderer::drawText(std::string_view text, double pixelSize, host::Vec2 cent
                         static_cast<float>(w), static_cast<float>(h)};
     setTint(image.texture.get(), color);
     SDL_RenderCopyExF(sdl_, image.texture.get(), nullptr, &dst, angleDeg, nullptr, SDL_FLIP_NONE);
+}
+
+std::string_view Renderer::tr(std::string_view text) const {
+    return engine_.words().tr(text);
+}
+
+std::pair<double, double> Renderer::textSize(std::string_view text, double pixelSize) {
+    TTF_Font* font = faces_[static_cast<std::size_t>(faceFor(text, engine_.words().current().code))];
+    const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));
+    if (font == nullptr || text.empty() || TTF_SetFontSize(font, pt) != 0) {
+        return {0, 0};
+    }
+    double widest = 0;
+    int lines = 0;
+    for (std::size_t from = 0; from <= text.size(); ++lines) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        int w = 0;
+        int h = 0;
+        const std::string line(text.substr(from, end - from));
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) {
+            widest = std::max(widest, static_cast<double>(w));
+        }
+        from = end + 1;
+    }
+    return {widest / scale_, lines * TTF_FontLineSkip(font) / scale_};
 }
 
 void Renderer::fillRect(const SDL_FRect& rect, SDL_Color color) {

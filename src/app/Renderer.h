@@ -10,11 +10,13 @@
 
 #include "app/RenderOverlay.h"
 #include "app/RenderParticles.h"
+#include "app/TextFaces.h"
 #include "host/internal/Engine.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,6 +77,10 @@ public:
     /// Text of PIXELSIZE centred on CENTRE (lines centred under each other).
     void drawText(std::string_view text, double pixelSize, host::Vec2 centre, SDL_Color color,
                   double angleDeg = 0);
+    /// TEXT in the language in use (`host::Words`), for the words overlays draw.
+    [[nodiscard]] std::string_view tr(std::string_view text) const;
+    /// The width and height in view pixels that TEXT takes at PIXELSIZE (0 x 0 without a font).
+    [[nodiscard]] std::pair<double, double> textSize(std::string_view text, double pixelSize);
 
 private:
     struct Picture {
@@ -124,9 +131,11 @@ private:
     TexturePtr dot_;
     TexturePtr star_;
     TexturePtr target_;
-    TTF_Font* font_ = nullptr;
+    /// The faces, by `TextFace`; null where its file is missing.
+    std::array<TTF_Font*, kTextFaces.size()> faces_{};
     std::map<std::string, Picture> pictures_;
-    std::map<std::pair<std::string, int>, TextImage> texts_;
+    /// By text, point size and face.
+    std::map<std::tuple<std::string, int, int>, TextImage> texts_;
     std::set<std::string> logged_;
     std::uint64_t drawn_ = 0;
     std::uint64_t made_ = 0;

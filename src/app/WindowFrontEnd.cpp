@@ -132,6 +132,7 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
     eo.assetsDir = assets;
     eo.dataDir = o.dataDir;
     eo.adWorkerThread = setup_.adWorkerThread;
+    eo.languages = o.languages;
     if (!setup_.scripted) {
         DesktopPlatform::LogFn logFn = [this](std::string line) { log(std::move(line)); };
         platform_ = setup_.makePlatform ? setup_.makePlatform(std::move(logFn))

@@ -4,7 +4,9 @@
 #include "app/Scripts.h"
 #include "app/Window.h"
 #include "host/Registry.h"
+#include "host/Words.h"
 
+#include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
         std::cerr << "playtown: " << error << '\n';
         return 2;
     }
+    // The grown-ups' words are in the system's language, found as gettext finds it.
+    options->languages = host::Words::fromEnvironment([](const char* name) { return std::getenv(name); });
     if (options->help) {
         std::cout << app::usageText() << '\n';
         return 0;

@@ -11,11 +11,13 @@ PLAYTOWN_CLASS(ParentsCorner) {
     PLAYTOWN_METHOD(Close);
 }
 
-std::string ParentsCorner::noticeText(const std::string& problem) {
+std::string ParentsCorner::noticeText(const std::string& problem, const host::Words& words) {
     if (problem.empty()) {
         return {};
     }
-    return "Settings and opened places cannot be kept on this device:\n" + problem;
+    // TRANSLATORS: the line above why (a file and the system's reason, as the system words it).
+    return std::string(words.tr("Settings and opened places cannot be kept on this device:")) + "\n" +
+           problem;
 }
 
 void ParentsCorner::Open() {
@@ -35,12 +37,12 @@ void ParentsCorner::showPanel() {
     engine().gatePassedWhile(*panel); // its store pages open without a second question
     host::Settings& store = engine().store();
     store.checkWritable();
-    notice->text = noticeText(store.saveProblem());
+    notice->text = noticeText(store.saveProblem(), engine().words());
 }
 
 void ParentsCorner::update() {
     if (panel && panel->activeInScene()) {
-        notice->text = noticeText(engine().store().saveProblem());
+        notice->text = noticeText(engine().store().saveProblem(), engine().words());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/Ref.h"
 #include "host/Registry.h"
+#include "host/Words.h"
 
 namespace frame {
 
@@ -24,8 +25,9 @@ public:
     /// Hides the panel.
     void Close();
 
-    /// What the notice says for the store's PROBLEM (`SettingsStore::saveProblem`); empty for none.
-    static std::string noticeText(const std::string& problem);
+    /// What the notice says for the store's PROBLEM (`SettingsStore::saveProblem`) in WORDS'
+    /// language; empty for none.
+    static std::string noticeText(const std::string& problem, const host::Words& words);
 
 private:
     /// While the panel is open its notice follows the store: a write that fails shows at once.

@@ -2,6 +2,7 @@
 
 #include "frame/ActionSound.h"
 #include "frame/ClockDigital.h"
+#include "frame/LanguageChoice.h"
 #include "frame/NextScene.h"
 #include "frame/ParentsCorner.h"
 #include "frame/PressRelay.h"
@@ -19,6 +20,7 @@ namespace frame {
 void registerScripts(host::Registry& registry) {
     registry.add<ActionSound>();
     registry.add<ClockDigital>();
+    registry.add<LanguageChoice>();
     registry.add<loading>();
     registry.add<NextScene>();
     registry.add<ParentsCorner>();

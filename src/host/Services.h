@@ -13,6 +13,7 @@
 #include "host/Platform.h"
 #include "host/Registry.h"
 #include "host/Settings.h"
+#include "host/Words.h"
 
 #include <functional>
 #include <limits>
@@ -69,6 +70,8 @@ public:
 
     virtual Platform& platform() = 0;
     virtual Settings& store() = 0;
+    /// The words a grown-up reads, in the language in use (the parent's choice, else the system's).
+    [[nodiscard]] virtual const Words& words() const = 0;
     /// The advertising SDK.
     virtual Ads& ads() = 0;
     /// The grown-ups' switches: music for the sources marked as music, sounds for the rest.

@@ -21,6 +21,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -133,6 +135,32 @@ void tick() {
     report();
 }
 
+/// The browser's languages, best first (`navigator.languages`, else `navigator.language`).
+std::vector<std::string> browserLanguages() {
+    // The list as one line of tags separated by newlines: its length first, then its bytes.
+    EM_ASM({
+        var n = typeof navigator == = 'undefined' ? null : navigator;
+        var langs = n && n.languages && n.languages.length ? n.languages
+                    : n && n.language                      ? [n.language]
+                                                           : [];
+        Module.playtownLanguages = Array.prototype.join.call(langs, '\n');
+    });
+    const int bytes = EM_ASM_INT({ return lengthBytesUTF8(Module.playtownLanguages); });
+    std::string list(static_cast<std::size_t>(bytes) + 1, '\0');
+    EM_ASM({ stringToUTF8(Module.playtownLanguages, $0, $1); }, list.data(), bytes + 1);
+    list.resize(static_cast<std::size_t>(bytes));
+    std::vector<std::string> languages;
+    std::string_view rest = list;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        if (end > 0) {
+            languages.emplace_back(rest.substr(0, end));
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return languages;
+}
+
 } // namespace
 
 extern "C" {
@@ -190,6 +218,7 @@ int main() {
         return std::make_unique<app::WebPlatform>(std::move(log), kSessionFile);
     };
     setup.adWorkerThread = false;
+    setup.options.languages = browserLanguages();
     static WebGame web;
     game = &web;
     try {
@@ -214,7 +243,7 @@ int main() {
         }
     });
     // A game that cannot start shows why on the page's canvas, drawn by the same loop.
-    web.frontEnd->problemScreen().setAdvice("Reloading the page fetches the game again.");
+    web.frontEnd->problemScreen().setAdvice(N_("Reloading the page fetches the game again."));
     web.frontEnd->startGame();
     // Hidden since it was shown, while it loaded: the game starts paused.
     if (EM_ASM_INT({ return Module.playtownHidden && Module.playtownHidden() ? 1 : 0; }) != 0) {

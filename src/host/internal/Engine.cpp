@@ -57,6 +57,8 @@ Engine::Engine(EngineOptions options)
     }
     store_ = std::make_unique<SettingsStore>(
         options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "settings.json", log_);
+    words_ = std::make_unique<Words>(*store_, options_.languages);
+    gate_.useWords(words_.get());
     // The gate's lock outlives the run: kept in the store with the wall clock's time.
     gate_.keepIn(*store_, [this] { return platform_->secondsSinceEpoch(); });
     physics_ = std::make_unique<Physics>(world_, input_, *this);

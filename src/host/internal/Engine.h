@@ -59,6 +59,9 @@ struct EngineOptions {
     std::filesystem::path dataDir; ///< holds the settings store
     Platform* platform = nullptr;  ///< null: a headless platform
     AudioDevice* audio = nullptr;  ///< null: silent
+    /// The system's languages, best first (`Words::fromEnvironment`, the browser's list); empty:
+    /// English, so tests and tools read the same whatever the machine's locale.
+    std::vector<std::string> languages;
     /// Picks the parental gate's questions; null: a fixed seed, so headless runs repeat exactly.
     std::optional<std::uint32_t> gateSeed = std::nullopt;
     /// The advertising SDK reports from its own worker thread; false: from the main loop (a web
@@ -176,6 +179,7 @@ public:
     HeadlessPlatform* headlessPlatform() { return headless_.get(); }
     AudioDevice& audio() { return *audio_; }
     SettingsStore& store() override { return *store_; }
+    const Words& words() const override { return *words_; }
     Loader& loader() { return loader_; }
     /// The advertising SDK over its simulated network.
     AdSdk& ads() override;
@@ -244,6 +248,7 @@ private:
     SilentAudio silent_;
     AudioDevice* audio_ = nullptr;
     std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<Words> words_;
     Loader loader_;
     Camera camera_;
     std::unique_ptr<Physics> physics_;

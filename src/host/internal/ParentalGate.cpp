@@ -35,7 +35,9 @@ ParentalGate::ParentalGate(const std::int64_t* nowMicros, std::uint32_t seed)
     constexpr std::array<int, 12> layout{1, 2, 3, 4, 5, kDelete, 6, 7, 8, 9, 0, kEnter};
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const int action = layout[i];
-        const std::string label = action >= 0 ? std::to_string(action) : action == kDelete ? "\u2190" : "OK";
+        const std::string label = action >= 0         ? std::to_string(action)
+                                  : action == kDelete ? "\u2190"
+                                                      : N_("OK");
         const std::size_t column = i % 6; // six keys a row
         const std::size_t row = i / 6;
         keys_.push_back({kPadLeft + static_cast<double>(column) * (kKeyW + kKeyGap),
@@ -165,7 +167,7 @@ void ParentalGate::newQuestion() {
     const int sum = uniform(100, 198);
     a_ = uniform(std::max(10, sum - 99), std::min(99, sum - 10));
     b_ = sum - a_;
-    question_ = "What is " + inWords(a_) + " plus " + inWords(b_) + "?";
+    question_ = Words::gateQuestion(words_ != nullptr ? words_->current() : Words::english(), a_, b_);
 }
 
 std::vector<int> ParentalGate::answer() const {

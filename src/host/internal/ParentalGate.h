@@ -24,6 +24,7 @@
 // agree on its keys: a tap while it shows goes to it and never to the game underneath.
 
 #include "host/Math.h"
+#include "host/Words.h"
 #include "host/internal/Private.h"
 
 #include <cstdint>
@@ -81,6 +82,8 @@ public:
     /// Keeps the lock in STORE, with the time WALLSECONDS gives (seconds since 1970), and takes up
     /// a lock kept there by an earlier run. Without it the lock lasts as long as the gate.
     void keepIn(Settings& store, std::function<std::int64_t()> wallSeconds);
+    /// The questions from now on are asked in the language WORDS uses (without: English).
+    void useWords(const Words* words) { words_ = words; }
 
     /// Shows a new question; PASS runs once it is answered right. A gate already showing keeps
     /// its question and takes the new PASS instead. While the gate is locked it shows itself locked
@@ -135,6 +138,7 @@ private:
     [[nodiscard]] bool passed() const;
 
     const std::int64_t* now_;
+    const Words* words_ = nullptr;
     std::mt19937 random_;
     std::function<void()> pass_;
     std::optional<std::int64_t> lockedUntil_;

@@ -1,0 +1,54 @@
+#include "app/TextFaces.h"
+
+#include "app/WindowAssets.h"
+
+#include <system_error>
+
+namespace app {
+
+bool hasCjk(std::string_view text) {
+    // A UTF-8 lead byte of E2 BA or above starts a character of U+2E80 or above.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xE3 ||
+            (c == 0xE2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xBA)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TextFace faceFor(std::string_view text, std::string_view language) {
+    if (!hasCjk(text)) {
+        return TextFace::Latin;
+    }
+    return language == "zh_CN" ? TextFace::Chinese : TextFace::Japanese;
+}
+
+std::string_view faceFile(TextFace face) {
+    switch (face) {
+    case TextFace::Japanese:
+        return "PlaytownCJK-JP.otf";
+    case TextFace::Chinese:
+        return "PlaytownCJK-SC.otf";
+    case TextFace::Latin:
+        break;
+    }
+    return "DejaVuSans.ttf";
+}
+
+std::optional<std::filesystem::path> findFace(const std::filesystem::path& assetsDir, TextFace face) {
+    if (face == TextFace::Latin) {
+        return findFont(assetsDir);
+    }
+    const std::string_view file = faceFile(face);
+    for (const auto& candidate : {assetsDir / "fonts" / file, assetsDir.parent_path() / "fonts" / file}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace app
