@@ -49,6 +49,27 @@ std::optional<int> GateOverlay::actionOf(SDL_Keycode key) {
     }
 }
 
+std::pair<std::string, double> GateOverlay::questionAsDrawn(Renderer& r, const std::string& question) {
+    const double maxWidth = host::ParentalGate::panel().w - 2 * kQuestionMargin;
+    std::string text = question;
+    double width = r.textSize(text, kQuestionSize).first;
+    if (width > maxWidth) {
+        // Two lines, broken at the space nearest the middle (a language without spaces keeps one).
+        const std::size_t middle = question.size() / 2;
+        const std::size_t before = question.rfind(' ', middle);
+        const std::size_t after = question.find(' ', middle);
+        std::size_t at = before;
+        if (at == std::string::npos || (after != std::string::npos && after - middle < middle - at)) {
+            at = after;
+        }
+        if (at != std::string::npos) {
+            text = question.substr(0, at) + "\n" + question.substr(at + 1);
+            width = r.textSize(text, kQuestionSize).first;
+        }
+    }
+    return {text, width > maxWidth ? kQuestionSize * maxWidth / width : kQuestionSize};
+}
+
 bool GateOverlay::key(SDL_Keycode key) {
     if (!showing()) {
         return false;
@@ -101,12 +122,8 @@ void GateOverlay::draw(Renderer& r) {
         }
         return;
     }
-    // A long sentence (in some languages) is drawn smaller to stay on the panel.
-    const double questionWidth = r.textSize(gate_.question(), kQuestionSize).first;
-    const double maxWidth = p.w - 2 * kQuestionMargin;
-    r.drawText(gate_.question(),
-               questionWidth > maxWidth ? kQuestionSize * maxWidth / questionWidth : kQuestionSize,
-               {640, 205}, kInk);
+    const auto [question, size] = questionAsDrawn(r, gate_.question());
+    r.drawText(question, size, {640, 205}, kInk);
     r.fillRect(kAnswerBox, kWhite);
     r.outlineRect(kAnswerBox, kFaint, 2);
     std::string typed;

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -31,6 +32,9 @@ public:
     /// What a locked gate says, and its countdown SECONDS before it asks again.
     static std::string lockedText();
     static std::string countdownText(int seconds);
+    /// QUESTION as it is drawn and its size in view pixels: on one line, or on two where one is
+    /// wider than the panel (a long language), and smaller only where two are still too wide.
+    static std::pair<std::string, double> questionAsDrawn(Renderer& r, const std::string& question);
 
 private:
     host::ParentalGate& gate_;

@@ -343,19 +343,41 @@ void Renderer::drawTextOf(const host::Object& object, const host::Text& text) {
     if (px < 1 || text.text.empty()) {
         return;
     }
-    drawText(tr(text.text), px, engine_.camera().worldToScreen(object.worldPosition()), toSdl(text.color),
-             -object.worldRotation());
+    const std::string_view words = tr(text.text);
+    host::Vec2 at = engine_.camera().worldToScreen(object.worldPosition());
+    if (text.alignLeft) {
+        at.x += textSize(words, px).first / 2;
+    }
+    drawText(words, px, at, toSdl(text.color), -object.worldRotation(), text.alignLeft);
 }
 
 void Renderer::drawText(std::string_view text, double pixelSize, host::Vec2 centre, SDL_Color color,
-                        double angleDeg) {
-    const TextFace face = faceFor(text, engine_.words().current().code);
+                        double angleDeg, bool linesLeft) {
+    if (text.empty() || color.a == 0) {
+        return;
+    }
+    const std::string_view language = engine_.words().current().code;
+    if (const auto lines = linesByFace(text, language); lines.size() > 1) {
+        // Lines in different faces (a Polish word over a Japanese name): each line on its own, the
+        // lines as far apart as the Latin face sets them.
+        const double skip = lineSkip(pixelSize);
+        const double left = centre.x - textSize(text, pixelSize).first / 2;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const double y =
+                centre.y + (static_cast<double>(i) + 0.5 - static_cast<double>(lines.size()) / 2) * skip;
+            const double x = linesLeft ? left + textSize(lines[i], pixelSize).first / 2 : centre.x;
+            drawText(lines[i], pixelSize, {x, y}, color, angleDeg);
+        }
+        return;
+    }
+    const TextFace face = faceFor(text, language);
     TTF_Font* font = faces_[static_cast<std::size_t>(face)];
-    if (font == nullptr || text.empty() || color.a == 0) {
+    if (font == nullptr) {
         return;
     }
     const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));
-    auto key = std::make_tuple(std::string(drawableText(text)), pt, static_cast<int>(face));
+    auto key = std::make_tuple(std::string(drawableText(text)), pt,
+                               static_cast<int>(face) * 2 + (linesLeft ? 1 : 0));
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextImage image;
@@ -367,7 +389,7 @@ void Renderer::drawText(std::string_view text, double pixelSize, host::Vec2 cent
             return;
         }
         TTF_SetFontSize(font, fits);
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        TTF_SetFontWrappedAlign(font, linesLeft ? TTF_WRAPPED_ALIGN_LEFT : TTF_WRAPPED_ALIGN_CENTER);
         SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, drawn.c_str(), {255, 255, 255, 255}, 0));
         if (s) {
             image.texture.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
@@ -397,8 +419,25 @@ std::string_view Renderer::tr(std::string_view text) const {
     return engine_.words().tr(text);
 }
 
+double Renderer::lineSkip(double pixelSize) {
+    TTF_Font* font = faces_[static_cast<std::size_t>(TextFace::Latin)];
+    const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));
+    if (font == nullptr || TTF_SetFontSize(font, pt) != 0) {
+        return pixelSize;
+    }
+    return TTF_FontLineSkip(font) / scale_;
+}
+
 std::pair<double, double> Renderer::textSize(std::string_view text, double pixelSize) {
-    TTF_Font* font = faces_[static_cast<std::size_t>(faceFor(text, engine_.words().current().code))];
+    const std::string_view language = engine_.words().current().code;
+    if (const auto lines = linesByFace(text, language); lines.size() > 1) {
+        double widest = 0;
+        for (const std::string_view line : lines) {
+            widest = std::max(widest, textSize(line, pixelSize).first);
+        }
+        return {widest, static_cast<double>(lines.size()) * lineSkip(pixelSize)};
+    }
+    TTF_Font* font = faces_[static_cast<std::size_t>(faceFor(text, language))];
     const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));
     if (font == nullptr || text.empty() || TTF_SetFontSize(font, pt) != 0) {
         return {0, 0};

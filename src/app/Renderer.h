@@ -74,13 +74,16 @@ public:
     // Drawing helpers for overlays, in view pixels.
     void fillRect(const SDL_FRect& rect, SDL_Color color);
     void outlineRect(const SDL_FRect& rect, SDL_Color color, float thickness);
-    /// Text of PIXELSIZE centred on CENTRE (lines centred under each other).
+    /// Text of PIXELSIZE centred on CENTRE (lines centred under each other, or LINESLEFT: lined up
+    /// on the left).
     void drawText(std::string_view text, double pixelSize, host::Vec2 centre, SDL_Color color,
-                  double angleDeg = 0);
+                  double angleDeg = 0, bool linesLeft = false);
     /// TEXT in the language in use (`host::Words`), for the words overlays draw.
     [[nodiscard]] std::string_view tr(std::string_view text) const;
     /// The width and height in view pixels that TEXT takes at PIXELSIZE (0 x 0 without a font).
     [[nodiscard]] std::pair<double, double> textSize(std::string_view text, double pixelSize);
+    /// The distance between the lines of a text of PIXELSIZE, in view pixels.
+    [[nodiscard]] double lineSkip(double pixelSize);
 
 private:
     struct Picture {
@@ -134,7 +137,7 @@ private:
     /// The faces, by `TextFace`; null where its file is missing.
     std::array<TTF_Font*, kTextFaces.size()> faces_{};
     std::map<std::string, Picture> pictures_;
-    /// By text, point size and face.
+    /// By text, point size, and face and alignment.
     std::map<std::tuple<std::string, int, int>, TextImage> texts_;
     std::set<std::string> logged_;
     std::uint64_t drawn_ = 0;

@@ -25,6 +25,18 @@ TextFace faceFor(std::string_view text, std::string_view language) {
     return language == "zh_CN" ? TextFace::Chinese : TextFace::Japanese;
 }
 
+std::vector<std::string_view> linesByFace(std::string_view text, std::string_view language) {
+    std::vector<std::string_view> lines;
+    bool mixed = false;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        lines.push_back(text.substr(from, end - from));
+        mixed = mixed || faceFor(lines.back(), language) != faceFor(lines.front(), language);
+        from = end + 1;
+    }
+    return mixed ? lines : std::vector<std::string_view>{};
+}
+
 std::string_view faceFile(TextFace face) {
     switch (face) {
     case TextFace::Japanese:

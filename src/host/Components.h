@@ -95,6 +95,9 @@ struct Text : Component {
     std::string text;
     double size = 36; ///< local units
     Color color{0, 0, 0, 1};
+    /// `"align": "left"`: the object's position is where the text's lines begin (a label beside
+    /// its button, however long its words are in a language); by default it is the text's centre.
+    bool alignLeft = false;
 };
 
 /// One key of an animation state; properties it leaves out are not driven by it.

@@ -6,12 +6,25 @@
 #   NAME.args      optional extra arguments; @TESTS@ stands for the tests folder
 #   NAME.status    optional exit status (default 0)
 #   NAME.stderr    optional text that standard error must contain
+#   NAME.env       optional VAR=value lines, the program's environment for the run (by default
+#                  LANGUAGE=en: a scenario reads the grown-ups' words in English whatever the locale)
 #   NAME.then      optional second scenario, run after the first with the same data dir (what the
 #                  game stored survives, as across a restart); its output follows the first's
 # With -DRECORD=ON the run writes NAME.expected again from what it printed, each line cut down to
 # the fields its old line named (tools/rerecord-scenarios does it for every scenario).
 get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
+set(ENV{LANGUAGE} en)
+if(EXISTS ${dir}/${name}.env)
+    file(STRINGS ${dir}/${name}.env env_lines)
+    foreach(line ${env_lines})
+        string(REGEX MATCH "^([A-Za-z_]+)=(.*)$" matched "${line}")
+        if(NOT matched)
+            message(FATAL_ERROR "${name}.env: not VAR=value: ${line}")
+        endif()
+        set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+    endforeach()
+endif()
 get_filename_component(tests ${dir} DIRECTORY)
 set(args "")
 if(EXISTS ${dir}/${name}.args)

@@ -7,7 +7,7 @@ writes OUT_DIR/PlaytownCJK-JP.otf (the collection's Japanese face) and OUT_DIR/P
 (its simplified Chinese one). The game draws a text in a CJK face when the text holds a CJK
 character (src/app/TextFaces.cpp): every Japanese or Chinese translation of po/, the gate's
 numbers in those languages (ICU's words, as tools/words/spellout.py writes them), and the
-corner's language label in every language, which may name 日本語 or 简体中文. Each face keeps
+corner's language label in every language, whose line may name 日本語 or 简体中文. Each face keeps
 printable ASCII too, for the digits and Latin letters of those texts. The cut faces are a few
 tens of kilobytes where the whole collection is some twenty megabytes.
 """
@@ -23,7 +23,9 @@ import spellout  # noqa: E402
 
 # The collection's faces (fc-query NotoSansCJK-Regular.ttc).
 FACES = {"PlaytownCJK-JP.otf": (0, "ja"), "PlaytownCJK-SC.otf": (2, "zh_CN")}
-LANGUAGE_NAMES = "日本語简体中文"
+# The corner names each language in itself (src/host/Words.cpp); a CJK face draws a line that also
+# holds a CJK name (日本語 (System)).
+LANGUAGE_NAMES = "English Deutsch Français Español Italiano Português Nederlands Polski Türkçe Русский 日本語 简体中文"
 # The messages the language label is made of (src/frame/LanguageChoice.cpp).
 LABEL_MESSAGES = ("Language", "%s (system)")
 

@@ -165,6 +165,14 @@ template <> struct ComponentTable<Text> : TableWords {
         {"size",
          [](Reader r, Text& c, Value v, Path p) { c.size = r.quantity(v, p, Quantity::PictureSize); }},
         {"color", [](Reader r, Text& c, Value v, Path p) { c.color = r.color(v, p); }},
+        {"align",
+         [](Reader r, Text& c, Value v, Path p) {
+             const std::string align = r.text(v, p);
+             if (align != "left" && align != "centre") {
+                 r.fail(p, "expected left or centre");
+             }
+             c.alignLeft = align == "left";
+         }},
     };
     static constexpr ComponentField<Text> kShown[] = {
         {"text", [](const Text& c) { return Shown(c.text); }},
