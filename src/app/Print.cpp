@@ -63,6 +63,13 @@ Json dumpAds(host::Engine& engine) {
             {"childDirected", ads.latestLoadChildDirected()}};
 }
 
+/// The grown-ups' words: the language in use, the system's, and whether a parent chose one.
+Json dumpWords(const host::Words& words) {
+    return {{"language", words.current().code},
+            {"system", words.system().code},
+            {"chosen", !words.followsSystem()}};
+}
+
 /// The run's own states, by the word that names them, in the order the runner's usage lists them;
 /// any other word is an object's path.
 struct State {
@@ -76,6 +83,7 @@ constexpr State kStates[] = {
     {"store", [](host::Engine& e) { return dumpStore(e.store()); }},
     {"gate", [](host::Engine& e) { return dumpGate(e.gate()); }},
     {"frame", dumpFrame},
+    {"words", [](host::Engine& e) { return dumpWords(e.words()); }},
 };
 
 } // namespace

@@ -218,7 +218,7 @@ std::string Words::format(std::string_view format, const std::vector<std::string
     return out;
 }
 
-Words::Words(const Settings& store, std::vector<std::string> system)
+Words::Words(const Settings& store, const std::vector<std::string>& system)
     : store_(store), system_(&firstOf(system)) {}
 
 const Language& Words::current() const {

@@ -64,7 +64,7 @@ public:
     static std::string format(std::string_view format, const std::vector<std::string>& args);
 
     /// A catalogue over STORE (the parent's choice) and the system's list SYSTEM.
-    Words(const Settings& store, std::vector<std::string> system);
+    Words(const Settings& store, const std::vector<std::string>& system);
 
     /// The language in use: the parent's choice, else the system's.
     [[nodiscard]] const Language& current() const;

@@ -81,7 +81,7 @@ TEST(RunnerRefusal, EveryBadLineStopsTheRunWithItsMessage) {
         {"network without a word", "network", "usage: network on|off"},
         {"clock twice", "clock 1:00:00 2:00:00", "usage: clock HH:MM:SS"},
         {"ads without a word", "ads", "usage: ads ok|fail|never|delay SECONDS|close|reward"},
-        {"print without a path", "print", "usage: print PATH|slots|score|ads|store|gate|frame"},
+        {"print without a path", "print", "usage: print PATH|slots|score|ads|store|gate|frame|words"},
         {"log with a word after it", "log all", "usage: log"},
         {"finger without what it does", "finger 1",
          "usage: finger N down X Y | finger N move X Y | finger N up"},

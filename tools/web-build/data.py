@@ -6,7 +6,8 @@
 - scenes (ROOT/scenes) as JSON without indentation, every sound they name pointing at its OGG;
 - sounds (ROOT/assets/sounds/*.wav) as OGG Vorbis (Debian's oggenc), which the mixer plays;
 - the font FONT cut to the glyphs the game can draw (Debian's pyftsubset): printable ASCII and
-  Latin-1, and every other character of the scenes and of the program's sources;
+  Latin-1, and every other character of the scenes, of the program's sources and of the
+  translations (po/);
 - every other asset as it is.
 
 OUT/scenes and OUT/assets are written afresh; nothing under ROOT changes.
@@ -67,7 +68,7 @@ def glyphs(root):
     hold, written as themselves or as escapes (\\u00d7 in a C++ or JSON string)."""
     chars = {chr(c) for c in range(0x20, 0x7F)} | {chr(c) for c in range(0xA0, 0x100)}
     escape = re.compile(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})")
-    for folder, pattern in (("scenes", "*.json"), ("src", "*.cpp"), ("src", "*.h")):
+    for folder, pattern in (("scenes", "*.json"), ("src", "*.cpp"), ("src", "*.h"), ("po", "*.po")):
         for path in (root / folder).rglob(pattern):
             text = path.read_text(encoding="utf-8")
             chars.update(c for c in text if ord(c) > 0x7F)

@@ -25,6 +25,8 @@ import shutil
 import subprocess
 import sys
 
+import page_words
+
 # The sizes phones ask for: 192 and 512 (Android, and the install prompt's check), 180 (iOS).
 ICON_SIZES = (192, 512)
 APPLE_ICON_SIZE = 180
@@ -152,9 +154,15 @@ def main():
         "theme_color": BACKGROUND,
         "icons": icons,
     }
-    manifest_bytes = json.dumps(manifest, indent=1).encode("utf-8")
-    names["manifest"] = hashed("playtown", "webmanifest", manifest_bytes)
-    files[names["manifest"]] = manifest_bytes
+    # One manifest a language (its lang and description); the page links the browser's own.
+    po_dir = pathlib.Path(__file__).resolve().parent.parent.parent / "po"
+    manifest_names = {}
+    for code, localised in page_words.manifests(po_dir, manifest).items():
+        manifest_bytes = json.dumps(localised, indent=1, ensure_ascii=False).encode("utf-8")
+        stem = "playtown" if code == "en" else f"playtown.{code}"
+        manifest_names[code] = hashed(stem, "webmanifest", manifest_bytes)
+        files[manifest_names[code]] = manifest_bytes
+    names["manifest"] = manifest_names["en"]
 
     # The page: emscripten's script tag goes (the loader starts the script once its files are
     # in), and the loader learns what to fetch and how big it is.
@@ -166,7 +174,8 @@ def main():
     html = replace_once(html, "/*PLAYTOWN_FILES*/null", json.dumps(page_files), "the loader's file list")
     head = (f'<link rel="manifest" href="{names["manifest"]}">\n'
             f'<link rel="icon" type="image/png" sizes="192x192" href="{icons[0]["src"]}">\n'
-            f'<link rel="apple-touch-icon" href="{apple_name}">')
+            f'<link rel="apple-touch-icon" href="{apple_name}">\n'
+            + page_words.script(po_dir, manifest_names))
     html = replace_once(html, "<!--PLAYTOWN_HEAD-->", head, "the page's head")
     # The loading screen shows the icon, drawn by the page itself: nothing to wait for.
     html = replace_once(html, "<!--PLAYTOWN_ICON-->", icon_svg.read_text(encoding="utf-8"), "the loading screen")

@@ -139,7 +139,7 @@ void tick() {
 std::vector<std::string> browserLanguages() {
     // The list as one line of tags separated by newlines: its length first, then its bytes.
     EM_ASM({
-        var n = typeof navigator == = 'undefined' ? null : navigator;
+        var n = typeof navigator == 'undefined' ? null : navigator;
         var langs = n && n.languages && n.languages.length ? n.languages
                     : n && n.language                      ? [n.language]
                                                            : [];
