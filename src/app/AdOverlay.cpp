@@ -102,7 +102,10 @@ void AdOverlay::draw(Renderer& renderer) {
     if (advert.format == host::AdFormat::Rewarded) {
         renderer.fillRect(kWatchButton, kWatchFill);
         renderer.outlineRect(kWatchButton, kWhite, 5);
-        renderer.drawText(renderer.tr("Watch to the end"), 44, centreOf(kWatchButton), kWhite);
+        const std::string_view watch = renderer.tr("Watch to the end");
+        renderer.drawText(watch,
+                          renderer.sizeWithin(watch, kWatchTextSize, kWatchButton.w - 2 * kWatchTextMargin),
+                          centreOf(kWatchButton), kWhite);
         renderer.drawText(renderer.tr("The place is open already: close this whenever you like"), 26,
                           {kViewW / 2, 650}, kWhite);
     }

@@ -45,6 +45,10 @@ public:
     /// the SDK puts them (view pixels).
     static constexpr SDL_FRect kCloseButton{host::AdSdk::kCloseButton.x, host::AdSdk::kCloseButton.y,
                                             host::AdSdk::kCloseButton.w, host::AdSdk::kCloseButton.h};
+    /// The watch button's words, in view pixels: their size, smaller only where a language's words
+    /// would not fit inside the margin.
+    static constexpr double kWatchTextSize = 44;
+    static constexpr double kWatchTextMargin = 10;
     static constexpr SDL_FRect kWatchButton{host::AdSdk::kWatchButton.x, host::AdSdk::kWatchButton.y,
                                             host::AdSdk::kWatchButton.w, host::AdSdk::kWatchButton.h};
 

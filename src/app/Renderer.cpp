@@ -419,6 +419,11 @@ std::string_view Renderer::tr(std::string_view text) const {
     return engine_.words().tr(text);
 }
 
+double Renderer::sizeWithin(std::string_view text, double pixelSize, double maxWidth) {
+    const double width = textSize(text, pixelSize).first;
+    return width > maxWidth ? pixelSize * maxWidth / width : pixelSize;
+}
+
 double Renderer::lineSkip(double pixelSize) {
     TTF_Font* font = faces_[static_cast<std::size_t>(TextFace::Latin)];
     const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));

@@ -82,6 +82,9 @@ public:
     [[nodiscard]] std::string_view tr(std::string_view text) const;
     /// The width and height in view pixels that TEXT takes at PIXELSIZE (0 x 0 without a font).
     [[nodiscard]] std::pair<double, double> textSize(std::string_view text, double pixelSize);
+    /// PIXELSIZE, or the smaller size at which TEXT is MAXWIDTH view pixels wide where it is wider
+    /// (a label in a language of long words, on a button of fixed size).
+    [[nodiscard]] double sizeWithin(std::string_view text, double pixelSize, double maxWidth);
     /// The distance between the lines of a text of PIXELSIZE, in view pixels.
     [[nodiscard]] double lineSkip(double pixelSize);
 

@@ -2,6 +2,7 @@
 // is in the face it is drawn with (no empty boxes), and the corner's words stay on its card, clear
 // of its buttons and of each other, and a sign's word on its sign.
 
+#include "app/AdOverlay.h"
 #include "app/ParentalGate.h"
 #include "app/TextFaces.h"
 #include "host/Words.h"
@@ -190,8 +191,8 @@ TEST_P(WordsFitTest, TheCornersWordsStayOnItsCardClearOfItsButtonsAndOfEachOther
         for (const host::Object* p = o.parent(); p != nullptr; p = p->parent()) {
             inPanel = inPanel || p == &panel;
         }
-        if (!inPanel || !o.activeInScene()) {
-            return;
+        if (!inPanel) {
+            return; // hidden ones too: the session's row shows where the platform can save one
         }
         if (const auto* text = o.find<host::Text>(); text != nullptr && !text->text.empty()) {
             texts.push_back(textOf(o));
@@ -253,6 +254,20 @@ TEST_P(WordsFitTest, TheGatesWordsStayOnItsPanel) {
         }
     }
     EXPECT_GE(smallest, 26) << "the longest question is drawn too small";
+}
+
+TEST_P(WordsFitTest, TheRewardedVideosWordsStayOnItsButtonAndOnTheView) {
+    app::Renderer& r = frontEnd->renderer();
+    // The watch button's words shrink to fit it; they stay large enough to read.
+    const double margin = app::AdOverlay::kWatchTextMargin;
+    const std::string_view watch = r.tr("Watch to the end");
+    const double size =
+        r.sizeWithin(watch, app::AdOverlay::kWatchTextSize, app::AdOverlay::kWatchButton.w - 2 * margin);
+    EXPECT_GE(size, 30) << watch;
+    // Drawn at a whole point size, it may take a pixel or two of its margin, never the button's edge.
+    EXPECT_LE(r.textSize(watch, size).first, app::AdOverlay::kWatchButton.w) << watch;
+    const std::string_view note = r.tr("The place is open already: close this whenever you like");
+    EXPECT_LE(r.textSize(note, 26).first, host::Camera::kViewWidth - 80) << note;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, WordsFitTest,
