@@ -26,6 +26,9 @@ TextFace faceFor(std::string_view text, std::string_view language) {
 }
 
 std::vector<std::string_view> linesByFace(std::string_view text, std::string_view language) {
+    if (text.find('\n') == std::string_view::npos || !hasCjk(text)) {
+        return {}; // one line, or no CJK character: one face (nothing allocated, as every frame asks)
+    }
     std::vector<std::string_view> lines;
     bool mixed = false;
     for (std::size_t from = 0; from <= text.size();) {
