@@ -73,7 +73,8 @@ def glyphs(root):
             text = path.read_text(encoding="utf-8")
             chars.update(c for c in text if ord(c) > 0x7F)
             chars.update(chr(int(m.group(1) or m.group(2), 16)) for m in escape.finditer(text))
-    return "".join(sorted(c for c in chars if c.isprintable()))
+    # The no-break space is no "printable" character to Python, but French sets it before ? ! : ;
+    return "".join(sorted(c for c in chars if c.isprintable() or c == "\u00a0"))
 
 
 def write_font(font, root, target):

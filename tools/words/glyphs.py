@@ -62,8 +62,11 @@ def main():
                 missing = sorted({c for c in line if ord(c) not in cmaps[face]})
                 if missing:
                     faults.append(f"{code}: {line!r} in {face} lacks " + " ".join(f"U+{ord(c):04X}" for c in missing))
-    for fault in sorted(set(faults)):
+    faults = sorted(set(faults))
+    for fault in faults[:20]:
         print(fault)
+    if len(faults) > 20:
+        print(f"... and {len(faults) - 20} more")
     if faults:
         return 1
     print(f"glyphs: every text of {len(languages)} languages is in its face in {fonts_dir}")
