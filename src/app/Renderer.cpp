@@ -156,9 +156,10 @@ Renderer::Renderer(SDL_Renderer* sdl, host::Engine& engine) : sdl_(sdl), engine_
                 font = TTF_OpenFont(file->string().c_str(), 32);
             }
             if (font == nullptr) {
-                logOnce("font", "Cannot open the font " + std::string(faceFile(face)) +
-                                    (face == TextFace::Latin ? ": texts are not drawn"
-                                                             : ": Japanese and Chinese texts are not drawn"));
+                logOnce("font " + std::string(faceFile(face)),
+                        "Cannot open the font " + std::string(faceFile(face)) +
+                            (face == TextFace::Latin ? ": texts are not drawn"
+                                                     : ": Japanese and Chinese texts are not drawn"));
             }
         }
     }
