@@ -12,11 +12,13 @@ PLAYTOWN_CLASS(LanguageChoice) {
 
 std::string LanguageChoice::labelText() const {
     const host::Words& words = engine().words();
-    const std::string name(words.current().name);
-    // TRANSLATORS: the second line names the language in itself (Deutsch, Français, 日本語); %s is
-    // that name, when it is the system's language.
-    return std::string(words.tr("Language")) + "\n" +
-           (words.followsSystem() ? host::Words::format(words.tr("%s (system)"), {name}) : name);
+    std::string label(words.current().name);
+    if (words.followsSystem()) {
+        // TRANSLATORS: under the name of the language in use (Deutsch, Français, 日本語) when it is
+        // the system's, not one a parent chose.
+        label += "\n" + std::string(words.tr("(system)"));
+    }
+    return label;
 }
 
 void LanguageChoice::onEnable() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The grown-ups' corner's language: its label names the language the grown-ups' words are in
-// (and says when it is the system's), and a press on its button goes on to the next language:
+// The grown-ups' corner's language: beside its globe, its label names the language the grown-ups'
+// words are in, in itself, and says when it is the system's; a press on the globe goes on to the next:
 // the system's, then each language the game speaks in turn, then the system's again. The choice
 // is kept in the settings store (`language`: the language's number, 0 for the system's) and
 // applies at once, to the corner and the gate's next question alike.

@@ -39,7 +39,7 @@ std::vector<char32_t> codePoints(std::string_view s) {
 }
 
 /// Every text the game may draw in LANGUAGE's words: each message, the gate's question for every
-/// number it may ask (either place), and the corner's label naming each language.
+/// number it may ask (either place), and the corner's label naming each language as the system's.
 std::vector<std::string> textsIn(const host::Language& language) {
     std::vector<std::string> texts;
     for (std::string_view message : host::tables::messages()) {
@@ -55,9 +55,8 @@ std::vector<std::string> textsIn(const host::Language& language) {
         texts.push_back(host::Words::gateQuestion(language, 10, n));
     }
     for (const host::Language& shown : host::Words::languages()) {
-        const std::string name(shown.name);
-        texts.push_back(std::string(host::Words::translate(language, "Language")) + "\n" + name);
-        texts.push_back(host::Words::format(host::Words::translate(language, "%s (system)"), {name}));
+        texts.push_back(std::string(shown.name) + "\n" +
+                        std::string(host::Words::translate(language, "(system)")));
     }
     return texts;
 }
@@ -142,7 +141,7 @@ protected:
         app::WindowSetup setup = setupFor(data.path());
         setup.options.scenesDir = game() / "scenes";
         setup.options.assetsDir = builtAssets();
-        // The system's language, so the corner's label is at its longest: "Deutsch (System)".
+        // The system's language, so the corner's label is at its longest: "Deutsch" over "(System)".
         setup.options.languages = {std::string(GetParam().code)};
         frontEnd = std::make_unique<app::WindowFrontEnd>(setup);
     }

@@ -23,24 +23,24 @@ protected:
 
 TEST_F(LanguageChoiceTest, APressGoesOnThroughEveryLanguageAndBackToTheSystems) {
     loadText(kCorner);
-    EXPECT_EQ(label(), "Language\nEnglish (system)") << "the tests' system speaks English";
+    EXPECT_EQ(label(), "English\n(system)") << "the tests' system speaks English";
     const struct {
         int stored;
         const char* label;
     } presses[] = {
-        {1, "Language\nEnglish"},
-        {2, "Sprache\nDeutsch"},
-        {3, "Langue\nFran\u00e7ais"},
-        {4, "Idioma\nEspa\u00f1ol"},
-        {5, "Lingua\nItaliano"},
-        {6, "Idioma\nPortugu\u00eas"},
-        {7, "Taal\nNederlands"},
-        {8, "J\u0119zyk\nPolski"},
-        {9, "Dil\nT\u00fcrk\u00e7e"},
-        {10, "\u042f\u0437\u044b\u043a\n\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
-        {11, "\u8a00\u8a9e\n\u65e5\u672c\u8a9e"},
-        {12, "\u8bed\u8a00\n\u7b80\u4f53\u4e2d\u6587"},
-        {0, "Language\nEnglish (system)"},
+        {1, "English"},
+        {2, "Deutsch"},
+        {3, "Fran\u00e7ais"},
+        {4, "Espa\u00f1ol"},
+        {5, "Italiano"},
+        {6, "Portugu\u00eas"},
+        {7, "Nederlands"},
+        {8, "Polski"},
+        {9, "T\u00fcrk\u00e7e"},
+        {10, "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
+        {11, "\u65e5\u672c\u8a9e"},
+        {12, "\u7b80\u4f53\u4e2d\u6587"},
+        {0, "English\n(system)"},
     };
     for (const auto& p : presses) {
         next();
@@ -63,7 +63,7 @@ TEST_F(LanguageChoiceTest, TheGatesNextQuestionIsInTheLanguageChosenAndTheChoice
 
     restart();
     loadText(kCorner);
-    EXPECT_EQ(label(), "\u042f\u0437\u044b\u043a\n\u0420\u0443\u0441\u0441\u043a\u0438\u0439");
+    EXPECT_EQ(label(), "\u0420\u0443\u0441\u0441\u043a\u0438\u0439");
 }
 
 } // namespace

@@ -83,7 +83,7 @@ test('a Japanese browser: the gate asks in Japanese, and the corner it opens is 
         await game.frame();
         await game.frame();
         assert.equal((await game.print('Canvas/Parents/panel')).activeInScene, true, 'the right digits open the corner');
-        assert.equal((await game.print('Canvas/Parents/panel/language/label')).text, '言語\n日本語（システム）');
+        assert.equal((await game.print('Canvas/Parents/panel/language/label')).text, '日本語\n（システム）');
         await game.screenshot(path.join(os.tmpdir(), 'playtown-web-corner-ja.png'));
         assert.deepEqual(game.problems, []);
     } finally {

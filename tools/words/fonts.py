@@ -27,7 +27,7 @@ FACES = {"PlaytownCJK-JP.otf": (0, "ja"), "PlaytownCJK-SC.otf": (2, "zh_CN")}
 # holds a CJK name (日本語 (System)).
 LANGUAGE_NAMES = "English Deutsch Français Español Italiano Português Nederlands Polski Türkçe Русский 日本語 简体中文"
 # The messages the language label is made of (src/frame/LanguageChoice.cpp).
-LABEL_MESSAGES = ("Language", "%s (system)")
+LABEL_MESSAGES = ("(system)",)
 
 
 def characters(root, language):
@@ -42,7 +42,7 @@ def characters(root, language):
             chosen = {m.msgid: m.strings[0] for m in po.read(path)[1] if m.translated}
             plain, at_start = spellout.spell(code, chosen.get(spellout.RULE_SET_MESSAGE, spellout.RULE_SET_MESSAGE))
             chars.update("".join(plain + at_start))
-    chars.update("Language (system)")
+    chars.update("(system)")
     return "".join(sorted(c for c in chars if c.isprintable() or c == "\u00a0"))
 
 

@@ -38,9 +38,8 @@ def texts(code, translations):
     plain, at_start = spellout.spell(code, chosen)
     for words in plain + at_start:
         yield sentence.replace("%1$s", words).replace("%2$s", words)
-    for name in NAMES:
-        yield tr("Language") + "\n" + name
-        yield tr("%s (system)").replace("%s", name)
+    yield from NAMES
+    yield tr("(system)")
 
 
 def main():

@@ -8,14 +8,13 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<std::string_view, 45> kMessages{
-    "%s (system)"sv,
+constexpr std::array<std::string_view, 42> kMessages{
     "%spellout-numbering"sv,
+    "(system)"sv,
     "A play town for small hands: dress, seat and feed the children of a winter resort."sv,
     "Adverts for children, never personalised; none when the game"sv,
     "Ask a grown-up"sv,
     "Cafe"sv,
-    "Comfy blue trousers!"sv,
     "Drag people onto chairs, beds and rides, feed them, dress them up and press what lights up"sv,
     "Families mode"sv,
     "For grown-ups"sv,
@@ -24,7 +23,6 @@ constexpr std::array<std::string_view, 45> kMessages{
     "Installing the game again puts the missing files back."sv,
     "It is not a folder."sv,
     "It looked in:"sv,
-    "Language"sv,
     "Loading..."sv,
     "More games"sv,
     "Music"sv,
@@ -47,7 +45,6 @@ constexpr std::array<std::string_view, 45> kMessages{
     "There is no such file."sv,
     "There is no such folder."sv,
     "Turn the phone on its side"sv,
-    "Warm winter boots!"sv,
     "Watch to the end"sv,
     "What is %1$s plus %2$s?"sv,
     "Where shall we play?"sv,
@@ -57,14 +54,13 @@ constexpr std::array<std::string_view, 45> kMessages{
 };
 
 // de
-constexpr std::array<std::string_view, 45> kDe{
-    "%s (System)"sv,
+constexpr std::array<std::string_view, 42> kDe{
     "%spellout-numbering"sv,
+    "(System)"sv,
     "Eine Spielstadt für kleine Hände: die Kinder eines Winterorts anziehen, hinsetzen und füttern."sv,
     "Werbung für Kinder, nie personalisiert; keine beim Start"sv,
     "Frag einen Erwachsenen"sv,
     "Café"sv,
-    "Bequeme blaue Hose!"sv,
     "Leute auf Stühle, Betten und Fahrgeschäfte ziehen, sie füttern, verkleiden und drücken, was aufleuchtet"sv,
     "Familienmodus"sv,
     "Für Erwachsene"sv,
@@ -73,7 +69,6 @@ constexpr std::array<std::string_view, 45> kDe{
     "Wenn Sie das Spiel neu installieren, kommen die fehlenden Dateien zurück."sv,
     "Das ist kein Ordner."sv,
     "Gesucht wurde in:"sv,
-    "Sprache"sv,
     "Laden …"sv,
     "Mehr Spiele"sv,
     "Musik"sv,
@@ -96,7 +91,6 @@ constexpr std::array<std::string_view, 45> kDe{
     "Diese Datei gibt es nicht."sv,
     "Diesen Ordner gibt es nicht."sv,
     "Drehen Sie das Telefon quer"sv,
-    "Warme Winterstiefel!"sv,
     "Bis zum Ende ansehen"sv,
     "Wie viel ist %1$s plus %2$s?"sv,
     "Wo spielen wir?"sv,
@@ -108,14 +102,13 @@ constexpr std::array<std::string_view, 45> kDe{
 int pluralDe([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // es
-constexpr std::array<std::string_view, 45> kEs{
-    "%s (sistema)"sv,
+constexpr std::array<std::string_view, 42> kEs{
     "%spellout-numbering"sv,
+    "(sistema)"sv,
     "Una ciudad de juegos para manos pequeñas: viste, sienta y da de comer a los niños de una estación de invierno."sv,
-    "Anuncios para niños, nunca personalizados; ninguno al abrir"sv,
+    "Anuncios para niños, nunca personalizados; ninguno al abrir el"sv,
     "Pregunta a un adulto"sv,
     "Café"sv,
-    "¡Pantalón azul cómodo!"sv,
     "Arrastra personas a sillas, camas y atracciones, dales de comer, disfrázalas y pulsa lo que se ilumina"sv,
     "Modo familias"sv,
     "Para los mayores"sv,
@@ -124,7 +117,6 @@ constexpr std::array<std::string_view, 45> kEs{
     "Al instalar el juego de nuevo vuelven los archivos que faltan."sv,
     "No es una carpeta."sv,
     "Buscó en:"sv,
-    "Idioma"sv,
     "Cargando…"sv,
     "Más juegos"sv,
     "Música"sv,
@@ -147,26 +139,24 @@ constexpr std::array<std::string_view, 45> kEs{
     "Ese archivo no existe."sv,
     "Esa carpeta no existe."sv,
     "Gira el teléfono de lado"sv,
-    "¡Botas de invierno calentitas!"sv,
     "Ver hasta el final"sv,
     "¿Cuánto es %1$s más %2$s?"sv,
     "¿Dónde jugamos?"sv,
-    "pantalla completa cada tres minutos; sin banner grande en el mapa."sv,
+    "completa cada tres minutos; sin banner grande en el mapa."sv,
     "niños;infantil;jugar;ciudad;"sv,
-    "el juego ni en el primer minuto; luego, como mucho uno a"sv,
+    "juego ni en el primer minuto; luego, como mucho uno a pantalla"sv,
 };
 
 int pluralEs([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // fr
-constexpr std::array<std::string_view, 45> kFr{
-    "%s (système)"sv,
+constexpr std::array<std::string_view, 42> kFr{
     "%spellout-numbering"sv,
+    "(système)"sv,
     "Une ville de jeu pour les petites mains : habiller, asseoir et nourrir les enfants d'une station d'hiver."sv,
     "Publicités pour enfants, jamais personnalisées ; aucune"sv,
     "Demande à un grand"sv,
     "Café"sv,
-    "Pantalon bleu tout doux !"sv,
     "Glisser les personnages sur les chaises, les lits et les manèges, les nourrir, les déguiser et appuyer sur ce qui s'allume"sv,
     "Mode familles"sv,
     "Pour les grands"sv,
@@ -175,7 +165,6 @@ constexpr std::array<std::string_view, 45> kFr{
     "Réinstaller le jeu remet en place les fichiers manquants."sv,
     "Ce n'est pas un dossier."sv,
     "Il a cherché dans :"sv,
-    "Langue"sv,
     "Chargement…"sv,
     "Autres jeux"sv,
     "Musique"sv,
@@ -198,7 +187,6 @@ constexpr std::array<std::string_view, 45> kFr{
     "Ce fichier n'existe pas."sv,
     "Ce dossier n'existe pas."sv,
     "Tournez le téléphone sur le côté"sv,
-    "Bottes d'hiver bien chaudes !"sv,
     "Regarder jusqu'au bout"sv,
     "Combien font %1$s plus %2$s ?"sv,
     "Où allons-nous jouer ?"sv,
@@ -210,14 +198,13 @@ constexpr std::array<std::string_view, 45> kFr{
 int pluralFr([[maybe_unused]] long n) { return static_cast<int>((n > 1)); }
 
 // it
-constexpr std::array<std::string_view, 45> kIt{
-    "%s (sistema)"sv,
+constexpr std::array<std::string_view, 42> kIt{
     "%spellout-numbering"sv,
+    "(sistema)"sv,
     "Una città dei giochi per piccole mani: vesti, fai sedere e dai da mangiare ai bambini di una località invernale."sv,
     "Pubblicità per bambini, mai personalizzata; nessuna all'avvio"sv,
     "Chiedi a un grande"sv,
     "Caffè"sv,
-    "Comodi pantaloni blu!"sv,
     "Trascina le persone su sedie, letti e giostre, dai loro da mangiare, travestile e premi ciò che si illumina"sv,
     "Modalità famiglie"sv,
     "Per i grandi"sv,
@@ -226,7 +213,6 @@ constexpr std::array<std::string_view, 45> kIt{
     "Reinstallando il gioco tornano i file mancanti."sv,
     "Non è una cartella."sv,
     "Ha cercato in:"sv,
-    "Lingua"sv,
     "Caricamento…"sv,
     "Altri giochi"sv,
     "Musica"sv,
@@ -249,7 +235,6 @@ constexpr std::array<std::string_view, 45> kIt{
     "Questo file non esiste."sv,
     "Questa cartella non esiste."sv,
     "Gira il telefono di lato"sv,
-    "Stivali invernali caldi!"sv,
     "Guarda fino alla fine"sv,
     "Quanto fa %1$s più %2$s?"sv,
     "Dove giochiamo?"sv,
@@ -261,14 +246,13 @@ constexpr std::array<std::string_view, 45> kIt{
 int pluralIt([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // ja
-constexpr std::array<std::string_view, 45> kJa{
-    "%s（システム）"sv,
+constexpr std::array<std::string_view, 42> kJa{
     "%spellout-numbering"sv,
+    "（システム）"sv,
     "小さな手のためのあそびの町：冬のリゾートの子どもたちに服を着せ、すわらせ、ごはんを食べさせよう。"sv,
     "子ども向けの広告で、個人に合わせた広告は出ません。起動時と"sv,
     "大人の人にきいてね"sv,
     "カフェ"sv,
-    "はきやすい青いズボン！"sv,
     "人をいすやベッドや乗り物に運んで、ごはんを食べさせ、着がえさせ、光るものを押してみよう"sv,
     "ファミリーモード"sv,
     "大人の方へ"sv,
@@ -277,7 +261,6 @@ constexpr std::array<std::string_view, 45> kJa{
     "ゲームを入れ直すと、足りないファイルが戻ります。"sv,
     "フォルダーではありません。"sv,
     "探した場所："sv,
-    "言語"sv,
     "読み込み中…"sv,
     "ほかのゲーム"sv,
     "音楽"sv,
@@ -300,7 +283,6 @@ constexpr std::array<std::string_view, 45> kJa{
     "そのファイルはありません。"sv,
     "そのフォルダーはありません。"sv,
     "スマートフォンを横向きにしてください"sv,
-    "あったかい冬のブーツ！"sv,
     "最後まで見る"sv,
     "%1$sたす%2$sはいくつ？"sv,
     "どこであそぶ？"sv,
@@ -312,14 +294,13 @@ constexpr std::array<std::string_view, 45> kJa{
 int pluralJa([[maybe_unused]] long n) { return static_cast<int>(0); }
 
 // nl
-constexpr std::array<std::string_view, 45> kNl{
-    "%s (systeem)"sv,
+constexpr std::array<std::string_view, 42> kNl{
     "%spellout-numbering"sv,
+    "(systeem)"sv,
     "Een speelstad voor kleine handjes: kleed, zet neer en voer de kinderen van een wintersportplaats."sv,
     "Advertenties voor kinderen, nooit persoonlijk; geen bij de start"sv,
     "Vraag het een volwassene"sv,
     "Café"sv,
-    "Lekkere blauwe broek!"sv,
     "Sleep mensen naar stoelen, bedden en attracties, geef ze te eten, verkleed ze en druk op wat oplicht"sv,
     "Gezinsmodus"sv,
     "Voor volwassenen"sv,
@@ -328,7 +309,6 @@ constexpr std::array<std::string_view, 45> kNl{
     "Installeer de game opnieuw om de ontbrekende bestanden terug te zetten."sv,
     "Het is geen map."sv,
     "Gezocht in:"sv,
-    "Taal"sv,
     "Laden…"sv,
     "Meer spellen"sv,
     "Muziek"sv,
@@ -351,7 +331,6 @@ constexpr std::array<std::string_view, 45> kNl{
     "Het bestand bestaat niet."sv,
     "Die map bestaat niet."sv,
     "Draai de telefoon op zijn kant"sv,
-    "Warme winterlaarzen!"sv,
     "Bekijk tot het einde"sv,
     "Hoeveel is %1$s plus %2$s?"sv,
     "Waar gaan we spelen?"sv,
@@ -363,14 +342,13 @@ constexpr std::array<std::string_view, 45> kNl{
 int pluralNl([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // pl
-constexpr std::array<std::string_view, 45> kPl{
-    "%s (systemowy)"sv,
+constexpr std::array<std::string_view, 42> kPl{
     "%spellout-numbering"sv,
+    "(systemowy)"sv,
     "Miasteczko zabaw dla małych rączek: ubieraj, sadzaj i karm dzieci z zimowego kurortu."sv,
     "Reklamy dla dzieci, nigdy spersonalizowane; żadnej przy starcie"sv,
     "Poproś dorosłego"sv,
     "Kawiarnia"sv,
-    "Wygodne niebieskie spodnie!"sv,
     "Przeciągaj ludzi na krzesła, łóżka i karuzele, karm ich, przebieraj i naciskaj to, co się świeci"sv,
     "Tryb rodzinny"sv,
     "Dla dorosłych"sv,
@@ -379,7 +357,6 @@ constexpr std::array<std::string_view, 45> kPl{
     "Ponowna instalacja gry przywróci brakujące pliki."sv,
     "To nie jest folder."sv,
     "Szukano w:"sv,
-    "Język"sv,
     "Wczytywanie…"sv,
     "Więcej gier"sv,
     "Muzyka"sv,
@@ -402,7 +379,6 @@ constexpr std::array<std::string_view, 45> kPl{
     "Taki plik nie istnieje."sv,
     "Taki folder nie istnieje."sv,
     "Obróć telefon na bok"sv,
-    "Ciepłe zimowe buty!"sv,
     "Obejrzyj do końca"sv,
     "Ile to jest %1$s plus %2$s?"sv,
     "Gdzie się pobawimy?"sv,
@@ -414,14 +390,13 @@ constexpr std::array<std::string_view, 45> kPl{
 int pluralPl([[maybe_unused]] long n) { return static_cast<int>((n == 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2)); }
 
 // pt
-constexpr std::array<std::string_view, 45> kPt{
-    "%s (sistema)"sv,
+constexpr std::array<std::string_view, 42> kPt{
     "%spellout-cardinal-masculine"sv,
+    "(sistema)"sv,
     "Uma cidade de brincar para mãos pequenas: vista, sente e alimente as crianças de uma estação de inverno."sv,
     "Anúncios para crianças, nunca personalizados; nenhum ao abrir"sv,
     "Peça a um adulto"sv,
     "Café"sv,
-    "Calça azul confortável!"sv,
     "Arraste pessoas para cadeiras, camas e brinquedos, dê comida a elas, vista-as e toque no que acende"sv,
     "Modo família"sv,
     "Para os adultos"sv,
@@ -430,7 +405,6 @@ constexpr std::array<std::string_view, 45> kPt{
     "Instalar o jogo de novo devolve os arquivos que faltam."sv,
     "Não é uma pasta."sv,
     "Procurou em:"sv,
-    "Idioma"sv,
     "Carregando…"sv,
     "Mais jogos"sv,
     "Música"sv,
@@ -453,7 +427,6 @@ constexpr std::array<std::string_view, 45> kPt{
     "Esse arquivo não existe."sv,
     "Essa pasta não existe."sv,
     "Vire o celular de lado"sv,
-    "Botas de inverno quentinhas!"sv,
     "Assistir até o fim"sv,
     "Quanto é %1$s mais %2$s?"sv,
     "Onde vamos brincar?"sv,
@@ -465,14 +438,13 @@ constexpr std::array<std::string_view, 45> kPt{
 int pluralPt([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // ru
-constexpr std::array<std::string_view, 45> kRu{
-    "%s (система)"sv,
+constexpr std::array<std::string_view, 42> kRu{
     "%spellout-numbering"sv,
+    "(система)"sv,
     "Игровой городок для маленьких рук: одевайте, усаживайте и кормите детей зимнего курорта."sv,
     "Реклама для детей, без персонализации; её нет при запуске"sv,
     "Попроси взрослого"sv,
     "Кафе"sv,
-    "Удобные синие брюки!"sv,
     "Перетаскивайте человечков на стулья, кровати и аттракционы, кормите их, наряжайте и нажимайте на то, что светится"sv,
     "Семейный режим"sv,
     "Для взрослых"sv,
@@ -481,7 +453,6 @@ constexpr std::array<std::string_view, 45> kRu{
     "Если переустановить игру, недостающие файлы вернутся."sv,
     "Это не папка."sv,
     "Поиск шёл в:"sv,
-    "Язык"sv,
     "Загрузка…"sv,
     "Другие игры"sv,
     "Музыка"sv,
@@ -504,7 +475,6 @@ constexpr std::array<std::string_view, 45> kRu{
     "Такого файла нет."sv,
     "Такой папки нет."sv,
     "Поверните телефон набок"sv,
-    "Тёплые зимние сапоги!"sv,
     "Смотреть до конца"sv,
     "Сколько будет %1$s плюс %2$s?"sv,
     "Где будем играть?"sv,
@@ -516,14 +486,13 @@ constexpr std::array<std::string_view, 45> kRu{
 int pluralRu([[maybe_unused]] long n) { return static_cast<int>((n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2)); }
 
 // tr
-constexpr std::array<std::string_view, 45> kTr{
-    "%s (sistem)"sv,
+constexpr std::array<std::string_view, 42> kTr{
     "%spellout-numbering"sv,
+    "(sistem)"sv,
     "Küçük eller için bir oyun kasabası: bir kış tatil köyünün çocuklarını giydirin, oturtun ve besleyin."sv,
     "Çocuklara uygun reklamlar, asla kişiselleştirilmez; oyun açılırken"sv,
     "Bir büyüğüne sor"sv,
     "Kafe"sv,
-    "Rahat mavi pantolon!"sv,
     "İnsanları sandalyelere, yataklara ve oyuncaklara sürükleyin, onları besleyin, giydirin ve yanan şeylere dokunun"sv,
     "Aile modu"sv,
     "Yetişkinler için"sv,
@@ -532,7 +501,6 @@ constexpr std::array<std::string_view, 45> kTr{
     "Oyunu yeniden kurmak eksik dosyaları geri getirir."sv,
     "Bu bir klasör değil."sv,
     "Baktığı yer:"sv,
-    "Dil"sv,
     "Yükleniyor…"sv,
     "Diğer oyunlar"sv,
     "Müzik"sv,
@@ -555,7 +523,6 @@ constexpr std::array<std::string_view, 45> kTr{
     "Böyle bir dosya yok."sv,
     "Böyle bir klasör yok."sv,
     "Telefonu yan çevirin"sv,
-    "Sıcacık kış botları!"sv,
     "Sonuna kadar izle"sv,
     "%1$s artı %2$s kaç eder?"sv,
     "Nerede oynayalım?"sv,
@@ -567,14 +534,13 @@ constexpr std::array<std::string_view, 45> kTr{
 int pluralTr([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // zh_CN
-constexpr std::array<std::string_view, 45> kZhCn{
-    "%s（系统）"sv,
+constexpr std::array<std::string_view, 42> kZhCn{
     "%spellout-numbering"sv,
+    "（系统）"sv,
     "给小手准备的游戏小镇：给冬季度假村的孩子们穿衣、让他们坐下、喂他们吃东西。"sv,
     "面向儿童的广告，绝不个性化；游戏启动时和"sv,
     "请问问大人"sv,
     "咖啡馆"sv,
-    "舒服的蓝裤子！"sv,
     "把小人拖到椅子、床和游乐设施上，喂他们吃东西，给他们换装，按一按会发光的东西"sv,
     "家庭模式"sv,
     "家长专区"sv,
@@ -583,7 +549,6 @@ constexpr std::array<std::string_view, 45> kZhCn{
     "重新安装游戏即可恢复缺失的文件。"sv,
     "这不是文件夹。"sv,
     "查找位置："sv,
-    "语言"sv,
     "加载中…"sv,
     "更多游戏"sv,
     "音乐"sv,
@@ -606,7 +571,6 @@ constexpr std::array<std::string_view, 45> kZhCn{
     "没有这个文件。"sv,
     "没有这个文件夹。"sv,
     "请把手机横过来"sv,
-    "暖和的冬靴！"sv,
     "看到最后"sv,
     "%1$s加%2$s等于多少？"sv,
     "我们去哪儿玩？"sv,
