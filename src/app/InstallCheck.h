@@ -7,8 +7,10 @@
 
 #include "host/internal/Loader.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -16,9 +18,12 @@ namespace app {
 struct InstallProblem {
     std::string what;   ///< "The game's scenes are missing."
     std::string where;  ///< the folder or file it looked in
-    std::string detail; ///< why it could not use it, in words
-    /// The screen's lines, title first.
-    [[nodiscard]] std::vector<std::string> lines() const;
+    std::string detail; ///< why it could not use it, in words (with a %s for REASON where it has one)
+    std::string reason; ///< the system's own words for why, put in DETAIL's %s; empty: none
+    /// The screen's lines, title first, each fixed part of them put in words by TR (a language's
+    /// translation; by default the English).
+    [[nodiscard]] std::vector<std::string> lines(const std::function<std::string(std::string_view)>& tr =
+                                                     [](std::string_view s) { return std::string(s); }) const;
     /// One line for standard error.
     [[nodiscard]] std::string oneLine() const;
 };

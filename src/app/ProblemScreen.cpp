@@ -22,13 +22,13 @@ double fitting(std::string_view text, double max) {
 
 } // namespace
 
-std::vector<std::string> ProblemScreen::lines() const {
+std::vector<std::string> ProblemScreen::lines(const std::function<std::string(std::string_view)>& tr) const {
     if (!problem_) {
         return {};
     }
-    auto lines = problem_->lines();
+    auto lines = problem_->lines(tr);
     if (advice_) {
-        lines.back() = *advice_;
+        lines.back() = tr(*advice_);
     }
     return lines;
 }
@@ -38,14 +38,13 @@ void ProblemScreen::draw(Renderer& renderer) {
         return;
     }
     renderer.fillRect({0, 0, kViewW, kViewH}, kPaper);
-    const auto lines = this->lines();
+    const auto lines = this->lines([&](std::string_view s) { return std::string(renderer.tr(s)); });
     // title, what, "It looked in:", where, detail, what to do
     const double sizes[] = {60, 36, 28, 30, 30, 26};
     const double ys[] = {150, 250, 340, 390, 460, 580};
     const SDL_Color colours[] = {kAccent, kInk, kInk, kInk, kInk, kInk};
     for (std::size_t i = 0; i < lines.size() && i < std::size(ys); ++i) {
-        const std::string_view line = renderer.tr(lines[i]);
-        renderer.drawText(line, fitting(line, sizes[i]), {kViewW / 2, ys[i]}, colours[i]);
+        renderer.drawText(lines[i], fitting(lines[i], sizes[i]), {kViewW / 2, ys[i]}, colours[i]);
     }
 }
 

@@ -18,8 +18,9 @@ public:
     void set(InstallProblem problem) { problem_ = std::move(problem); }
     /// What to do about it, in place of reinstalling (a web page is fetched again by reloading).
     void setAdvice(std::string advice) { advice_ = std::move(advice); }
-    /// The lines drawn, title first.
-    [[nodiscard]] std::vector<std::string> lines() const;
+    /// The lines drawn, title first, in the words TR gives (by default the English).
+    [[nodiscard]] std::vector<std::string> lines(const std::function<std::string(std::string_view)>& tr =
+                                                     [](std::string_view s) { return std::string(s); }) const;
     [[nodiscard]] const std::optional<InstallProblem>& problem() const { return problem_; }
 
     [[nodiscard]] bool showing() const override { return problem_.has_value(); }

@@ -389,9 +389,9 @@ bool WindowFrontEnd::startGame() {
             return true;
         }
         const auto why = engine_->takeLoadError();
-        problem = InstallProblem{"The game's first scene cannot be started.",
+        problem = InstallProblem{N_("The game's first scene cannot be started."),
                                  (engine_->loader().scenesDir() / (first + ".json")).string(),
-                                 why.value_or("The scene would not load.")};
+                                 why.value_or("The scene would not load."), ""};
     }
     std::cerr << "playtown: " << problem->oneLine() << '\n';
     problemScreen_->set(std::move(*problem));

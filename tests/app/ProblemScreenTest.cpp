@@ -4,6 +4,7 @@
 #include "support/WindowTest.h"
 
 #include "app/InstallCheck.h"
+#include "host/Words.h"
 
 #include <fstream>
 
@@ -144,3 +145,21 @@ TEST(ProblemScreenTest, AMissingAssetsFolderShowsOnePlainScreenOfWords) {
 }
 
 } // namespace
+
+TEST(ProblemScreenTest, TheScreensWordsAreInTheLanguageInUseWithTheSystemsReasonInTheirPlace) {
+    const app::InstallProblem problem{"The game's pictures and sounds are missing.", "/opt/playtown/assets",
+                                      "It cannot be read: %s.", "Permission denied"};
+    EXPECT_EQ(problem.lines()[4], "It cannot be read: Permission denied.");
+    EXPECT_EQ(
+        problem.oneLine(),
+        "The game's pictures and sounds are missing. It looked in /opt/playtown/assets. It cannot be read: "
+        "Permission denied.");
+    const host::Language& german = *host::Words::find("de");
+    const auto lines =
+        problem.lines([&](std::string_view s) { return std::string(host::Words::translate(german, s)); });
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Das Spiel kann nicht starten", "Die Bilder und T\u00f6ne des Spiels fehlen.",
+                         "Gesucht wurde in:", "/opt/playtown/assets",
+                         "Er kann nicht gelesen werden: Permission denied.",
+                         "Wenn Sie das Spiel neu installieren, kommen die fehlenden Dateien zur\u00fcck."}));
+}

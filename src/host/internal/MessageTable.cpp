@@ -8,7 +8,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<std::string_view, 42> kMessages{
+constexpr std::array<std::string_view, 44> kMessages{
     "%spellout-numbering"sv,
     "(system)"sv,
     "A play town for small hands: dress, seat and feed the children of a winter resort."sv,
@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, 42> kMessages{
     "Hospital"sv,
     "Ice Rink"sv,
     "Installing the game again puts the missing files back."sv,
+    "It cannot be read: %s."sv,
     "It is not a folder."sv,
     "It looked in:"sv,
     "Loading..."sv,
@@ -38,6 +39,7 @@ constexpr std::array<std::string_view, 42> kMessages{
     "The folder is empty."sv,
     "The game cannot start"sv,
     "The game could not be loaded (%s). Check the connection, then reload the page."sv,
+    "The game's first scene cannot be started."sv,
     "The game's pictures and sounds are missing."sv,
     "The game's scenes are missing."sv,
     "The game's scenes cannot be read."sv,
@@ -54,7 +56,7 @@ constexpr std::array<std::string_view, 42> kMessages{
 };
 
 // de
-constexpr std::array<std::string_view, 42> kDe{
+constexpr std::array<std::string_view, 44> kDe{
     "%spellout-numbering"sv,
     "(System)"sv,
     "Eine Spielstadt für kleine Hände: die Kinder eines Winterorts anziehen, hinsetzen und füttern."sv,
@@ -67,6 +69,7 @@ constexpr std::array<std::string_view, 42> kDe{
     "Klinik"sv,
     "Eisbahn"sv,
     "Wenn Sie das Spiel neu installieren, kommen die fehlenden Dateien zurück."sv,
+    "Er kann nicht gelesen werden: %s."sv,
     "Das ist kein Ordner."sv,
     "Gesucht wurde in:"sv,
     "Laden …"sv,
@@ -84,6 +87,7 @@ constexpr std::array<std::string_view, 42> kDe{
     "Der Ordner ist leer."sv,
     "Das Spiel kann nicht starten"sv,
     "Das Spiel konnte nicht geladen werden (%s). Prüfen Sie die Verbindung und laden Sie die Seite neu."sv,
+    "Die erste Szene des Spiels kann nicht starten."sv,
     "Die Bilder und Töne des Spiels fehlen."sv,
     "Die Szenen des Spiels fehlen."sv,
     "Die Szenen des Spiels lassen sich nicht lesen."sv,
@@ -102,7 +106,7 @@ constexpr std::array<std::string_view, 42> kDe{
 int pluralDe([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // es
-constexpr std::array<std::string_view, 42> kEs{
+constexpr std::array<std::string_view, 44> kEs{
     "%spellout-numbering"sv,
     "(sistema)"sv,
     "Una ciudad de juegos para manos pequeñas: viste, sienta y da de comer a los niños de una estación de invierno."sv,
@@ -115,6 +119,7 @@ constexpr std::array<std::string_view, 42> kEs{
     "Hospital"sv,
     "Pista"sv,
     "Al instalar el juego de nuevo vuelven los archivos que faltan."sv,
+    "No se puede leer: %s."sv,
     "No es una carpeta."sv,
     "Buscó en:"sv,
     "Cargando…"sv,
@@ -132,6 +137,7 @@ constexpr std::array<std::string_view, 42> kEs{
     "La carpeta está vacía."sv,
     "El juego no puede empezar"sv,
     "No se pudo cargar el juego (%s). Comprueba la conexión y recarga la página."sv,
+    "La primera escena del juego no puede empezar."sv,
     "Faltan las imágenes y los sonidos del juego."sv,
     "Faltan las escenas del juego."sv,
     "No se pueden leer las escenas del juego."sv,
@@ -150,7 +156,7 @@ constexpr std::array<std::string_view, 42> kEs{
 int pluralEs([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // fr
-constexpr std::array<std::string_view, 42> kFr{
+constexpr std::array<std::string_view, 44> kFr{
     "%spellout-numbering"sv,
     "(système)"sv,
     "Une ville de jeu pour les petites mains : habiller, asseoir et nourrir les enfants d'une station d'hiver."sv,
@@ -163,6 +169,7 @@ constexpr std::array<std::string_view, 42> kFr{
     "Hôpital"sv,
     "Patinoire"sv,
     "Réinstaller le jeu remet en place les fichiers manquants."sv,
+    "Il ne peut pas être lu : %s."sv,
     "Ce n'est pas un dossier."sv,
     "Il a cherché dans :"sv,
     "Chargement…"sv,
@@ -180,6 +187,7 @@ constexpr std::array<std::string_view, 42> kFr{
     "Le dossier est vide."sv,
     "Le jeu ne peut pas démarrer"sv,
     "Le jeu n'a pas pu être chargé (%s). Vérifiez la connexion, puis rechargez la page."sv,
+    "La première scène du jeu ne peut pas démarrer."sv,
     "Les images et les sons du jeu sont introuvables."sv,
     "Les scènes du jeu sont introuvables."sv,
     "Les scènes du jeu ne peuvent pas être lues."sv,
@@ -198,7 +206,7 @@ constexpr std::array<std::string_view, 42> kFr{
 int pluralFr([[maybe_unused]] long n) { return static_cast<int>((n > 1)); }
 
 // it
-constexpr std::array<std::string_view, 42> kIt{
+constexpr std::array<std::string_view, 44> kIt{
     "%spellout-numbering"sv,
     "(sistema)"sv,
     "Una città dei giochi per piccole mani: vesti, fai sedere e dai da mangiare ai bambini di una località invernale."sv,
@@ -211,6 +219,7 @@ constexpr std::array<std::string_view, 42> kIt{
     "Ospedale"sv,
     "Pista"sv,
     "Reinstallando il gioco tornano i file mancanti."sv,
+    "Non si può leggere: %s."sv,
     "Non è una cartella."sv,
     "Ha cercato in:"sv,
     "Caricamento…"sv,
@@ -228,6 +237,7 @@ constexpr std::array<std::string_view, 42> kIt{
     "La cartella è vuota."sv,
     "Il gioco non può partire"sv,
     "Non è stato possibile caricare il gioco (%s). Controlla la connessione, poi ricarica la pagina."sv,
+    "La prima scena del gioco non può partire."sv,
     "Mancano le immagini e i suoni del gioco."sv,
     "Mancano le scene del gioco."sv,
     "Le scene del gioco non si possono leggere."sv,
@@ -246,7 +256,7 @@ constexpr std::array<std::string_view, 42> kIt{
 int pluralIt([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // ja
-constexpr std::array<std::string_view, 42> kJa{
+constexpr std::array<std::string_view, 44> kJa{
     "%spellout-numbering"sv,
     "（システム）"sv,
     "小さな手のためのあそびの町：冬のリゾートの子どもたちに服を着せ、すわらせ、ごはんを食べさせよう。"sv,
@@ -259,6 +269,7 @@ constexpr std::array<std::string_view, 42> kJa{
     "病院"sv,
     "スケート場"sv,
     "ゲームを入れ直すと、足りないファイルが戻ります。"sv,
+    "読み込めません：%s。"sv,
     "フォルダーではありません。"sv,
     "探した場所："sv,
     "読み込み中…"sv,
@@ -276,6 +287,7 @@ constexpr std::array<std::string_view, 42> kJa{
     "フォルダーが空です。"sv,
     "ゲームを始められません"sv,
     "ゲームを読み込めませんでした（%s）。接続を確かめてから、ページを再読み込みしてください。"sv,
+    "ゲームの最初のシーンを始められません。"sv,
     "ゲームの画像と音がありません。"sv,
     "ゲームのシーンがありません。"sv,
     "ゲームのシーンを読み込めません。"sv,
@@ -294,7 +306,7 @@ constexpr std::array<std::string_view, 42> kJa{
 int pluralJa([[maybe_unused]] long n) { return static_cast<int>(0); }
 
 // nl
-constexpr std::array<std::string_view, 42> kNl{
+constexpr std::array<std::string_view, 44> kNl{
     "%spellout-numbering"sv,
     "(systeem)"sv,
     "Een speelstad voor kleine handjes: kleed, zet neer en voer de kinderen van een wintersportplaats."sv,
@@ -307,6 +319,7 @@ constexpr std::array<std::string_view, 42> kNl{
     "Kliniek"sv,
     "IJsbaan"sv,
     "Installeer de game opnieuw om de ontbrekende bestanden terug te zetten."sv,
+    "Hij kan niet worden gelezen: %s."sv,
     "Het is geen map."sv,
     "Gezocht in:"sv,
     "Laden…"sv,
@@ -324,6 +337,7 @@ constexpr std::array<std::string_view, 42> kNl{
     "De map is leeg."sv,
     "De game kan niet starten"sv,
     "De game kon niet worden geladen (%s). Controleer de verbinding en herlaad de pagina."sv,
+    "De eerste scène van de game kan niet starten."sv,
     "De afbeeldingen en geluiden van de game ontbreken."sv,
     "De scènes van de game ontbreken."sv,
     "De scènes van de game kunnen niet worden gelezen."sv,
@@ -342,7 +356,7 @@ constexpr std::array<std::string_view, 42> kNl{
 int pluralNl([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // pl
-constexpr std::array<std::string_view, 42> kPl{
+constexpr std::array<std::string_view, 44> kPl{
     "%spellout-numbering"sv,
     "(systemowy)"sv,
     "Miasteczko zabaw dla małych rączek: ubieraj, sadzaj i karm dzieci z zimowego kurortu."sv,
@@ -355,6 +369,7 @@ constexpr std::array<std::string_view, 42> kPl{
     "Szpital"sv,
     "Lodowisko"sv,
     "Ponowna instalacja gry przywróci brakujące pliki."sv,
+    "Nie można go odczytać: %s."sv,
     "To nie jest folder."sv,
     "Szukano w:"sv,
     "Wczytywanie…"sv,
@@ -372,6 +387,7 @@ constexpr std::array<std::string_view, 42> kPl{
     "Folder jest pusty."sv,
     "Gra nie może się uruchomić"sv,
     "Nie udało się wczytać gry (%s). Sprawdź połączenie, a potem odśwież stronę."sv,
+    "Nie można uruchomić pierwszej sceny gry."sv,
     "Brakuje obrazków i dźwięków gry."sv,
     "Brakuje scen gry."sv,
     "Nie można odczytać scen gry."sv,
@@ -390,7 +406,7 @@ constexpr std::array<std::string_view, 42> kPl{
 int pluralPl([[maybe_unused]] long n) { return static_cast<int>((n == 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2)); }
 
 // pt
-constexpr std::array<std::string_view, 42> kPt{
+constexpr std::array<std::string_view, 44> kPt{
     "%spellout-cardinal-masculine"sv,
     "(sistema)"sv,
     "Uma cidade de brincar para mãos pequenas: vista, sente e alimente as crianças de uma estação de inverno."sv,
@@ -403,6 +419,7 @@ constexpr std::array<std::string_view, 42> kPt{
     "Hospital"sv,
     "Pista"sv,
     "Instalar o jogo de novo devolve os arquivos que faltam."sv,
+    "Não pode ser lido: %s."sv,
     "Não é uma pasta."sv,
     "Procurou em:"sv,
     "Carregando…"sv,
@@ -420,6 +437,7 @@ constexpr std::array<std::string_view, 42> kPt{
     "A pasta está vazia."sv,
     "O jogo não pode começar"sv,
     "Não foi possível carregar o jogo (%s). Verifique a conexão e recarregue a página."sv,
+    "A primeira cena do jogo não pode começar."sv,
     "Faltam as imagens e os sons do jogo."sv,
     "Faltam as cenas do jogo."sv,
     "Não é possível ler as cenas do jogo."sv,
@@ -438,7 +456,7 @@ constexpr std::array<std::string_view, 42> kPt{
 int pluralPt([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // ru
-constexpr std::array<std::string_view, 42> kRu{
+constexpr std::array<std::string_view, 44> kRu{
     "%spellout-numbering"sv,
     "(система)"sv,
     "Игровой городок для маленьких рук: одевайте, усаживайте и кормите детей зимнего курорта."sv,
@@ -451,6 +469,7 @@ constexpr std::array<std::string_view, 42> kRu{
     "Больница"sv,
     "Каток"sv,
     "Если переустановить игру, недостающие файлы вернутся."sv,
+    "Не удаётся прочитать: %s."sv,
     "Это не папка."sv,
     "Поиск шёл в:"sv,
     "Загрузка…"sv,
@@ -468,6 +487,7 @@ constexpr std::array<std::string_view, 42> kRu{
     "Папка пуста."sv,
     "Игра не может запуститься"sv,
     "Не удалось загрузить игру (%s). Проверьте подключение и перезагрузите страницу."sv,
+    "Не удаётся запустить первую сцену игры."sv,
     "Не хватает картинок и звуков игры."sv,
     "Не хватает сцен игры."sv,
     "Не удаётся прочитать сцены игры."sv,
@@ -486,7 +506,7 @@ constexpr std::array<std::string_view, 42> kRu{
 int pluralRu([[maybe_unused]] long n) { return static_cast<int>((n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2)); }
 
 // tr
-constexpr std::array<std::string_view, 42> kTr{
+constexpr std::array<std::string_view, 44> kTr{
     "%spellout-numbering"sv,
     "(sistem)"sv,
     "Küçük eller için bir oyun kasabası: bir kış tatil köyünün çocuklarını giydirin, oturtun ve besleyin."sv,
@@ -499,6 +519,7 @@ constexpr std::array<std::string_view, 42> kTr{
     "Hastane"sv,
     "Buz Pisti"sv,
     "Oyunu yeniden kurmak eksik dosyaları geri getirir."sv,
+    "Okunamıyor: %s."sv,
     "Bu bir klasör değil."sv,
     "Baktığı yer:"sv,
     "Yükleniyor…"sv,
@@ -516,6 +537,7 @@ constexpr std::array<std::string_view, 42> kTr{
     "Klasör boş."sv,
     "Oyun başlatılamıyor"sv,
     "Oyun yüklenemedi (%s). Bağlantıyı kontrol edin, sonra sayfayı yenileyin."sv,
+    "Oyunun ilk sahnesi başlatılamıyor."sv,
     "Oyunun resimleri ve sesleri eksik."sv,
     "Oyunun sahneleri eksik."sv,
     "Oyunun sahneleri okunamıyor."sv,
@@ -534,7 +556,7 @@ constexpr std::array<std::string_view, 42> kTr{
 int pluralTr([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // zh_CN
-constexpr std::array<std::string_view, 42> kZhCn{
+constexpr std::array<std::string_view, 44> kZhCn{
     "%spellout-numbering"sv,
     "（系统）"sv,
     "给小手准备的游戏小镇：给冬季度假村的孩子们穿衣、让他们坐下、喂他们吃东西。"sv,
@@ -547,6 +569,7 @@ constexpr std::array<std::string_view, 42> kZhCn{
     "医院"sv,
     "溜冰场"sv,
     "重新安装游戏即可恢复缺失的文件。"sv,
+    "无法读取：%s。"sv,
     "这不是文件夹。"sv,
     "查找位置："sv,
     "加载中…"sv,
@@ -564,6 +587,7 @@ constexpr std::array<std::string_view, 42> kZhCn{
     "文件夹是空的。"sv,
     "游戏无法启动"sv,
     "无法加载游戏（%s）。请检查网络连接，然后重新加载页面。"sv,
+    "无法启动游戏的第一个场景。"sv,
     "游戏的图片和声音缺失。"sv,
     "游戏的场景缺失。"sv,
     "无法读取游戏的场景。"sv,
