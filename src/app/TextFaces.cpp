@@ -43,9 +43,9 @@ std::vector<std::string_view> linesByFace(std::string_view text, std::string_vie
 std::string_view faceFile(TextFace face) {
     switch (face) {
     case TextFace::Japanese:
-        return "PlaytownCJK-JP.otf";
+        return "PlaytownCJK-JP.ttf";
     case TextFace::Chinese:
-        return "PlaytownCJK-SC.otf";
+        return "PlaytownCJK-SC.ttf";
     case TextFace::Latin:
         break;
     }

@@ -27,7 +27,7 @@ NAMES = fonts.LANGUAGE_NAMES.split()
 def face_of(line, language):
     if not any(ord(c) >= 0x2E80 for c in line):
         return "DejaVuSans.ttf"
-    return "PlaytownCJK-SC.otf" if language == "zh_CN" else "PlaytownCJK-JP.otf"
+    return "PlaytownCJK-SC.ttf" if language == "zh_CN" else "PlaytownCJK-JP.ttf"
 
 
 def texts(code, translations):
