@@ -154,6 +154,8 @@ void Engine::watchScreen() {
 ScreenPrint Engine::screenPrint() const {
     ScreenPrint print;
     world_.addToPrint(print);
+    // The scenes' texts are drawn in the language in use: choosing another changes them all.
+    print.add(static_cast<std::uint64_t>(words_->current().number));
     // Over the scene: the adverts on screen, then the parental gate.
     const AdScreen ads = ads_->screen();
     for (const AdOnScreen& banner : ads.banners) {
