@@ -12,6 +12,9 @@ namespace {
 constexpr SDL_FRect kAnswerBox{440, 250, 400, 80};
 constexpr double kQuestionSize = 30;   ///< view pixels
 constexpr double kQuestionMargin = 30; ///< view pixels either side, inside the panel
+// A locked gate's words, in view pixels (smaller only where a language's do not fit the panel).
+constexpr double kLockedSize = 34;
+constexpr double kCountdownSize = 44;
 
 constexpr SDL_Color kDim{0, 0, 0, 170};
 constexpr SDL_Color kPanelColour{255, 251, 240, 255};
@@ -93,12 +96,15 @@ std::optional<host::Vec2> GateOverlay::pressFor(SDL_Keycode key) const {
     return std::nullopt;
 }
 
-std::string GateOverlay::lockedText() {
-    return "Locked after a wrong answer.";
+std::string GateOverlay::lockedText(const host::Words& words) {
+    return std::string(words.tr(N_("Locked after a wrong answer.")));
 }
 
-std::string GateOverlay::countdownText(int seconds) {
-    return "Try again in " + std::to_string(seconds) + (seconds == 1 ? " second." : " seconds.");
+std::string GateOverlay::countdownText(const host::Words& words, int seconds) {
+    // TRANSLATORS: under "Locked after a wrong answer."; %d is the seconds left, counting down.
+    return host::Words::format(
+        std::string(words.tr("Try again in %d second.", "Try again in %d seconds.", seconds)),
+        {std::to_string(seconds)});
 }
 
 void GateOverlay::draw(Renderer& r) {
@@ -112,8 +118,11 @@ void GateOverlay::draw(Renderer& r) {
     if (gate_.showingLocked()) {
         // No question while it is locked: the time left, counting down, and the close key.
         const int seconds = static_cast<int>(std::ceil(gate_.lockedFor()));
-        r.drawText(lockedText(), 34, {640, 290}, kInk);
-        r.drawText(countdownText(seconds), 44, {640, 380}, kInk);
+        const double width = p.w - 2 * kQuestionMargin;
+        const std::string locked = lockedText(r.words());
+        const std::string countdown = countdownText(r.words(), seconds);
+        r.drawText(locked, r.sizeWithin(locked, kLockedSize, width), {640, 290}, kInk);
+        r.drawText(countdown, r.sizeWithin(countdown, kCountdownSize, width), {640, 380}, kInk);
         for (const auto& k : gate_.keys()) {
             if (k.action == host::ParentalGate::kClose) {
                 r.fillRect(rectOf(k), kCloseColour);

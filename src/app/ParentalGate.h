@@ -30,8 +30,8 @@ public:
     /// The key action of a keyboard key, or nothing (0 is the digit zero, so a pair comes back).
     static std::optional<int> actionOf(SDL_Keycode key);
     /// What a locked gate says, and its countdown SECONDS before it asks again.
-    static std::string lockedText();
-    static std::string countdownText(int seconds);
+    static std::string lockedText(const host::Words& words);
+    static std::string countdownText(const host::Words& words, int seconds);
     /// QUESTION as it is drawn and its size in view pixels: on one line, or on two where one is
     /// wider than the panel (a long language), and smaller only where two are still too wide.
     static std::pair<std::string, double> questionAsDrawn(Renderer& r, const std::string& question);

@@ -155,11 +155,10 @@ Renderer::Renderer(SDL_Renderer* sdl, host::Engine& engine) : sdl_(sdl), engine_
             if (const auto file = findFace(engine_.loader().assetsDir(), face)) {
                 font = TTF_OpenFont(file->string().c_str(), 32);
             }
-            if (font == nullptr) {
-                logOnce("font " + std::string(faceFile(face)),
-                        "Cannot open the font " + std::string(faceFile(face)) +
-                            (face == TextFace::Latin ? ": texts are not drawn"
-                                                     : ": Japanese and Chinese texts are not drawn"));
+            // A missing CJK face is said when a text needs it (a game in English never does).
+            if (font == nullptr && face == TextFace::Latin) {
+                logOnce("font",
+                        "Cannot open the font " + std::string(faceFile(face)) + ": texts are not drawn");
             }
         }
     }
@@ -374,6 +373,11 @@ void Renderer::drawText(std::string_view text, double pixelSize, host::Vec2 cent
     const TextFace face = faceFor(text, language);
     TTF_Font* font = faces_[static_cast<std::size_t>(face)];
     if (font == nullptr) {
+        if (face != TextFace::Latin && TTF_WasInit() != 0) {
+            logOnce("font " + std::string(faceFile(face)), "Cannot open the font " +
+                                                               std::string(faceFile(face)) +
+                                                               ": Japanese and Chinese texts are not drawn");
+        }
         return;
     }
     const int pt = static_cast<int>(std::clamp(std::lround(pixelSize * scale_), 4L, 512L));

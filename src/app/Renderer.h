@@ -80,6 +80,7 @@ public:
                   double angleDeg = 0, bool linesLeft = false);
     /// TEXT in the language in use (`host::Words`), for the words overlays draw.
     [[nodiscard]] std::string_view tr(std::string_view text) const;
+    [[nodiscard]] const host::Words& words() const { return engine_.words(); }
     /// The width and height in view pixels that TEXT takes at PIXELSIZE (0 x 0 without a font).
     [[nodiscard]] std::pair<double, double> textSize(std::string_view text, double pixelSize);
     /// PIXELSIZE, or the smaller size at which TEXT is MAXWIDTH view pixels wide where it is wider

@@ -207,7 +207,7 @@ std::string Words::format(std::string_view format, const std::vector<std::string
             out += format[i]; // digits without a '$': not a conversion the game writes
             continue;
         }
-        if (j < format.size() && format[j] == 's' && index < args.size()) {
+        if (j < format.size() && (format[j] == 's' || format[j] == 'd') && index < args.size()) {
             out += args[index];
             next = index + 1;
             i = j;

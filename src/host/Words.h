@@ -60,7 +60,8 @@ public:
     static std::string spelt(const Language& language, int n, bool atStart = false);
     /// The parental gate's question for the sum A + B in LANGUAGE, the numbers in words.
     static std::string gateQuestion(const Language& language, int a, int b);
-    /// FORMAT (printf's `%s` and `%1$s` only) with ARGS in its places.
+    /// FORMAT (printf's `%s`, `%d` and `%1$s` only, each taking its argument as written) with
+    /// ARGS in its places.
     static std::string format(std::string_view format, const std::vector<std::string>& args);
 
     /// A catalogue over STORE (the parent's choice) and the system's list SYSTEM.

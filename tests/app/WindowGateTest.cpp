@@ -154,7 +154,7 @@ TEST_F(WindowGateTest, ALockedGateSaysSoWithTheSecondsLeftAndItsCloseKeyWorks) {
     }
     engine.openLink("https://example.org/");
     ASSERT_TRUE(frontEnd->gate().showingLocked());
-    EXPECT_EQ(app::GateOverlay::countdownText(18), "Try again in 18 seconds.");
+    EXPECT_EQ(app::GateOverlay::countdownText(engine.words(), 18), "Try again in 18 seconds.");
     const app::SurfacePtr shot = frontEnd->capture();
     const host::Vec2 five = keyCentre(5);
     EXPECT_TRUE(near(pixel(shot.get(), int(five.x), int(five.y)), pixel(shot.get(), 260, 600), 8))

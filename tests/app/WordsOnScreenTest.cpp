@@ -253,6 +253,12 @@ TEST_P(WordsFitTest, TheGatesWordsStayOnItsPanel) {
         }
     }
     EXPECT_GE(smallest, 26) << "the longest question is drawn too small";
+    // A locked gate's words shrink to the panel where they must, and stay large enough to read.
+    app::Renderer& r = frontEnd->renderer();
+    for (const std::string& text :
+         {app::GateOverlay::lockedText(r.words()), app::GateOverlay::countdownText(r.words(), 30)}) {
+        EXPECT_GE(r.sizeWithin(text, 34, panel.w - 60), 26) << text;
+    }
 }
 
 TEST_P(WordsFitTest, TheRewardedVideosWordsStayOnItsButtonAndOnTheView) {

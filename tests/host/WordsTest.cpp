@@ -133,7 +133,8 @@ TEST(WordsTest, FormatPutsItsArgumentsInTheirPlaces) {
     EXPECT_EQ(Words::format("%2$s then %1$s", {"one", "two"}), "two then one");
     EXPECT_EQ(Words::format("100%% %s", {"sure"}), "100% sure");
     EXPECT_EQ(Words::format("%s and %s", {"only one"}), "only one and %s") << "a missing argument";
-    EXPECT_EQ(Words::format("%d %5s %", {"x"}), "%d %5s %") << "no other conversions";
+    EXPECT_EQ(Words::format("in %d seconds", {"18"}), "in 18 seconds");
+    EXPECT_EQ(Words::format("%x %5s %", {"x"}), "%x %5s %") << "no other conversions";
 }
 
 TEST(WordsTest, ThePluralRulesAreThePoFilesAndAMessageWithoutOneReadsAsEnglish) {

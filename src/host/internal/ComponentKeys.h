@@ -167,7 +167,7 @@ template <> struct ComponentTable<Text> : TableWords {
         {"color", [](Reader r, Text& c, Value v, Path p) { c.color = r.color(v, p); }},
         {"align",
          [](Reader r, Text& c, Value v, Path p) {
-             const std::string align = r.text(v, p);
+             const std::string align = r.text(v, p, TextKind::State);
              if (align != "left" && align != "centre") {
                  r.fail(p, "expected left or centre");
              }

@@ -8,7 +8,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<std::string_view, 44> kMessages{
+constexpr std::array<std::string_view, 46> kMessages{
     "%spellout-numbering"sv,
     "(system)"sv,
     "A play town for small hands: dress, seat and feed the children of a winter resort."sv,
@@ -25,6 +25,7 @@ constexpr std::array<std::string_view, 44> kMessages{
     "It is not a folder."sv,
     "It looked in:"sv,
     "Loading..."sv,
+    "Locked after a wrong answer."sv,
     "More games"sv,
     "Music"sv,
     "OK"sv,
@@ -46,6 +47,8 @@ constexpr std::array<std::string_view, 44> kMessages{
     "The place is open already: close this whenever you like"sv,
     "There is no such file."sv,
     "There is no such folder."sv,
+    "Try again in %d second.\0"
+        "Try again in %d seconds."sv,
     "Turn the phone on its side"sv,
     "Watch to the end"sv,
     "What is %1$s plus %2$s?"sv,
@@ -56,7 +59,7 @@ constexpr std::array<std::string_view, 44> kMessages{
 };
 
 // de
-constexpr std::array<std::string_view, 44> kDe{
+constexpr std::array<std::string_view, 46> kDe{
     "%spellout-numbering"sv,
     "(System)"sv,
     "Eine Spielstadt für kleine Hände: die Kinder eines Winterorts anziehen, hinsetzen und füttern."sv,
@@ -73,6 +76,7 @@ constexpr std::array<std::string_view, 44> kDe{
     "Das ist kein Ordner."sv,
     "Gesucht wurde in:"sv,
     "Laden …"sv,
+    "Nach einer falschen Antwort gesperrt."sv,
     "Mehr Spiele"sv,
     "Musik"sv,
     "OK"sv,
@@ -94,6 +98,8 @@ constexpr std::array<std::string_view, 44> kDe{
     "Der Ort ist schon offen: Schließen Sie dies, wann Sie wollen"sv,
     "Diese Datei gibt es nicht."sv,
     "Diesen Ordner gibt es nicht."sv,
+    "Versuche es in %d Sekunde noch einmal.\0"
+        "Versuche es in %d Sekunden noch einmal."sv,
     "Drehen Sie das Telefon quer"sv,
     "Bis zum Ende ansehen"sv,
     "Wie viel ist %1$s plus %2$s?"sv,
@@ -106,7 +112,7 @@ constexpr std::array<std::string_view, 44> kDe{
 int pluralDe([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // es
-constexpr std::array<std::string_view, 44> kEs{
+constexpr std::array<std::string_view, 46> kEs{
     "%spellout-numbering"sv,
     "(sistema)"sv,
     "Una ciudad de juegos para manos pequeñas: viste, sienta y da de comer a los niños de una estación de invierno."sv,
@@ -123,6 +129,7 @@ constexpr std::array<std::string_view, 44> kEs{
     "No es una carpeta."sv,
     "Buscó en:"sv,
     "Cargando…"sv,
+    "Bloqueado tras una respuesta incorrecta."sv,
     "Más juegos"sv,
     "Música"sv,
     "OK"sv,
@@ -144,6 +151,8 @@ constexpr std::array<std::string_view, 44> kEs{
     "El lugar ya está abierto: cierra esto cuando quieras"sv,
     "Ese archivo no existe."sv,
     "Esa carpeta no existe."sv,
+    "Inténtalo de nuevo en %d segundo.\0"
+        "Inténtalo de nuevo en %d segundos."sv,
     "Gira el teléfono de lado"sv,
     "Ver hasta el final"sv,
     "¿Cuánto es %1$s más %2$s?"sv,
@@ -156,7 +165,7 @@ constexpr std::array<std::string_view, 44> kEs{
 int pluralEs([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // fr
-constexpr std::array<std::string_view, 44> kFr{
+constexpr std::array<std::string_view, 46> kFr{
     "%spellout-numbering"sv,
     "(système)"sv,
     "Une ville de jeu pour les petites mains : habiller, asseoir et nourrir les enfants d'une station d'hiver."sv,
@@ -173,6 +182,7 @@ constexpr std::array<std::string_view, 44> kFr{
     "Ce n'est pas un dossier."sv,
     "Il a cherché dans :"sv,
     "Chargement…"sv,
+    "Verrouillé après une mauvaise réponse."sv,
     "Autres jeux"sv,
     "Musique"sv,
     "OK"sv,
@@ -194,6 +204,8 @@ constexpr std::array<std::string_view, 44> kFr{
     "Le lieu est déjà ouvert : fermez ceci quand vous voulez"sv,
     "Ce fichier n'existe pas."sv,
     "Ce dossier n'existe pas."sv,
+    "Réessaie dans %d seconde.\0"
+        "Réessaie dans %d secondes."sv,
     "Tournez le téléphone sur le côté"sv,
     "Regarder jusqu'au bout"sv,
     "Combien font %1$s plus %2$s ?"sv,
@@ -206,7 +218,7 @@ constexpr std::array<std::string_view, 44> kFr{
 int pluralFr([[maybe_unused]] long n) { return static_cast<int>((n > 1)); }
 
 // it
-constexpr std::array<std::string_view, 44> kIt{
+constexpr std::array<std::string_view, 46> kIt{
     "%spellout-numbering"sv,
     "(sistema)"sv,
     "Una città dei giochi per piccole mani: vesti, fai sedere e dai da mangiare ai bambini di una località invernale."sv,
@@ -223,6 +235,7 @@ constexpr std::array<std::string_view, 44> kIt{
     "Non è una cartella."sv,
     "Ha cercato in:"sv,
     "Caricamento…"sv,
+    "Bloccato dopo una risposta sbagliata."sv,
     "Altri giochi"sv,
     "Musica"sv,
     "OK"sv,
@@ -244,6 +257,8 @@ constexpr std::array<std::string_view, 44> kIt{
     "Il posto è già aperto: chiudi pure quando vuoi"sv,
     "Questo file non esiste."sv,
     "Questa cartella non esiste."sv,
+    "Riprova tra %d secondo.\0"
+        "Riprova tra %d secondi."sv,
     "Gira il telefono di lato"sv,
     "Guarda fino alla fine"sv,
     "Quanto fa %1$s più %2$s?"sv,
@@ -256,7 +271,7 @@ constexpr std::array<std::string_view, 44> kIt{
 int pluralIt([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // ja
-constexpr std::array<std::string_view, 44> kJa{
+constexpr std::array<std::string_view, 46> kJa{
     "%spellout-numbering"sv,
     "（システム）"sv,
     "小さな手のためのあそびの町：冬のリゾートの子どもたちに服を着せ、すわらせ、ごはんを食べさせよう。"sv,
@@ -273,6 +288,7 @@ constexpr std::array<std::string_view, 44> kJa{
     "フォルダーではありません。"sv,
     "探した場所："sv,
     "読み込み中…"sv,
+    "答えがまちがっていたのでロック中です。"sv,
     "ほかのゲーム"sv,
     "音楽"sv,
     "OK"sv,
@@ -294,6 +310,7 @@ constexpr std::array<std::string_view, 44> kJa{
     "場所はもう開いています。いつでも閉じてかまいません"sv,
     "そのファイルはありません。"sv,
     "そのフォルダーはありません。"sv,
+    "%d秒後にもう一度ためしてね。"sv,
     "スマートフォンを横向きにしてください"sv,
     "最後まで見る"sv,
     "%1$sたす%2$sはいくつ？"sv,
@@ -306,7 +323,7 @@ constexpr std::array<std::string_view, 44> kJa{
 int pluralJa([[maybe_unused]] long n) { return static_cast<int>(0); }
 
 // nl
-constexpr std::array<std::string_view, 44> kNl{
+constexpr std::array<std::string_view, 46> kNl{
     "%spellout-numbering"sv,
     "(systeem)"sv,
     "Een speelstad voor kleine handjes: kleed, zet neer en voer de kinderen van een wintersportplaats."sv,
@@ -323,6 +340,7 @@ constexpr std::array<std::string_view, 44> kNl{
     "Het is geen map."sv,
     "Gezocht in:"sv,
     "Laden…"sv,
+    "Vergrendeld na een fout antwoord."sv,
     "Meer spellen"sv,
     "Muziek"sv,
     "OK"sv,
@@ -344,6 +362,8 @@ constexpr std::array<std::string_view, 44> kNl{
     "De plek is al open: sluit dit wanneer je wilt"sv,
     "Het bestand bestaat niet."sv,
     "Die map bestaat niet."sv,
+    "Probeer het over %d seconde opnieuw.\0"
+        "Probeer het over %d seconden opnieuw."sv,
     "Draai de telefoon op zijn kant"sv,
     "Bekijk tot het einde"sv,
     "Hoeveel is %1$s plus %2$s?"sv,
@@ -356,7 +376,7 @@ constexpr std::array<std::string_view, 44> kNl{
 int pluralNl([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // pl
-constexpr std::array<std::string_view, 44> kPl{
+constexpr std::array<std::string_view, 46> kPl{
     "%spellout-numbering"sv,
     "(systemowy)"sv,
     "Miasteczko zabaw dla małych rączek: ubieraj, sadzaj i karm dzieci z zimowego kurortu."sv,
@@ -373,6 +393,7 @@ constexpr std::array<std::string_view, 44> kPl{
     "To nie jest folder."sv,
     "Szukano w:"sv,
     "Wczytywanie…"sv,
+    "Zablokowane po błędnej odpowiedzi."sv,
     "Więcej gier"sv,
     "Muzyka"sv,
     "OK"sv,
@@ -394,6 +415,9 @@ constexpr std::array<std::string_view, 44> kPl{
     "Miejsce jest już otwarte: zamknij to, kiedy chcesz"sv,
     "Taki plik nie istnieje."sv,
     "Taki folder nie istnieje."sv,
+    "Spróbuj ponownie za %d sekundę.\0"
+        "Spróbuj ponownie za %d sekundy.\0"
+        "Spróbuj ponownie za %d sekund."sv,
     "Obróć telefon na bok"sv,
     "Obejrzyj do końca"sv,
     "Ile to jest %1$s plus %2$s?"sv,
@@ -406,7 +430,7 @@ constexpr std::array<std::string_view, 44> kPl{
 int pluralPl([[maybe_unused]] long n) { return static_cast<int>((n == 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2)); }
 
 // pt
-constexpr std::array<std::string_view, 44> kPt{
+constexpr std::array<std::string_view, 46> kPt{
     "%spellout-cardinal-masculine"sv,
     "(sistema)"sv,
     "Uma cidade de brincar para mãos pequenas: vista, sente e alimente as crianças de uma estação de inverno."sv,
@@ -423,6 +447,7 @@ constexpr std::array<std::string_view, 44> kPt{
     "Não é uma pasta."sv,
     "Procurou em:"sv,
     "Carregando…"sv,
+    "Bloqueado após uma resposta errada."sv,
     "Mais jogos"sv,
     "Música"sv,
     "OK"sv,
@@ -444,6 +469,8 @@ constexpr std::array<std::string_view, 44> kPt{
     "O lugar já está aberto: feche isto quando quiser"sv,
     "Esse arquivo não existe."sv,
     "Essa pasta não existe."sv,
+    "Tente de novo em %d segundo.\0"
+        "Tente de novo em %d segundos."sv,
     "Vire o celular de lado"sv,
     "Assistir até o fim"sv,
     "Quanto é %1$s mais %2$s?"sv,
@@ -456,7 +483,7 @@ constexpr std::array<std::string_view, 44> kPt{
 int pluralPt([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // ru
-constexpr std::array<std::string_view, 44> kRu{
+constexpr std::array<std::string_view, 46> kRu{
     "%spellout-numbering"sv,
     "(система)"sv,
     "Игровой городок для маленьких рук: одевайте, усаживайте и кормите детей зимнего курорта."sv,
@@ -473,6 +500,7 @@ constexpr std::array<std::string_view, 44> kRu{
     "Это не папка."sv,
     "Поиск шёл в:"sv,
     "Загрузка…"sv,
+    "Заблокировано после неверного ответа."sv,
     "Другие игры"sv,
     "Музыка"sv,
     "ОК"sv,
@@ -494,6 +522,9 @@ constexpr std::array<std::string_view, 44> kRu{
     "Место уже открыто: закройте это, когда захотите"sv,
     "Такого файла нет."sv,
     "Такой папки нет."sv,
+    "Попробуй снова через %d секунду.\0"
+        "Попробуй снова через %d секунды.\0"
+        "Попробуй снова через %d секунд."sv,
     "Поверните телефон набок"sv,
     "Смотреть до конца"sv,
     "Сколько будет %1$s плюс %2$s?"sv,
@@ -506,7 +537,7 @@ constexpr std::array<std::string_view, 44> kRu{
 int pluralRu([[maybe_unused]] long n) { return static_cast<int>((n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2)); }
 
 // tr
-constexpr std::array<std::string_view, 44> kTr{
+constexpr std::array<std::string_view, 46> kTr{
     "%spellout-numbering"sv,
     "(sistem)"sv,
     "Küçük eller için bir oyun kasabası: bir kış tatil köyünün çocuklarını giydirin, oturtun ve besleyin."sv,
@@ -523,6 +554,7 @@ constexpr std::array<std::string_view, 44> kTr{
     "Bu bir klasör değil."sv,
     "Baktığı yer:"sv,
     "Yükleniyor…"sv,
+    "Yanlış bir yanıttan sonra kilitlendi."sv,
     "Diğer oyunlar"sv,
     "Müzik"sv,
     "Tamam"sv,
@@ -544,6 +576,8 @@ constexpr std::array<std::string_view, 44> kTr{
     "Yer zaten açık: bunu istediğiniz zaman kapatın"sv,
     "Böyle bir dosya yok."sv,
     "Böyle bir klasör yok."sv,
+    "%d saniye sonra tekrar dene.\0"
+        "%d saniye sonra tekrar dene."sv,
     "Telefonu yan çevirin"sv,
     "Sonuna kadar izle"sv,
     "%1$s artı %2$s kaç eder?"sv,
@@ -556,7 +590,7 @@ constexpr std::array<std::string_view, 44> kTr{
 int pluralTr([[maybe_unused]] long n) { return static_cast<int>((n != 1)); }
 
 // zh_CN
-constexpr std::array<std::string_view, 44> kZhCn{
+constexpr std::array<std::string_view, 46> kZhCn{
     "%spellout-numbering"sv,
     "（系统）"sv,
     "给小手准备的游戏小镇：给冬季度假村的孩子们穿衣、让他们坐下、喂他们吃东西。"sv,
@@ -573,6 +607,7 @@ constexpr std::array<std::string_view, 44> kZhCn{
     "这不是文件夹。"sv,
     "查找位置："sv,
     "加载中…"sv,
+    "回答错误，已锁定。"sv,
     "更多游戏"sv,
     "音乐"sv,
     "确定"sv,
@@ -594,6 +629,7 @@ constexpr std::array<std::string_view, 44> kZhCn{
     "这个地方已经打开了：随时都可以关闭"sv,
     "没有这个文件。"sv,
     "没有这个文件夹。"sv,
+    "请%d秒后再试。"sv,
     "请把手机横过来"sv,
     "看到最后"sv,
     "%1$s加%2$s等于多少？"sv,
