@@ -102,9 +102,9 @@ std::string GateOverlay::lockedText(const host::Words& words) {
 
 std::string GateOverlay::countdownText(const host::Words& words, int seconds) {
     // TRANSLATORS: under "Locked after a wrong answer."; %d is the seconds left, counting down.
-    return host::Words::format(
-        std::string(words.tr("Try again in %d second.", "Try again in %d seconds.", seconds)),
-        {std::to_string(seconds)});
+    const std::string_view sentence =
+        words.tr("Try again in %d second.", "Try again in %d seconds.", seconds);
+    return host::Words::format(sentence, {std::to_string(seconds)});
 }
 
 void GateOverlay::draw(Renderer& r) {
