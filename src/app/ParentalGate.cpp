@@ -101,8 +101,8 @@ std::string GateOverlay::lockedText(const host::Words& words) {
 }
 
 std::string GateOverlay::countdownText(const host::Words& words, int seconds) {
-    // TRANSLATORS: under "Locked after a wrong answer."; %d is the seconds left, counting down.
     const std::string_view sentence =
+        // TRANSLATORS: under "Locked after a wrong answer."; %d is the seconds left, counting down.
         words.tr("Try again in %d second.", "Try again in %d seconds.", seconds);
     return host::Words::format(sentence, {std::to_string(seconds)});
 }
