@@ -121,6 +121,26 @@ bool isSvg(const std::filesystem::path& p) {
     return ext == ".svg";
 }
 
+/// Every pixel of S is opaque but for its outermost ring, which a rasteriser may leave partly
+/// covered where the picture's shape and the raster's differ by a fraction of a pixel (an SVG's
+/// raster: 32 bits a pixel, with alpha).
+bool isOpaque(const SDL_Surface& s) {
+    const Uint32 alpha = s.format->Amask;
+    if (s.format->BytesPerPixel != 4 || alpha == 0 || s.w < 3 || s.h < 3) {
+        return false;
+    }
+    for (int y = 1; y + 1 < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
+        for (int x = 1; x + 1 < s.w; ++x) {
+            if ((row[x] & alpha) != alpha) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void setTint(SDL_Texture* t, SDL_Color c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
@@ -195,7 +215,36 @@ void Renderer::draw() {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     fillRect({0, 0, host::Camera::kViewWidth, host::Camera::kViewHeight}, kBackground);
-    engine_.world().forEachInDrawingOrder([this](const host::Object& object) { return drawObject(object); });
+    // What an opaque picture over the whole view hides is not drawn (nor rasterised): a loading
+    // panel over a scene's first frames makes that frame cheap, and the scene's pictures are made
+    // ahead while the panel shows. Of the pictures over the whole view, only the last opaque one
+    // is rasterised to find it (it is drawn anyway), looking from the last one back.
+    std::vector<std::pair<std::size_t, const host::Object*>> covers;
+    std::size_t at = 0;
+    engine_.world().forEachInDrawingOrder([&](const host::Object& object) {
+        if (!object.activeSelf() || object.destroyed()) {
+            return false;
+        }
+        if (coversView(object, false)) {
+            covers.emplace_back(at, &object);
+        }
+        ++at;
+        return true;
+    });
+    const auto cover = std::find_if(covers.rbegin(), covers.rend(),
+                                    [this](const auto& c) { return coversView(*c.second, true); });
+    const std::size_t hidden = cover != covers.rend() ? cover->first : 0;
+    at = 0;
+    engine_.world().forEachInDrawingOrder([&](const host::Object& object) {
+        if (at >= hidden) {
+            return drawObject(object);
+        }
+        if (!object.activeSelf() || object.destroyed()) {
+            return false;
+        }
+        ++at;
+        return true;
+    });
     // Overlays: the advert banners, the parental gate, a full-screen advert.
     for (Overlay* layer : overlays_.layers()) {
         if (layer->visible()) {
@@ -242,6 +291,31 @@ bool Renderer::drawObject(const host::Object& object) {
         particles_.draw(sdl_, object, {dot_.get(), star_.get()});
     }
     return true;
+}
+
+bool Renderer::coversView(const host::Object& object, bool opaque) {
+    const host::Image* image = object.find<host::Image>();
+    if (image == nullptr || !image->enabled || image->picture.empty() || toSdl(image->color).a != 255 ||
+        std::fmod(std::abs(object.worldRotation()), 360.0) > 1e-6) {
+        return false;
+    }
+    const host::Vec3 scale = object.lossyScale();
+    const double w = image->size.x * std::abs(scale.x) * kPixelsPerUnit;
+    const double h = image->size.y * std::abs(scale.y) * kPixelsPerUnit;
+    const host::Vec2 c = engine_.camera().worldToScreen(object.worldPosition());
+    // Within less than half an output pixel: the pixels at the view's edge are still covered.
+    const double slack = 0.4 / scale_;
+    if (c.x - w / 2 > slack || c.y - h / 2 > slack || c.x + w / 2 < host::Camera::kViewWidth - slack ||
+        c.y + h / 2 < host::Camera::kViewHeight - slack) {
+        return false;
+    }
+    if (!opaque) {
+        return true;
+    }
+    if (picture(image->picture, w * scale_, h * scale_) == nullptr) {
+        return false;
+    }
+    return pictures_[image->picture].opaque;
 }
 
 void Renderer::drawImage(const host::Object& object, const host::Image& image) {
@@ -555,6 +629,7 @@ void Renderer::rasterise(Picture& p, int width, int height) {
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     p.texture = std::move(t);
+    p.opaque = isOpaque(*s);
     ++made_;
     // The SVG keeps its own shape inside the asked box; remember the box, so a picture whose
     // shape differs from its image's is not drawn again every frame.

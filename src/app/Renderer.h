@@ -98,7 +98,8 @@ private:
         bool failed = false;
         std::filesystem::path file;
         std::uint64_t used = 0;
-        bool ahead = false; ///< made ready for a scene ahead of time: kept, not evicted
+        bool ahead = false;  ///< made ready for a scene ahead of time: kept, not evicted
+        bool opaque = false; ///< its raster is opaque inside its outermost ring of pixels
     };
     /// A picture some scene shows, at the output pixels it needs there.
     struct AheadJob {
@@ -114,6 +115,9 @@ private:
 
     /// Draws OBJECT's own picture, text and particles; false when it is hidden, with all under it.
     bool drawObject(const host::Object& object);
+    /// Whether OBJECT's picture is drawn over the whole view, upright and untinted, and (OPAQUE)
+    /// is opaque there: nothing drawn before it shows. Only OPAQUE rasterises the picture.
+    bool coversView(const host::Object& object, bool opaque);
     void drawImage(const host::Object& object, const host::Image& image);
     void drawTextOf(const host::Object& object, const host::Text& text);
     void drawPlaceholder(const SDL_FRect& dst, double angleDeg);

@@ -51,6 +51,12 @@ struct WebGame {
 
 WebGame* game = nullptr;
 
+/// A point of the start on the browser's performance timeline ("playtown: WHAT"), where the
+/// page's timing script and the browser's own profiler read where the start-up time goes.
+void mark(const char* what) {
+    EM_ASM({ performance.mark('playtown: ' + UTF8ToString($0)); }, what);
+}
+
 /// The page learns what it shows: the frames drawn, the scene, the full-screen advert on screen
 /// (its kind, or "") and whether it takes presses yet (not in its first second of game time),
 /// the work of the last frame and the game frames run so far.
@@ -84,6 +90,10 @@ void report() {
 }
 
 void tick() {
+    const bool first = game->ticks == 0;
+    if (first) {
+        mark("first tick");
+    }
     app::WindowFrontEnd& fe = *game->frontEnd;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -119,11 +129,17 @@ void tick() {
         ++frames;
     }
     game->steps += frames;
+    if (first) {
+        mark("first steps run");
+    }
     // A still page draws nothing: the browser's compositor keeps showing the last picture.
     if (fe.presentDue()) {
         fe.present();
         ++game->drawn;
         EM_ASM({ (Module.playtown || (Module.playtown = {})).drawn = $0; }, game->drawn);
+        if (game->drawn == 1) {
+            mark("first drawn");
+        }
     }
     // Scenes and pictures are made ready ahead only in a tick that caught up with the time: what
     // is left of it is idle.
@@ -206,6 +222,7 @@ EMSCRIPTEN_KEEPALIVE void playtown_load(const char* name) {
 }
 
 int main() {
+    mark("main");
     app::registerGameScripts(host::Registry::instance());
     app::WindowSetup setup;
     setup.options.scenesDir = "/scenes";
@@ -227,6 +244,7 @@ int main() {
         std::cerr << "playtown: " << e.what() << '\n';
         return 1;
     }
+    mark("engine made");
     host::Engine& engine = web.frontEnd->engine();
     // What the game wrote to its log while it was made (a damaged store found on reading it) is
     // on the page's console too, before everything after it.
@@ -245,6 +263,7 @@ int main() {
     // A game that cannot start shows why on the page's canvas, drawn by the same loop.
     web.frontEnd->problemScreen().setAdvice(N_("Reloading the page fetches the game again."));
     web.frontEnd->startGame();
+    mark("first scene loaded");
     // Hidden since it was shown, while it loaded: the game starts paused.
     if (EM_ASM_INT({ return Module.playtownHidden && Module.playtownHidden() ? 1 : 0; }) != 0) {
         web.frontEnd->setAppPaused(true);

@@ -22,6 +22,7 @@
 // Escape does, instead of leaving the page: the page keeps one entry of its own on the history,
 // which each back takes and puts again.
 
+performance.mark('playtown: script runs');
 (function () {
   var dataDir = '/playtown-data';
   var storeFile = dataDir + '/settings.json';
@@ -159,6 +160,7 @@
     function start() {
       if (!started) {
         started = true;
+        performance.mark('playtown: storage read');
         removeRunDependency('playtown-data');
       }
     }
