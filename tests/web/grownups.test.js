@@ -12,7 +12,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { serve, launch, open, siteDir } = require('./page');
+const { serve, shared, launch, open, siteDir } = require('./page');
 
 let browser;
 
@@ -72,7 +72,7 @@ async function openCorner(game, gears = [menuGear], panel = 'Canvas/Parents/pane
 }
 
 test('a browser that keeps nothing: the grown-ups\' corner says the settings cannot be kept, and why', async () => {
-    const server = await serve();
+    const server = await shared();
     const context = await browser.createBrowserContext();
     try {
         const game = await open(context, null, { wait: false });
@@ -91,7 +91,7 @@ test('a browser that keeps nothing: the grown-ups\' corner says the settings can
 });
 
 test('the grown-ups\' corner downloads the session played so far as a scenario the runner replays', async () => {
-    const server = await serve();
+    const server = await shared();
     const context = await browser.createBrowserContext();
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'playtown-session-'));
     try {

@@ -35,6 +35,23 @@ function serve(dir = siteDir) {
     });
 }
 
+/// The server of the site every test file shares, one for the whole run (tests/web/run.js starts
+/// it and passes its address in PLAYTOWN_WEB_URL); a file run on its own starts one for itself,
+/// stopped when it exits. Resolves to { url, stop }, where stop leaves the shared server running:
+/// a test that needs the server gone starts its own with `serve()`.
+let sharedServer = null;
+function shared() {
+    if (!sharedServer) {
+        sharedServer = process.env.PLAYTOWN_WEB_URL
+            ? Promise.resolve({ url: process.env.PLAYTOWN_WEB_URL })
+            : serve().then((s) => {
+                process.once('exit', s.stop);
+                return s;
+            });
+    }
+    return sharedServer.then(({ url }) => ({ url, stop: () => {} }));
+}
+
 async function launch() {
     // No flag about autoplay: sound starts as the browser allows it, after a gesture.
     const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
@@ -260,4 +277,4 @@ function along(points, t) {
     return { x: points[at].x + (points[at + 1].x - points[at].x) * f, y: points[at].y + (points[at + 1].y - points[at].y) * f };
 }
 
-module.exports = { serve, launch, open, buildDir, siteDir, phone, view, watchButton, closeButton };
+module.exports = { serve, shared, launch, open, buildDir, siteDir, phone, view, watchButton, closeButton };

@@ -11,7 +11,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { serve, launch, open, buildDir, view } = require('./page');
+const { shared, launch, open, buildDir, view } = require('./page');
 
 let server;
 let browser;
@@ -20,7 +20,7 @@ let game;
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 before(async () => {
-    server = await serve();
+    server = await shared();
     browser = await launch();
     game = await open(browser, server.url);
     await game.waitFor(() => JSON.parse(Module.ccall('playtown_print', 'string', ['string'], ['loading panel']))

@@ -28,11 +28,19 @@ done
 key_text+=" script=$(sha256sum "$0" | cut -c1-16)"
 key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
 prefix="$cache/libs-$key"
-mkdir -p "$cache"
 if [ -f "$prefix/.complete" ]; then
-    touch "$prefix/.used"
+    touch "$prefix/.used" 2>/dev/null || true # a read-only cache is read all the same
     echo "$prefix"
     exit 0
+fi
+# A cache folder that cannot be made or written costs the time, never the build: the libraries
+# are built for this run in a temporary folder.
+if ! mkdir -p "$cache" 2>/dev/null || ! probe=$(mktemp -p "$cache" .probe-XXXXXX 2>/dev/null); then
+    echo "playtown web: the cache $cache cannot be written; building the libraries for this run only" >&2
+    cache=$(mktemp -d "${TMPDIR:-/tmp}/playtown-web-XXXXXX")
+    prefix="$cache/libs-$key"
+else
+    rm -f "$probe"
 fi
 # Several checkouts share the cache: one builds a key while the others wait for it.
 exec 9>"$cache/libs-$key.lock"
