@@ -3,6 +3,7 @@
 // the gate's sentence with its numbers in words, and the plural rules compiled from the po files.
 
 #include "host/Words.h"
+#include "host/Log.h"
 
 #include "host/internal/Store.h"
 #include "host/internal/WordTables.h"
