@@ -13,23 +13,9 @@ import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cpp  # noqa: E402
 import po  # noqa: E402
 
-
-def cpp_string(text):
-    out = []
-    for ch in text:
-        if ch == "\\":
-            out.append("\\\\")
-        elif ch == '"':
-            out.append('\\"')
-        elif ch == "\n":
-            out.append("\\n")
-        elif ch == "\0":
-            out.append('\\0"\n        "')  # a NUL ends no literal: the next one begins after it
-        else:
-            out.append(ch)
-    return '"' + "".join(out) + '"sv'
 
 
 def plural_rule(header, code):
@@ -47,20 +33,8 @@ def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent.parent).resolve()
     _, template = po.read(root / "po" / "playtown.pot")
     keys = sorted({m.key for m in template}, key=lambda k: k.encode("utf-8"))
-    lines = [
-        "// Written by tools/words/catalogue.py from po/*.po: edit those, and re-run it.",
-        "// clang-format off",
-        '#include "host/internal/WordTables.h"',
-        "",
-        "namespace host::tables {",
-        "",
-        "namespace {",
-        "",
-        "using namespace std::string_view_literals;",
-        "",
-        f"constexpr std::array<std::string_view, {len(keys)}> kMessages{{",
-    ]
-    lines += [f"    {cpp_string(k)}," for k in keys]
+    lines = [f"constexpr std::array<std::string_view, {len(keys)}> kMessages{{"]
+    lines += [f"    {cpp.string(k)}," for k in keys]
     lines += ["};", ""]
     catalogues = []
     for code, path in po.languages(root / "po").items():
@@ -71,7 +45,7 @@ def main():
         lines.append(f"constexpr std::array<std::string_view, {len(keys)}> {name}{{")
         for k in keys:
             m = by_key.get(k)
-            lines.append(f"    {cpp_string(chr(0).join(m.strings)) if m else '{}'},")
+            lines.append(f"    {cpp.string(chr(0).join(m.strings)) if m else '{}'},")
         lines += ["};", ""]
         expr = plural_rule(header, code)
         lines.append(f"int plural{name[1:]}([[maybe_unused]] long n) {{ return static_cast<int>({expr}); }}")
@@ -79,11 +53,11 @@ def main():
         catalogues.append((code, name))
     lines += ["constexpr std::array<Catalogue, %d> kCatalogues{{" % len(catalogues)]
     lines += [f'    {{"{code}", {name}, plural{name[1:]}}},' for code, name in catalogues]
-    lines += ["}};", "", "} // namespace", "",
-              "std::span<const std::string_view> messages() { return kMessages; }",
-              "std::span<const Catalogue> catalogues() { return kCatalogues; }", "",
-              "} // namespace host::tables", "// clang-format on", ""]
-    (root / "src" / "host" / "internal" / "MessageTable.cpp").write_text("\n".join(lines), encoding="utf-8")
+    lines += ["}};"]
+    cpp.write_table(root / "src" / "host" / "internal" / "MessageTable.cpp",
+                    ["Written by tools/words/catalogue.py from po/*.po: edit those, and re-run it."], lines,
+                    ["std::span<const std::string_view> messages() { return kMessages; }",
+                     "std::span<const Catalogue> catalogues() { return kCatalogues; }"])
     return 0
 
 

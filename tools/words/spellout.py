@@ -17,14 +17,11 @@ import sys
 import icu
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cpp  # noqa: E402
 import po  # noqa: E402
 
 RULE_SET_MESSAGE = "%spellout-numbering"
 FIRST, LAST = 10, 99
-
-
-def cpp_string(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"sv'
 
 
 def spell(code, rule_set):
@@ -49,30 +46,17 @@ def main():
     for code, path in po.languages(root / "po").items():
         chosen = {m.msgid: m.strings[0] for m in po.read(path)[1] if m.translated}
         languages.append((code, chosen.get(RULE_SET_MESSAGE, RULE_SET_MESSAGE)))
-    lines = [
-        "// Written by tools/words/spellout.py from ICU's spellout rules and po/*.po: re-run it rather",
-        "// than edit this.",
-        "// clang-format off",
-        '#include "host/internal/WordTables.h"',
-        "",
-        "namespace host::tables {",
-        "",
-        "namespace {",
-        "",
-        "using namespace std::string_view_literals;",
-        "",
-        f"constexpr std::array<Spelling, {len(languages)}> kSpellings{{{{",
-    ]
+    lines = [f"constexpr std::array<Spelling, {len(languages)}> kSpellings{{{{"]
     for code, rule_set in languages:
         plain, at_start = spell(code, rule_set)
         lines.append(f'    // {code}: {rule_set}')
         lines.append(f'    {{"{code}",')
-        lines.append("     {" + ", ".join(cpp_string(w) for w in plain) + "},")
-        lines.append("     {" + ", ".join(cpp_string(w) for w in at_start) + "}},")
-    lines += ["}};", "", "} // namespace", "",
-              "std::span<const Spelling> spellings() { return kSpellings; }", "",
-              "} // namespace host::tables", "// clang-format on", ""]
-    (root / "src" / "host" / "internal" / "SpelloutTable.cpp").write_text("\n".join(lines), encoding="utf-8")
+        lines.append("     {" + ", ".join(cpp.string(w) for w in plain) + "},")
+        lines.append("     {" + ", ".join(cpp.string(w) for w in at_start) + "}},")
+    lines += ["}};"]
+    cpp.write_table(root / "src" / "host" / "internal" / "SpelloutTable.cpp",
+                    ["Written by tools/words/spellout.py from ICU's spellout rules and po/*.po: re-run it rather",
+                     "than edit this."], lines, ["std::span<const Spelling> spellings() { return kSpellings; }"])
     return 0
 
 
