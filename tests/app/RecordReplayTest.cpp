@@ -55,6 +55,30 @@ std::string stateOf(host::Engine& engine, const std::vector<std::string>& paths)
     return out;
 }
 
+/// A window over the game's scenes and a data folder of DIR's, recording into RECORDING, that asks
+/// the gate's sums as the game runs it: the recording chooses the seed.
+app::WindowSetup recordingWindow(const TempDir& dir, const std::filesystem::path& recording) {
+    app::WindowSetup s = testkit::setupFor(dir.path() / "window-data");
+    s.options.scenesDir = kGame / "scenes";
+    s.options.assetsDir = kGame / "assets";
+    s.options.record = recording;
+    s.gateSeed.reset();
+    return s;
+}
+
+/// The back key, as a phone's back button or Escape sends it.
+void pressBack() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+}
+
+std::string readRecording(const std::filesystem::path& recording) {
+    std::ifstream in(recording);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 /// Replays SCENARIO headless over a fresh DATA folder and expects `print` of each of PATHS, the
 /// store and the log to show PLAYED, as the window showed them.
 void expectReplay(const std::string& scenario, const std::vector<std::string>& paths,
@@ -81,12 +105,7 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
     std::string played;
     std::vector<std::string> paths;
     {
-        app::WindowSetup s = testkit::setupFor(dir.path() / "window-data");
-        s.options.scenesDir = kGame / "scenes";
-        s.options.assetsDir = kGame / "assets";
-        s.options.record = recording;
-        s.gateSeed.reset(); // as the game runs it: the recording chooses the seed
-        app::WindowFrontEnd w(s);
+        app::WindowFrontEnd w(recordingWindow(dir, recording));
         host::Engine& engine = w.engine();
         engine.log().takeUnread();
         // As `play` starts the game.
@@ -99,10 +118,7 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
         };
         SDL_Window* win = w.window();
         frames(240); // the menu comes up; the app-open advert shows after 2.5 s, its close works after 1 s
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&key); // back: the advert closes
+        pressBack(); // the advert closes
         frames(30);
         // The grown-ups' corner through the gate, once the menu is up, its answer typed on the
         // keyboard: the replay asks the same sum and taps the keys typed.
@@ -152,8 +168,7 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameState) {
         w.recorder()->finish();
     }
 
-    std::ifstream in(recording);
-    const std::string scenario{std::istreambuf_iterator<char>(in), {}};
+    const std::string scenario = readRecording(recording);
     for (const char* kind : {"gate seed ", "step ", "tap ", "swipe ", "finger ", "pause", "resume", "back"}) {
         EXPECT_NE(scenario.find(std::string("\n") + kind), std::string::npos) << kind << " in:\n" << scenario;
     }
@@ -193,12 +208,8 @@ TEST(RecordReplay, AFingerSessionWithDragsReplaysToTheSameKidsPropsAndStore) {
     std::string played;
     std::vector<std::string> paths;
     {
-        app::WindowSetup s = testkit::setupFor(dir.path() / "window-data");
-        s.options.scenesDir = kGame / "scenes";
-        s.options.assetsDir = kGame / "assets";
-        s.options.record = recording;
+        app::WindowSetup s = recordingWindow(dir, recording);
         s.visible = true;
-        s.gateSeed.reset();
         app::WindowFrontEnd w(s);
         host::Engine& engine = w.engine();
         ASSERT_TRUE(engine.loadScene(engine.loader().firstScene()));
@@ -220,10 +231,7 @@ TEST(RecordReplay, AFingerSessionWithDragsReplaysToTheSameKidsPropsAndStore) {
             frames(90); // it falls and lands
         };
         frames(240); // the app-open advert comes up after 2.5 s, its close works after 1 s
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&key);
+        pressBack();
         frames(120);     // the menu's loading panel is gone
         tap({640, 392}); // Play: the map
         frames(60);
@@ -265,8 +273,7 @@ TEST(RecordReplay, AFingerSessionWithDragsReplaysToTheSameKidsPropsAndStore) {
         played = stateOf(engine, paths);
         w.recorder()->finish();
     }
-    std::ifstream in(recording);
-    const std::string scenario{std::istreambuf_iterator<char>(in), {}};
+    const std::string scenario = readRecording(recording);
     EXPECT_NE(scenario.find("\nfinger "), std::string::npos) << scenario;
     expectReplay(scenario, paths, played, dir.path() / "replay-data");
 }
