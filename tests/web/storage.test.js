@@ -7,13 +7,13 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { serve, launch, open, watchButton } = require('./page');
+const { shared, launch, open, watchButton } = require('./page');
 
 let server;
 let browser;
 
 before(async () => {
-    server = await serve();
+    server = await shared();
     browser = await launch();
 });
 

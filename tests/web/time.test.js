@@ -6,7 +6,7 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { serve, launch, open } = require('./page');
+const { shared, launch, open } = require('./page');
 
 /// Game frames in a second of game time (the engine's fixed step).
 const stepsPerSecond = 60;
@@ -14,7 +14,7 @@ let server;
 let browser;
 
 before(async () => {
-    server = await serve();
+    server = await shared();
     browser = await launch();
 });
 

@@ -9,7 +9,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const os = require('node:os');
 const path = require('node:path');
-const { serve, launch, open } = require('./page');
+const { shared, launch, open } = require('./page');
 
 let browser;
 
@@ -42,7 +42,7 @@ const okKey = { x: 930, y: 511 };
 const menuGear = { x: 59, y: 125 };
 
 test('a Japanese browser: the gate asks in Japanese, and the corner it opens is in Japanese', async () => {
-    const server = await serve();
+    const server = await shared();
     const context = await browser.createBrowserContext();
     try {
         const game = await open(context, null, { wait: false });
