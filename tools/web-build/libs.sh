@@ -97,9 +97,10 @@ box2d=$(fetch box2d libbox2d-dev)
 json=$(fetch nlohmann-json3 nlohmann-json3-dev)
 
 # Only the parts of SDL the game uses: no joysticks, game controllers (and their mapping tables),
-# haptics, sensors or battery.
+# haptics, sensors or battery; and SDL's own text conversion (UTF-8, UTF-16, UCS, Latin-1), not the
+# C library's iconv, whose tables for the East Asian code pages weigh about 100 KB compressed.
 build sdl2 "$sdl" "${small[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
-    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF &
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SYSTEM_ICONV=OFF &
 sdl_job=$!
 # FreeType reads one kind of font here, the game's TrueType font, and draws it smoothed: its other
 # font drivers (Type 1, CFF, PCF, BDF, Windows fonts...), the auto-hinter (the font carries its
