@@ -169,19 +169,36 @@ Renderer::Renderer(SDL_Renderer* sdl, host::Engine& engine) : sdl_(sdl), engine_
             std::exp(-u * 16) * std::max(0.0, 1 - v) + std::exp(-v * 16) * std::max(0.0, 1 - u);
         return SDL_Color{255, 255, 255, channel(core + rays)};
     });
-    if (TTF_WasInit() != 0) {
-        for (const TextFace face : kTextFaces) {
-            TTF_Font*& font = faces_[static_cast<std::size_t>(face)];
-            if (const auto file = findFace(engine_.loader().assetsDir(), face)) {
-                font = TTF_OpenFont(file->string().c_str(), 32);
-            }
-            // A missing CJK face is said when a text needs it (a game in English never does).
-            if (font == nullptr && face == TextFace::Latin) {
-                logOnce("font",
-                        "Cannot open the font " + std::string(faceFile(face)) + ": texts are not drawn");
-            }
+    openFaces();
+}
+
+void Renderer::openFaces() {
+    if (TTF_WasInit() == 0) {
+        return;
+    }
+    for (const TextFace face : kTextFaces) {
+        TTF_Font*& font = faces_[static_cast<std::size_t>(face)];
+        if (font != nullptr) {
+            continue;
+        }
+        if (const auto file = findFace(engine_.loader().assetsDir(), face)) {
+            font = TTF_OpenFont(file->string().c_str(), 32);
+        }
+        // A missing CJK face is said when a text needs it (a game in English never does).
+        if (font == nullptr && face == TextFace::Latin && !engine_.filesArriving()) {
+            logOnce("font", "Cannot open the font " + std::string(faceFile(face)) + ": texts are not drawn");
         }
     }
+}
+
+bool Renderer::hasFace(TextFace face) const {
+    return faces_[static_cast<std::size_t>(face)] != nullptr;
+}
+
+void Renderer::filesArrived() {
+    openFaces();
+    // A picture asked for before its file came is looked for again.
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.failed && !entry.second.texture; });
 }
 
 Renderer::~Renderer() {
@@ -638,6 +655,9 @@ void Renderer::rasterise(Picture& p, int width, int height) {
 }
 
 bool Renderer::prepareAhead(double budgetSeconds) {
+    if (engine_.filesArriving()) {
+        return true; // the other scenes' files are not all in yet
+    }
     if (!aheadStarted_) {
         aheadStarted_ = true;
         std::error_code ec;

@@ -64,6 +64,13 @@ public:
     /// Works for BUDGET seconds (at least one step) and returns false once everything is ready.
     /// Pictures made ready this way stay while the game runs.
     bool prepareAhead(double budgetSeconds);
+    /// Opens the faces not open yet whose files are there.
+    void openFaces();
+    /// Whether FACE is open (a CJK face comes with the files a page fetches while the child plays).
+    [[nodiscard]] bool hasFace(TextFace face) const;
+    /// The game's files that were still arriving are all in (`host::Engine::setFilesArriving`):
+    /// the faces not open yet are opened, and pictures not found before are looked for again.
+    void filesArrived();
     /// Pictures rasterised or decoded so far (to tell that a frame had nothing left to make).
     [[nodiscard]] std::uint64_t picturesMade() const { return made_; }
 

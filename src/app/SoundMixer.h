@@ -42,6 +42,9 @@ public:
 
     void start(const host::AudioSource& source) override;
     void stop(const host::AudioSource& source) override;
+    /// The game's files that were still arriving are all in: sounds not found before are looked
+    /// for again.
+    void filesArrived() { missing_.clear(); }
     void oneShot(const host::AudioSource& source, const std::string& clip, double volume) override;
     [[nodiscard]] std::optional<double> clipLength(const std::string& clip) const override;
     /// Switched-off sources keep their channels at volume 0; one-shots are not started while the

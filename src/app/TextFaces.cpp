@@ -25,6 +25,13 @@ TextFace faceFor(std::string_view text, std::string_view language) {
     return language == "zh_CN" ? TextFace::Chinese : TextFace::Japanese;
 }
 
+TextFace languageFace(std::string_view language) {
+    if (language == "zh_CN") {
+        return TextFace::Chinese;
+    }
+    return language == "ja" ? TextFace::Japanese : TextFace::Latin;
+}
+
 std::vector<std::string_view> linesByFace(std::string_view text, std::string_view language) {
     if (text.find('\n') == std::string_view::npos || !hasCjk(text)) {
         return {}; // one line, or no CJK character: one face (nothing allocated, as every frame asks)

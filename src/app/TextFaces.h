@@ -23,6 +23,8 @@ inline constexpr std::array<TextFace, 3> kTextFaces{TextFace::Latin, TextFace::J
 bool hasCjk(std::string_view text);
 /// The face TEXT is drawn with while LANGUAGE (a `host::Language` code) is in use.
 TextFace faceFor(std::string_view text, std::string_view language);
+/// The face LANGUAGE's own words are drawn with.
+TextFace languageFace(std::string_view language);
 /// TEXT's lines, when they are drawn in different faces (each then on its own); else nothing.
 std::vector<std::string_view> linesByFace(std::string_view text, std::string_view language);
 /// The face's file name.

@@ -165,6 +165,8 @@ WindowFrontEnd::WindowFrontEnd(WindowSetup setup) : setup_(std::move(setup)), sd
     }
     earlyLog_.clear();
     renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), *engine_);
+    loadingScreen_ = std::make_unique<LoadingScreen>(*engine_);
+    renderer_->overlays().add(*loadingScreen_);
     adBanners_ = std::make_unique<AdBanners>(engine_->ads());
     adOverlay_ = std::make_unique<AdOverlay>(engine_->ads());
     renderer_->overlays().add(*adBanners_);
@@ -189,6 +191,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     touch_.reset();
     renderer_.reset();
     problemScreen_.reset();
+    loadingScreen_.reset();
     adOverlay_.reset();
     gateOverlay_.reset();
     adBanners_.reset();
@@ -326,6 +329,29 @@ void WindowFrontEnd::present() {
     renderer_->draw();
     SDL_RenderPresent(sdlRenderer_.get());
     presentDue_ = false;
+}
+
+void WindowFrontEnd::setFilesArriving(bool arriving) {
+    const bool arrived = engine_->filesArriving() && !arriving;
+    engine_->setFilesArriving(arriving);
+    if (arrived) {
+        renderer_->filesArrived();
+        if (mixer_) {
+            mixer_->filesArrived();
+        }
+        presentDue_ = true; // texts in a face that was missing are drawn now
+    }
+}
+
+bool WindowFrontEnd::readyToShow() {
+    if (!engine_->filesArriving()) {
+        return true;
+    }
+    const TextFace face = languageFace(engine_->words().current().code);
+    if (!renderer_->hasFace(face)) {
+        renderer_->openFaces(); // the faces come first among the files fetched after the start
+    }
+    return renderer_->hasFace(face);
 }
 
 bool WindowFrontEnd::prepareAhead() {

@@ -7,6 +7,7 @@
 
 #include "app/AdOverlay.h"
 #include "app/DesktopPlatform.h"
+#include "app/LoadingScreen.h"
 #include "app/Options.h"
 #include "app/ParentalGate.h"
 #include "app/ProblemScreen.h"
@@ -99,6 +100,14 @@ public:
     /// then shows what is missing and where it looked (`problemScreen`), and the reason goes to
     /// standard error.
     bool startGame();
+    /// The game's files are still arriving (true: a page fetching what the first scene does not
+    /// need) or all in (false): scenes asked for meanwhile wait behind the loading screen; once in,
+    /// the faces and pictures not found before are looked for again.
+    void setFilesArriving(bool arriving);
+    /// Whether the texts of the language in use can be drawn: false while its CJK face has not
+    /// arrived (opened here once its file is in). A page holds its first picture until then.
+    [[nodiscard]] bool readyToShow();
+
     /// The plain screen shown instead of the game when it cannot start.
     ProblemScreen& problemScreen() { return *problemScreen_; }
 
@@ -145,6 +154,7 @@ private:
     std::unique_ptr<AdBanners> adBanners_;
     std::unique_ptr<AdOverlay> adOverlay_;
     std::unique_ptr<GateOverlay> gateOverlay_;
+    std::unique_ptr<LoadingScreen> loadingScreen_;
     std::unique_ptr<ProblemScreen> problemScreen_;
     std::unique_ptr<RecordingLayer> recordingLayer_;
     bool soundPaused_ = false; ///< the mixer is paused: app in the background or a full-screen advert up

@@ -496,4 +496,39 @@ TEST(SceneAheadTest, ABuiltSceneStartsAtItsNextLoadUnlessItsFileWasWrittenSince)
     EXPECT_EQ(engine.sceneName(), "room");
 }
 
+// While the game's files arrive, a scene asked for waits with its request kept (the last asked
+// for wins, as always) and shows as a change on screen; it loads at the first frame once they are in.
+TEST(SceneWaitTest, ASceneAskedForWhileTheFilesArriveLoadsAtTheFirstFrameAfterThem) {
+    const testkit::TempDir tmp{"engine-scene-wait"};
+    for (const char* name : {"hall", "room", "yard"}) {
+        std::ofstream(tmp.path() / (std::string(name) + ".json"))
+            << R"({"objects": [{"name": ")" << name << R"(Lamp"}]})";
+    }
+    host::Engine engine{{tmp.path(), tmp.path(), {}}};
+    ASSERT_TRUE(engine.loadScene("hall"));
+    engine.watchScreen();
+    engine.setFilesArriving(true);
+    engine.runFrame();
+    EXPECT_FALSE(engine.frameDrew());
+
+    engine.requestScene("room");
+    engine.runFrame();
+    EXPECT_EQ(engine.sceneName(), "hall");
+    ASSERT_NE(engine.sceneWaiting(), nullptr);
+    EXPECT_EQ(*engine.sceneWaiting(), "room");
+    EXPECT_TRUE(engine.frameDrew()) << "the loading screen comes up";
+    engine.requestScene("yard");
+    for (int f = 0; f < 120; ++f) {
+        engine.runFrame();
+    }
+    EXPECT_FALSE(engine.frameDrew());
+    EXPECT_EQ(engine.sceneName(), "hall");
+
+    engine.setFilesArriving(false);
+    EXPECT_EQ(engine.sceneWaiting(), nullptr);
+    engine.runFrame();
+    EXPECT_EQ(engine.sceneName(), "yard");
+    EXPECT_NE(engine.find("yardLamp"), nullptr);
+}
+
 } // namespace

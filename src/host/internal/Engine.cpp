@@ -131,7 +131,7 @@ void Engine::runFrame() {
     if (frame_ % kFramesPerSecond == 0) {
         store_->retryUnsaved(); // settings kept while another program held the store's lock
     }
-    if (pendingScene_) {
+    if (pendingScene_ && !filesArriving_) {
         std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
         loadScene(name);
@@ -171,6 +171,8 @@ ScreenPrint Engine::screenPrint() const {
     } else {
         print.add(std::uint64_t{0});
     }
+    // A scene waiting for its files shows the loading screen over the one it leaves.
+    print.add(static_cast<std::uint64_t>(sceneWaiting() != nullptr));
     if (gate_.showing()) {
         print.add(gate_.question());
         for (const int digit : gate_.entered()) {

@@ -116,6 +116,15 @@ public:
     void requestScene(std::string name) override;
     /// The scene asked for and not loaded yet.
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
+    /// The game's files are still arriving (a page that fetches what its first scene does not
+    /// need while the child plays) or are all in (false, the default). Meanwhile a scene asked for
+    /// waits, its request kept, and loads at the end of the first frame after they are all in.
+    void setFilesArriving(bool arriving) { filesArriving_ = arriving; }
+    [[nodiscard]] bool filesArriving() const { return filesArriving_; }
+    /// The scene asked for that waits for the game's files, or null.
+    [[nodiscard]] const std::string* sceneWaiting() const {
+        return filesArriving_ && pendingScene_ ? &*pendingScene_ : nullptr;
+    }
     /// Puts a built scene in place of the current one and starts it. A load asked for by the old
     /// scene and not carried out yet is dropped with it.
     void installScene(std::string name, const std::vector<std::shared_ptr<Object>>& roots);
@@ -261,6 +270,7 @@ private:
     std::shared_ptr<ScriptHost*> lifetime_ = std::make_shared<ScriptHost*>(this);
     World world_;
     std::optional<std::string> pendingScene_;
+    bool filesArriving_ = false;
     std::optional<std::string> loadError_;
     struct BuiltAhead {
         SceneFile scene;
