@@ -90,7 +90,7 @@ test('on a slow phone network the loading screen shows the bytes arriving, then 
             setInterval(sample, 10);
         });
         await slow.page.goto(server.url, { waitUntil: 'domcontentloaded' });
-        await slow.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame', 90000);
+        await slow.waitFor(() => window.Module?.playtown?.firstFrameAt !== undefined, 'the first frame', 90000);
         const seen = await slow.peek(() => window.progressSeen);
         const shown = seen.filter((s) => s.value !== null).map((s) => s.value);
         assert.ok(shown.length > 0, 'a loading screen was shown');

@@ -42,7 +42,7 @@ test('the manifest has maskable icons of 192 and 512 px, and the loading screen 
             }).observe({ type: 'largest-contentful-paint', buffered: true });
         });
         await game.page.goto(server.url, { waitUntil: 'domcontentloaded' });
-        await game.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame', 90000);
+        await game.waitFor(() => window.Module?.playtown?.firstFrameAt !== undefined, 'the first frame', 90000);
         const { paints, firstFrameAt } = await game.peek(() => ({ paints: window.largestPaints, firstFrameAt: Module.playtown.firstFrameAt }));
         assert.ok(paints.length > 0, 'no largest-paint candidate');
         assert.ok(paints[0].at < firstFrameAt, JSON.stringify({ paints, firstFrameAt }));
@@ -82,7 +82,7 @@ test('a new build that changes only the page reaches a returning player by the s
     // The next build: the same script, code and data, the page alone changed.
     const next = path.join(scratch, 'build');
     fs.mkdirSync(next);
-    for (const f of ['playtown.js', 'playtown.wasm', 'playtown.data']) {
+    for (const f of ['playtown.js', 'playtown.wasm', 'playtown.data', 'playtown.rest']) {
         fs.copyFileSync(path.join(buildDir, f), path.join(next, f));
     }
     const page = fs.readFileSync(path.join(buildDir, 'playtown.html'), 'utf8');

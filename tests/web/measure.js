@@ -63,7 +63,7 @@ async function mobile(browser, url, server) {
             poll();
         });
         await first.page.goto(url, { waitUntil: 'domcontentloaded' });
-        await first.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame', 120000);
+        await first.waitFor(() => window.Module?.playtown?.firstFrameAt !== undefined, 'the first frame', 120000);
         const paint = await first.peek(() => performance.getEntriesByType('paint')
             .find((p) => p.name === 'first-contentful-paint')?.startTime);
         const progressAt = await first.peek(() => window.progressAt);
@@ -82,7 +82,7 @@ async function mobile(browser, url, server) {
         const second = await open(context, null, { wait: false });
         await phoneProfile(second, { offline: true });
         await second.page.goto(url, { waitUntil: 'domcontentloaded' });
-        await second.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame offline', 60000);
+        await second.waitFor(() => window.Module?.playtown?.firstFrameAt !== undefined, 'the first frame offline', 60000);
         const offlineAt = await second.peek(() => Module.playtown.firstFrameAt);
         console.log(`phone profile, second visit with the server gone: first frame at ${offlineAt.toFixed(0)} ms`);
         return { paint, frameAt, panel: panelGoneAt - frameAt, offlineAt };

@@ -112,7 +112,7 @@ class Game {
         } else {
             await this.page.reload();
         }
-        await this.waitFor(() => window.Module?.playtown?.frames > 0, 'the first frame', 30000);
+        await this.waitFor(() => window.Module?.playtown?.firstFrameAt !== undefined, 'the first frame', 30000);
         return this.peek(() => Module.playtown.firstFrameAt);
     }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's files as the web page carries them, smaller than the desktop's:
 
-    data.py ROOT OUT FONT
+    data.py ROOT OUT FONT      writes OUT/scenes and OUT/assets
+    data.py --part OUT REST    parts them into OUT/first and the file REST (below)
 
 - scenes (ROOT/scenes) as JSON without indentation, every sound they name pointing at its OGG;
 - sounds (ROOT/assets/sounds/*.wav) as OGG Vorbis (Debian's oggenc), which the mixer plays;
@@ -11,6 +12,16 @@
 - every other asset as it is.
 
 OUT/scenes and OUT/assets are written afresh; nothing under ROOT changes.
+
+They are then parted in two, for a page that starts before all of them are in:
+
+- OUT/first: what the first scene (scenes/game.json's "first") needs, in the data package the game
+  starts with: game.json, the first scene, the templates it uses (and theirs), every asset any of
+  them names, the sounds the engine plays itself and the Latin face;
+- REST (playtown.rest beside emscripten's output): everything else, fetched while the child
+  plays: the CJK faces first (a game in Japanese or Chinese waits for its face before its first
+  picture), then the rest by folder and name. It is a stream of entries, each the path's length
+  and the file's size (four bytes each, little-endian), the path (UTF-8, under /) and the bytes.
 """
 import json
 import os
@@ -89,6 +100,67 @@ def write_font(font, root, target):
         os.unlink(text_file)
 
 
+# What the engine plays or draws by its own name, not a scene's (the key click; the Latin face).
+ENGINE_ASSETS = ("sounds/click.ogg", "fonts/DejaVuSans.ttf")
+
+
+def named(value):
+    """Every text inside a scene's JSON VALUE."""
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for v in value:
+            yield from named(v)
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from named(v)
+
+
+def first_files(out):
+    """The files under OUT (paths relative to it) the first scene needs, as `main` parts them."""
+    scenes, assets = out / "scenes", out / "assets"
+    first = json.loads((scenes / "game.json").read_text(encoding="utf-8"))["first"]
+    files = {"scenes/game.json"}
+    todo = [scenes / f"{first}.json"]
+    while todo:
+        path = todo.pop()
+        rel = path.relative_to(out).as_posix()
+        if rel in files:
+            continue
+        files.add(rel)
+        for text in named(json.loads(path.read_text(encoding="utf-8"))):
+            if (scenes / "templates" / f"{text}.json").is_file():
+                todo.append(scenes / "templates" / f"{text}.json")
+            elif "/" in text and (assets / text).is_file():
+                files.add(f"assets/{text}")
+    files.update(f"assets/{a}" for a in ENGINE_ASSETS if (assets / a).is_file())
+    return files
+
+
+def rest_order(rel):
+    """Where REL comes in the rest's stream: the faces first, then by folder and name."""
+    return (not rel.startswith("assets/fonts/"), rel)
+
+
+def part(out, rest_file):
+    first = first_files(out)
+    target = out / "first"
+    shutil.rmtree(target, ignore_errors=True)
+    rest = []
+    for path in sorted(p for folder in ("scenes", "assets") for p in (out / folder).rglob("*") if p.is_file()):
+        rel = path.relative_to(out).as_posix()
+        if rel in first:
+            (target / rel).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(path, target / rel)
+        else:
+            rest.append(rel)
+    with open(rest_file, "wb") as f:
+        for rel in sorted(rest, key=rest_order):
+            name = f"/{rel}".encode("utf-8")
+            data = (out / rel).read_bytes()
+            f.write(len(name).to_bytes(4, "little") + len(data).to_bytes(4, "little") + name + data)
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -104,5 +176,11 @@ def main():
     return 0
 
 
+def part_main():
+    """data.py --part OUT REST: parts OUT's scenes and assets (the CJK faces written beside them)."""
+    part(pathlib.Path(sys.argv[2]).resolve(), pathlib.Path(sys.argv[3]))
+    return 0
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(part_main() if len(sys.argv) == 4 and sys.argv[1] == "--part" else main())

@@ -26,6 +26,7 @@ TYPES = {
     ".js": "text/javascript; charset=utf-8",
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
+    ".rest": "application/octet-stream",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
     ".json": "application/json",

@@ -3,11 +3,12 @@
 
     site.py BUILD SITE PAGE_DIR ICON
 
-BUILD holds playtown.html, .js, .wasm and .data as emscripten wrote them; SITE is written afresh:
+BUILD holds playtown.html, .js, .wasm and .data as emscripten wrote them, and playtown.rest (the
+files the page fetches after the first scene's, tools/web-build/data.py's); SITE is written afresh:
 
 - playtown.html, the page (never cached by name: it names everything else), with the loading
   screen, the install manifest and the icons;
-- playtown.HASH.js, .wasm, .data, icon-N.HASH.png, icon-maskable-N.HASH.png (the icon in the safe
+- playtown.HASH.js, .wasm, .data, .rest, icon-N.HASH.png, icon-maskable-N.HASH.png (the icon in the safe
   zone a launcher cuts to its shape) and playtown.HASH.webmanifest: each name carries its
   content's hash, so a host may let browsers keep them for good (immutable);
 - sw.js, the service worker (PAGE_DIR/sw.js), told this build's files and a version made of
@@ -114,7 +115,10 @@ def main():
 
     wasm = (build / "playtown.wasm").read_bytes()
     data = (build / "playtown.data").read_bytes()
-    names = {"wasm": hashed("playtown", "wasm", wasm), "data": hashed("playtown", "data", data)}
+    # The files the first scene does not need, which the page fetches after the first ones.
+    rest = (build / "playtown.rest").read_bytes()
+    names = {"wasm": hashed("playtown", "wasm", wasm), "data": hashed("playtown", "data", data),
+             "rest": hashed("playtown", "rest", rest)}
     js = (build / "playtown.js").read_text(encoding="utf-8")
     js = replace_once(js, '"playtown.wasm"', json.dumps(names["wasm"]), "the script's wasm")
     js = replace_once(js, '"playtown.data"', json.dumps(names["data"]), "the script's data package")
@@ -122,6 +126,7 @@ def main():
     names["js"] = hashed("playtown", "js", js_bytes)
     files[names["wasm"]] = wasm
     files[names["data"]] = data
+    files[names["rest"]] = rest
     files[names["js"]] = js_bytes
 
     icons = []
@@ -170,7 +175,7 @@ def main():
     html, tags = re.subn(r'<script[^>]*src="playtown\.js"[^>]*></script>', "", html)
     if tags != 1:
         raise SystemExit("site.py: emscripten's script tag not found in the page")
-    page_files = {kind: {"url": names[kind], "bytes": len(files[names[kind]])} for kind in ("js", "wasm", "data")}
+    page_files = {kind: {"url": names[kind], "bytes": len(files[names[kind]])} for kind in ("js", "wasm", "data", "rest")}
     html = replace_once(html, "/*PLAYTOWN_FILES*/null", json.dumps(page_files), "the loader's file list")
     head = (f'<link rel="manifest" href="{names["manifest"]}">\n'
             f'<link rel="icon" type="image/png" sizes="192x192" href="{icons[0]["src"]}">\n'

@@ -57,20 +57,23 @@ void mark(const char* what) {
     EM_ASM({ performance.mark('playtown: ' + UTF8ToString($0)); }, what);
 }
 
-/// The page learns what it shows: the frames drawn, the scene, the full-screen advert on screen
-/// (its kind, or "") and whether it takes presses yet (not in its first second of game time),
-/// the work of the last frame and the game frames run so far.
+/// The page learns what it shows: the game's frames and when the first was shown (which takes
+/// the page's loading screen away), the scene, the full-screen advert on screen (its kind, or "")
+/// and whether it takes presses yet (not in its first second of game time), the work of the last
+/// frame, the game frames run so far, and whether files are still arriving, with the scene that
+/// waits for them.
 void report() {
     host::Engine& engine = game->frontEnd->engine();
     const std::string& scene = engine.sceneName();
     const auto shown = engine.ads().screen().fullScreen;
     const char* advert = shown ? host::adFormatName(shown->format) : "";
+    const std::string* waiting = engine.sceneWaiting();
     // The JavaScript below is not C++: clang-format would split its === and !==.
     // clang-format off
     EM_ASM(
         {
             const state = Module.playtown || (Module.playtown = {});
-            if ($0 === 1 && state.firstFrameAt === undefined) {
+            if ($9 > 0 && state.firstFrameAt === undefined) {
                 state.firstFrameAt = performance.now();
                 if (Module.playtownStarted) {
                     Module.playtownStarted();
@@ -83,9 +86,12 @@ void report() {
             state.advert = UTF8ToString($4);
             state.advertSettled = $5 !== 0;
             state.steps = $6;
+            state.filesArriving = $7 !== 0;
+            state.sceneWaiting = UTF8ToString($8);
         },
         game->ticks, scene.c_str(), game->workMs, game->frontEnd->appPaused() ? 1 : 0, advert,
-        shown && engine.ads().fullScreenSettled() ? 1 : 0, static_cast<double>(game->steps));
+        shown && engine.ads().fullScreenSettled() ? 1 : 0, static_cast<double>(game->steps),
+        engine.filesArriving() ? 1 : 0, waiting != nullptr ? waiting->c_str() : "", static_cast<double>(game->drawn));
     // clang-format on
 }
 
@@ -132,8 +138,9 @@ void tick() {
     if (first) {
         mark("first steps run");
     }
-    // A still page draws nothing: the browser's compositor keeps showing the last picture.
-    if (fe.presentDue()) {
+    // A still page draws nothing: the browser's compositor keeps showing the last picture. A game
+    // whose language's face has not arrived yet keeps the loading screen up until it has.
+    if (fe.presentDue() && fe.readyToShow()) {
         fe.present();
         ++game->drawn;
         EM_ASM({ (Module.playtown || (Module.playtown = {})).drawn = $0; }, game->drawn);
@@ -215,6 +222,13 @@ EMSCRIPTEN_KEEPALIVE void playtown_store_problem(const char* why) {
     }
 }
 
+/// The files the page fetched after the first ones are all in the file system.
+EMSCRIPTEN_KEEPALIVE void playtown_files_arrived() {
+    if (game != nullptr && game->frontEnd) {
+        game->frontEnd->setFilesArriving(false);
+    }
+}
+
 /// Asks for scene NAME, loaded at the end of the next frame as a script's request would be.
 EMSCRIPTEN_KEEPALIVE void playtown_load(const char* name) {
     game->frontEnd->engine().requestScene(name);
@@ -260,6 +274,11 @@ int main() {
             Module.ccall('playtown_store_problem', null, ['string'], [Module.playtownStoreProblem]);
         }
     });
+    // The page fetches what the first scene does not need while the game starts: the files that
+    // came before now are written, and the rest are as they come (`playtown_files_arrived`).
+    if (EM_ASM_INT({ return Module.playtownRestBegin ? Module.playtownRestBegin() : 0; }) != 0) {
+        web.frontEnd->setFilesArriving(true);
+    }
     // A game that cannot start shows why on the page's canvas, drawn by the same loop.
     web.frontEnd->problemScreen().setAdvice(N_("Reloading the page fetches the game again."));
     web.frontEnd->startGame();
