@@ -1,5 +1,6 @@
 #include "app/Options.h"
 #include "app/Scripts.h"
+#include "app/checks/SceneChecks.h"
 #include "app/runner/Dump.h"
 #include "app/runner/Headless.h"
 #include "app/window/Window.h"

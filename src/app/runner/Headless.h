@@ -6,19 +6,8 @@
 
 namespace app {
 
-/// `playtown --headless --script FILE`: the game without window or sound, in simulated time.
+/// `playtown --headless --script FILE`: the game without window or sound, in simulated time; with
+/// `--monkey EVENTS`, the random-input soak (`Monkey.h`).
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
-
-/// `playtown --check-scenes`: loads every scene file and reports bad files, missing assets, things
-/// under the adverts, small targets, and ways between locations that disagree (`LocationCheck.h`).
-int checkScenes(const Options& options, std::ostream& out, std::ostream& err);
-
-/// `playtown --check-places`: in every scene, whatever sits on a place comes up again at a finger
-/// on its picture, and whatever is let go comes to rest on screen (`PlaceCheck.h`).
-int checkPlaces(const Options& options, std::ostream& out, std::ostream& err);
-
-/// `playtown --check-buttons`: in every scene, every button answers a press with a sound
-/// (`ButtonCheck.h`).
-int checkButtons(const Options& options, std::ostream& out, std::ostream& err);
 
 } // namespace app
