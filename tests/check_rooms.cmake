@@ -8,7 +8,7 @@ set(uses_window runner checks)
 set(uses_runner checks)
 set(uses_checks "")
 set(face_window Window.h WindowFrontEnd.h DesktopPlatform.h)
-set(face_runner Runner.h Print.h Dump.h Headless.h)
+set(face_runner Runner.h Recorder.h Print.h Dump.h Headless.h)
 set(face_checks ALL) # each check is a header of its own
 set(rooms web window runner checks)
 

@@ -6,11 +6,12 @@
 // event and frame by frame.
 
 #include "app/Options.h"
+#include "app/runner/Recorder.h"
 #include "app/window/AdOverlay.h"
 #include "app/window/DesktopPlatform.h"
 #include "app/window/ParentalGate.h"
 #include "app/window/ProblemScreen.h"
-#include "app/window/Recorder.h"
+#include "app/window/RecordingLayer.h"
 #include "app/window/Renderer.h"
 #include "app/window/SoundMixer.h"
 #include "app/window/TouchInput.h"

@@ -9,7 +9,6 @@
 // and adverts closed with another key; between them `step` with the frames that ran. Each line is
 // flushed as it is written, so a session that ends in a crash keeps what led to it.
 
-#include "app/window/RenderOverlay.h"
 #include "host/Platform.h"
 #include "host/internal/Input.h"
 
@@ -21,7 +20,6 @@
 #include <vector>
 
 namespace host {
-class AdSdk;
 class Engine;
 } // namespace host
 
@@ -109,25 +107,6 @@ public:
 
 private:
     host::Platform& real_;
-    SessionRecorder& recorder_;
-};
-
-/// The topmost layer of a recorded window: it takes the input whenever another layer does, writes
-/// a press down as the tap a replay makes there, and hands the press or key on to that layer.
-class RecordingLayer final : public Overlay {
-public:
-    RecordingLayer(const OverlayStack& stack, const host::AdSdk& ads, SessionRecorder& recorder)
-        : stack_(stack), ads_(ads), recorder_(recorder) {}
-    [[nodiscard]] bool showing() const override { return below() != nullptr; }
-    [[nodiscard]] bool visible() const override { return false; }
-    void draw(Renderer& /*renderer*/) override {}
-    void press(host::Vec2 screen) override;
-    bool key(SDL_Keycode key) override;
-
-private:
-    [[nodiscard]] Overlay* below() const;
-    const OverlayStack& stack_;
-    const host::AdSdk& ads_;
     SessionRecorder& recorder_;
 };
 
