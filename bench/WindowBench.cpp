@@ -2,7 +2,7 @@
 // window takes to show its first frame, and the longest frame around each scene switch (the
 // frame that loads the scene, draws it, and the frames after it while its pictures come in).
 
-#include "app/WindowFrontEnd.h"
+#include "app/window/WindowFrontEnd.h"
 
 #include <benchmark/benchmark.h>
 

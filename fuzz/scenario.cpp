@@ -1,8 +1,8 @@
 // Any bytes as a scenario, run against the game's own scenes: it runs to its end, or stops at a bad
 // line with `FILE:LINE: message`. A `step` is kept to a few seconds so that every input ends soon.
 
-#include "app/Runner.h"
 #include "app/Scripts.h"
+#include "app/runner/Runner.h"
 #include "host/Registry.h"
 #include "host/internal/Engine.h"
 

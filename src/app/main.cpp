@@ -1,8 +1,9 @@
-#include "app/Dump.h"
-#include "app/Headless.h"
 #include "app/Options.h"
 #include "app/Scripts.h"
-#include "app/Window.h"
+#include "app/checks/SceneChecks.h"
+#include "app/runner/Dump.h"
+#include "app/runner/Headless.h"
+#include "app/window/Window.h"
 #include "host/Registry.h"
 #include "host/Words.h"
 

@@ -5,7 +5,7 @@
 // them, and a drag script that follows its pointer and counts presses. Its folders are the kit's
 // (support/Files.h); finding objects and scripts, the kit's `at` and `script` (support/SceneTest.h).
 
-#include "app/WindowFrontEnd.h"
+#include "app/window/WindowFrontEnd.h"
 #include "host/Behaviour.h"
 #include "host/internal/Engine.h"
 #include "support/Files.h"

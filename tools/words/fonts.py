@@ -7,7 +7,7 @@ writes OUT_DIR/PlaytownCJK-JP.ttf (the collection's Japanese face) and OUT_DIR/P
 (its simplified Chinese one), their outlines turned from CFF's cubic curves into TrueType's
 quadratic ones: the web page's FreeType has its TrueType driver alone, and the desktop reads them
 as it reads DejaVu. The game draws a text in a CJK face when the text holds a CJK
-character (src/app/TextFaces.cpp): every Japanese or Chinese translation of po/, the gate's
+character (src/app/window/TextFaces.cpp): every Japanese or Chinese translation of po/, the gate's
 numbers in those languages (ICU's words, as tools/words/spellout.py writes them), and the
 corner's language label in every language, whose line may name 日本語 or 简体中文. Each face keeps
 printable ASCII too, for the digits and Latin letters of those texts. The cut faces are a few

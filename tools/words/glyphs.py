@@ -7,7 +7,7 @@ FONTS_DIR holds DejaVuSans.ttf and the CJK cuts as a build carries them (the web
 smaller than the desktop's). The texts: every translation of po/, the gate's question for every
 pair of numbers it asks, and the corner's language label naming every language. A line that
 holds a CJK character (U+2E80 and above) is drawn in the CJK face of the language (Chinese for
-zh_CN, else Japanese), any other in DejaVu, as src/app/TextFaces.cpp chooses; the unit tests
+zh_CN, else Japanese), any other in DejaVu, as src/app/window/TextFaces.cpp chooses; the unit tests
 check the desktop's fonts the same way through SDL_ttf.
 """
 import pathlib

@@ -8,10 +8,10 @@
 // the page and its test: what `print` of the scenario runner prints, loading a scene by name, and
 // the browser's back (Escape arrives as a key, like the window's).
 
-#include "app/Print.h"
 #include "app/Scripts.h"
-#include "app/WindowFrontEnd.h"
+#include "app/runner/Print.h"
 #include "app/web/WebPlatform.h"
+#include "app/window/WindowFrontEnd.h"
 #include "host/Registry.h"
 #include "host/internal/AdSdk.h"
 

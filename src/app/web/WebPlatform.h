@@ -5,7 +5,7 @@
 // screen, letterboxed), and a web link opens in a new tab (the engine puts the parental gate
 // before it).
 
-#include "app/DesktopPlatform.h"
+#include "app/window/DesktopPlatform.h"
 
 #include <filesystem>
 
