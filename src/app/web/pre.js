@@ -353,66 +353,48 @@ performance.mark('playtown: script runs');
   }
 
   // The files the page fetches after the first ones (the loader in the page fetches them): from
-  // the game's start on, each is written where the game reads it as it comes, and the game hears
-  // once they are all in. Begun by the game: true while some are still to come.
+  // the game's start on, each is written where the game reads it as it comes, a few milliseconds'
+  // worth at a time between the game's frames (a second visit has them all at once, and the first
+  // frame does not wait for them), and the game hears once they are all in. Begun by the game:
+  // true while some are still to come.
   Module.playtownRestBegin = function () {
     var rest = Module.playtownRest;
     if (!rest) {
       return 0;
     }
     var written = 0;
-    rest.arrived = function () {
-      for (; written < rest.entries.length; ++written) {
+    var scheduled = false;
+    function writeSome() {
+      scheduled = false;
+      var until = performance.now() + 8;
+      for (; written < rest.entries.length && performance.now() < until; ++written) {
         var entry = rest.entries[written];
         var path = entry.path;
         FS.mkdirTree(path.slice(0, path.lastIndexOf('/')) || '/');
         FS.writeFile(path, entry.bytes);
         entry.bytes = null;
       }
-      if (rest.done && !rest.told) {
+      if (written < rest.entries.length) {
+        schedule();
+      } else if (rest.done && !rest.told) {
         rest.told = true;
-        if (rest.begun) {
-          Module.ccall('playtown_files_arrived', null, [], []);
-        }
+        Module.ccall('playtown_files_arrived', null, [], []);
       }
-    };
-    rest.arrived();
-    rest.begun = true;
-    return rest.told ? 0 : 1;
+    }
+    function schedule() {
+      if (!scheduled) {
+        scheduled = true;
+        setTimeout(writeSome, 0);
+      }
+    }
+    rest.arrived = schedule;
+    schedule();
+    return 1;
   };
 
   history.pushState({ playtown: true }, '');
   window.addEventListener('popstate', function () {
-    // The files the page fetches after the first ones (the loader in the page fetches them): from
-  // the game's start on, each is written where the game reads it as it comes, and the game hears
-  // once they are all in. Begun by the game: true while some are still to come.
-  Module.playtownRestBegin = function () {
-    var rest = Module.playtownRest;
-    if (!rest) {
-      return 0;
-    }
-    var written = 0;
-    rest.arrived = function () {
-      for (; written < rest.entries.length; ++written) {
-        var entry = rest.entries[written];
-        var path = entry.path;
-        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')) || '/');
-        FS.writeFile(path, entry.bytes);
-        entry.bytes = null;
-      }
-      if (rest.done && !rest.told) {
-        rest.told = true;
-        if (rest.begun) {
-          Module.ccall('playtown_files_arrived', null, [], []);
-        }
-      }
-    };
-    rest.arrived();
-    rest.begun = true;
-    return rest.told ? 0 : 1;
-  };
-
-  history.pushState({ playtown: true }, '');
+    history.pushState({ playtown: true }, '');
     if (Module.calledRun) {
       Module.ccall('playtown_back', null, [], []);
     }
