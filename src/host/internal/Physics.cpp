@@ -517,6 +517,16 @@ bool Physics::Impl::syncShape(Proxy& p, Object& o, const Pose& pose, const Body*
     }
     changed = syncFixture(p, p.box, onBox, boxShape, true) || changed;
     changed = syncFixture(p, p.circle, onCircle, circleShape, false) || changed;
+    if (p.body->GetType() == b2_dynamicBody && p.body->GetFixtureList() == nullptr &&
+        p.body->GetMass() == 0) {
+        // Box2D gives a dynamic body its mass from its fixtures, and one of no mass floats: a body
+        // whose colliders are off (or that has none) still falls, with a mass of its own.
+        b2MassData mass;
+        mass.mass = 1;
+        mass.center.SetZero();
+        mass.I = 0;
+        p.body->SetMassData(&mass);
+    }
     if (p.parent != o.parent()) {
         // Re-parented: whether it may touch its new parent's line has changed.
         p.parent = o.parent();
@@ -582,8 +592,14 @@ void Physics::Impl::wake(Proxy& p) const {
     if (p.body->GetType() == b2_dynamicBody) {
         return;
     }
-    // A static body cannot be awake and Box2D updates no contact between two sleepers, so a
-    // collider that moves or appears wakes whatever dynamic body it now overlaps.
+    // A static body cannot be awake and Box2D updates no contact between it and a sleeper, so a
+    // collider that moves, shrinks or appears wakes whatever rested on it (a ball left hanging
+    // where its floor was) and whatever dynamic body it now overlaps.
+    for (b2ContactEdge* e = p.body->GetContactList(); e != nullptr; e = e->next) {
+        if (e->contact->IsTouching()) {
+            e->other->SetAwake(true);
+        }
+    }
     struct Waker : b2QueryCallback {
         bool ReportFixture(b2Fixture* f) override {
             f->GetBody()->SetAwake(true);
