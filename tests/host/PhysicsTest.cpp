@@ -601,3 +601,54 @@ TEST_F(PhysicsTest, ASleepingBallFallsWhenWhatHeldItUpChanges) {
         }
     }
 }
+
+TEST_F(PhysicsTest, ABodyWithNothingToCollideWithStillFalls) {
+    // Box2D weighs a body by its fixtures: one whose colliders are off, or that has none, would
+    // float. Gravity pulls it unless it is frozen in y or weightless, and a setting changed later
+    // weighs it again.
+    struct Case {
+        const char* what;
+        int constraints;
+        double gravityScale;
+        std::function<void(host::Body& body)> change; ///< null: nothing changes
+        bool fallsBefore;                             ///< in the half second before the change
+    };
+    const std::vector<Case> cases = {
+        {"left alone", 0, 1, nullptr, true},
+        {"frozen in y, then let go", host::Body::kFreezeY, 1, [](host::Body& b) { b.constraints = 0; },
+         false},
+        {"weightless, then given weight", 0, 0, [](host::Body& b) { b.gravityScale = 1; }, false},
+        {"rotation frozen while falling", 0, 1,
+         [](host::Body& b) { b.constraints = host::Body::kFreezeRotation; }, true},
+    };
+    for (const bool withCollider : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (withCollider ? ", collider off" : ", no collider"));
+            host::Engine fresh{host::EngineOptions{}};
+            auto ball = make("ball", {0, 0, 0});
+            if (withCollider) {
+                ball->add<host::CircleCollider>().enabled = false;
+            }
+            auto& body = ball->add<host::Body>();
+            body.constraints = c.constraints;
+            body.gravityScale = c.gravityScale;
+            fresh.addRoot(ball);
+            for (int i = 0; i < host::Engine::kFramesPerSecond / 2; ++i) {
+                fresh.runFrame();
+            }
+            if (c.fallsBefore) {
+                EXPECT_LT(ball->worldPosition().y, -1);
+            } else {
+                EXPECT_EQ(ball->worldPosition().y, 0);
+            }
+            if (c.change) {
+                c.change(body);
+            }
+            const double from = ball->worldPosition().y;
+            for (int i = 0; i < host::Engine::kFramesPerSecond; ++i) {
+                fresh.runFrame();
+            }
+            EXPECT_LT(ball->worldPosition().y, from - 3); // a second of falling
+        }
+    }
+}
