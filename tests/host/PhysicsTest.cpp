@@ -1,5 +1,6 @@
 // Physics on Box2D: first contacts after the step, ignored pairs, freeze bits, colliders going
-// off and on, sleeping bodies moved by scripts, and objects destroyed around contacts.
+// off and on, sleeping bodies moved by scripts or woken by what changes under them, bodies with no
+// collider on, and objects destroyed around contacts.
 
 #include "host/Registry.h"
 #include "host/internal/Engine.h"
