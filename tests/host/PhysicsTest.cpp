@@ -1,5 +1,6 @@
 // Physics on Box2D: first contacts after the step, ignored pairs, freeze bits, colliders going
-// off and on, sleeping bodies moved by scripts, and objects destroyed around contacts.
+// off and on, sleeping bodies moved by scripts or woken by what changes under them, bodies with no
+// collider on, and objects destroyed around contacts.
 
 #include "host/Registry.h"
 #include "host/internal/Engine.h"
@@ -496,5 +497,159 @@ TEST_F(PhysicsTest, ASettingChangedOnAStillSceneReachesItsBodyAtTheNextStep) {
             fresh.runFrame();
         }
         EXPECT_GT(std::abs(ball->worldPosition().y - rest), 0.3);
+    }
+}
+
+TEST_F(PhysicsTest, ASleepingBallFallsWhenWhatHeldItUpChanges) {
+    // A ball at rest on a floor falls asleep; whatever then changes under it, or in its own
+    // collider, wakes it: it falls (or settles) instead of hanging where it slept.
+    enum class FloorKind { Static, Kinematic, Frozen };
+    struct Case {
+        const char* what;
+        FloorKind floorKind;
+        std::function<void(host::Engine& engine, Object& room, Object& floor, Object& ball)> change;
+        std::optional<double> restsAt; ///< where the ball settles; none: it falls through
+    };
+    using host::Engine;
+    const std::vector<Case> cases = {
+        {"floor moved down", FloorKind::Static,
+         [](Engine&, Object&, Object& f, Object&) {
+             f.setLocalPosition({0, -2, 0});
+         },
+         -1.0},
+        {"floor moved aside", FloorKind::Static,
+         [](Engine&, Object&, Object& f, Object&) {
+             f.setLocalPosition({20, 0, 0});
+         },
+         std::nullopt},
+        {"floor's parent moved down", FloorKind::Static,
+         [](Engine&, Object& r, Object&, Object&) {
+             r.setLocalPosition({0, -2, 0});
+         },
+         -1.0},
+        {"floor scaled down", FloorKind::Static,
+         [](Engine&, Object&, Object& f, Object&) {
+             f.setLocalScale({1, 0.2, 1});
+         },
+         0.6},
+        {"floor collider made thinner", FloorKind::Static,
+         [](Engine&, Object&, Object& f, Object&) {
+             f.get<host::BoxCollider>().size = {10, 0.2};
+         },
+         0.6},
+        {"floor collider offset down", FloorKind::Static,
+         [](Engine&, Object&, Object& f, Object&) {
+             f.get<host::BoxCollider>().offset = {0, -1};
+         },
+         0.0},
+        {"floor collider switched off", FloorKind::Static,
+         [](Engine&, Object&, Object& f, Object&) { f.get<host::BoxCollider>().enabled = false; },
+         std::nullopt},
+        {"floor switched off", FloorKind::Static,
+         [](Engine&, Object&, Object& f, Object&) { f.setActive(false); }, std::nullopt},
+        {"floor and ball told to ignore each other", FloorKind::Static,
+         [](Engine& e, Object&, Object& f, Object& b) {
+             e.physics().ignore(f.get<host::BoxCollider>(), b.get<host::CircleCollider>());
+         },
+         std::nullopt},
+        {"kinematic floor moved down", FloorKind::Kinematic,
+         [](Engine&, Object&, Object& f, Object&) {
+             f.setLocalPosition({0, -2, 0});
+         },
+         -1.0},
+        {"frozen floor moved down", FloorKind::Frozen,
+         [](Engine&, Object&, Object& f, Object&) {
+             f.setLocalPosition({0, -2, 0});
+         },
+         -1.0},
+        {"ball's collider switched off", FloorKind::Static,
+         [](Engine&, Object&, Object&, Object& b) { b.get<host::CircleCollider>().enabled = false; },
+         std::nullopt},
+        {"ball's collider made smaller", FloorKind::Static,
+         [](Engine&, Object&, Object&, Object& b) { b.get<host::CircleCollider>().radius = 0.2; }, 0.7},
+        {"ball's collider offset up", FloorKind::Static,
+         [](Engine&, Object&, Object&, Object& b) {
+             b.get<host::CircleCollider>().offset = {0, 0.3};
+         },
+         0.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine fresh{host::EngineOptions{}};
+        auto room = make("room", {0, 0, 0});
+        auto floor = floorAt("floor", {0, 0, 0}, {10, 1}, room.get());
+        if (c.floorKind != FloorKind::Static) {
+            auto& body = floor->add<host::Body>();
+            body.type = c.floorKind == FloorKind::Kinematic ? host::Body::kKinematic : host::Body::kDynamic;
+            body.constraints = c.floorKind == FloorKind::Frozen ? host::Body::kFreezeAll : 0;
+        }
+        auto ball = ballAt("ball", {0, 1, 0});
+        fresh.addRoot(room);
+        fresh.addRoot(ball);
+        for (int i = 0; i < 2 * Engine::kFramesPerSecond; ++i) { // Box2D sleeps after half a second
+            fresh.runFrame();
+        }
+        ASSERT_NEAR(ball->worldPosition().y, 1.0, 0.02);
+
+        c.change(fresh, *room, *floor, *ball);
+        for (int i = 0; i < 2 * Engine::kFramesPerSecond; ++i) {
+            fresh.runFrame();
+        }
+        if (c.restsAt) {
+            EXPECT_NEAR(ball->worldPosition().y, *c.restsAt, 0.02);
+        } else {
+            EXPECT_LT(ball->worldPosition().y, -5); // two seconds of falling through nothing
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ABodyWithNothingToCollideWithStillFalls) {
+    // Box2D weighs a body by its fixtures: one whose colliders are off, or that has none, would
+    // float. Gravity pulls it unless it is frozen in y or weightless, and a setting changed later
+    // weighs it again.
+    struct Case {
+        const char* what;
+        int constraints;
+        double gravityScale;
+        std::function<void(host::Body& body)> change; ///< null: nothing changes
+        bool fallsBefore;                             ///< in the half second before the change
+    };
+    const std::vector<Case> cases = {
+        {"left alone", 0, 1, nullptr, true},
+        {"frozen in y, then let go", host::Body::kFreezeY, 1, [](host::Body& b) { b.constraints = 0; },
+         false},
+        {"weightless, then given weight", 0, 0, [](host::Body& b) { b.gravityScale = 1; }, false},
+        {"rotation frozen while falling", 0, 1,
+         [](host::Body& b) { b.constraints = host::Body::kFreezeRotation; }, true},
+    };
+    for (const bool withCollider : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (withCollider ? ", collider off" : ", no collider"));
+            host::Engine fresh{host::EngineOptions{}};
+            auto ball = make("ball", {0, 0, 0});
+            if (withCollider) {
+                ball->add<host::CircleCollider>().enabled = false;
+            }
+            auto& body = ball->add<host::Body>();
+            body.constraints = c.constraints;
+            body.gravityScale = c.gravityScale;
+            fresh.addRoot(ball);
+            for (int i = 0; i < host::Engine::kFramesPerSecond / 2; ++i) {
+                fresh.runFrame();
+            }
+            if (c.fallsBefore) {
+                EXPECT_LT(ball->worldPosition().y, -1);
+            } else {
+                EXPECT_EQ(ball->worldPosition().y, 0);
+            }
+            if (c.change) {
+                c.change(body);
+            }
+            const double from = ball->worldPosition().y;
+            for (int i = 0; i < host::Engine::kFramesPerSecond; ++i) {
+                fresh.runFrame();
+            }
+            EXPECT_LT(ball->worldPosition().y, from - 3); // a second of falling
+        }
     }
 }

@@ -414,6 +414,31 @@ bool syncFixture(Proxy& p, FixtureSlot& slot, const Collider* collider, const Sh
     return true;
 }
 
+/// Box2D gives a dynamic body its mass from its fixtures, and one of no mass floats, so a body
+/// whose colliders are off (or that has none) gets a mass of its own where gravity can move it: a
+/// ball whose collider is switched off falls. Frozen in y or weightless it gets none, since it
+/// would be pulled down and put back at every step and never fall asleep (the kids of a menu).
+/// True when its mass changed.
+bool weigh(b2Body& body, const Body* rb) {
+    if (body.GetType() != b2_dynamicBody || body.GetFixtureList() != nullptr) {
+        return false;
+    }
+    const bool falls = (rb->constraints & Body::kFreezeY) == 0 && rb->gravityScale != 0;
+    if (falls == (body.GetMass() > 0)) {
+        return false;
+    }
+    if (falls) {
+        b2MassData mass;
+        mass.mass = 1;
+        mass.center.SetZero();
+        mass.I = 0;
+        body.SetMassData(&mass);
+    } else {
+        body.ResetMassData();
+    }
+    return true;
+}
+
 /// Pushes a velocity that a script set since the last write-back into Box2D, and keeps frozen
 /// axes and kinematic bodies still. True when the body was given a new velocity.
 bool syncVelocity(Proxy& p, const Body* rb, bool created) {
@@ -517,6 +542,7 @@ bool Physics::Impl::syncShape(Proxy& p, Object& o, const Pose& pose, const Body*
     }
     changed = syncFixture(p, p.box, onBox, boxShape, true) || changed;
     changed = syncFixture(p, p.circle, onCircle, circleShape, false) || changed;
+    changed = weigh(*p.body, rb) || changed;
     if (p.parent != o.parent()) {
         // Re-parented: whether it may touch its new parent's line has changed.
         p.parent = o.parent();
@@ -582,8 +608,14 @@ void Physics::Impl::wake(Proxy& p) const {
     if (p.body->GetType() == b2_dynamicBody) {
         return;
     }
-    // A static body cannot be awake and Box2D updates no contact between two sleepers, so a
-    // collider that moves or appears wakes whatever dynamic body it now overlaps.
+    // A static body cannot be awake and Box2D updates no contact between it and a sleeper, so a
+    // collider that moves, shrinks or appears wakes whatever rested on it (a ball left hanging
+    // where its floor was) and whatever dynamic body it now overlaps.
+    for (b2ContactEdge* e = p.body->GetContactList(); e != nullptr; e = e->next) {
+        if (e->contact->IsTouching()) {
+            e->other->SetAwake(true);
+        }
+    }
     struct Waker : b2QueryCallback {
         bool ReportFixture(b2Fixture* f) override {
             f->GetBody()->SetAwake(true);

@@ -2,9 +2,10 @@
 
 // 2D physics on Box2D. Every object active in the scene with a collider or a body gets a Box2D
 // body: static when it has colliders but no body component. Between steps the transform is the
-// truth: what scripts changed is pushed into Box2D before the step (and wakes the body); free
-// dynamic bodies write their placement back after it. First contacts are collected during the
-// step and handed to the scripts of both objects after it.
+// truth: what scripts changed is pushed into Box2D before the step and wakes the body, and what
+// rested on a collider that moved, shrank or went (Box2D would leave it asleep in the air); free
+// dynamic bodies write their placement back after it. A body whose colliders are off still falls.
+// First contacts are collected during the step and handed to the scripts of both objects after it.
 //
 // A thing a finger holds stays where the finger put it: nothing it touches pushes it away. Rubbed
 // over what it touches (carried half a world unit over it, a stroke), it touches that again: a
