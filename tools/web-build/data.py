@@ -117,7 +117,7 @@ def named(value):
 
 
 def first_files(out):
-    """The files under OUT (paths relative to it) the first scene needs, as `main` parts them."""
+    """The files under OUT (paths relative to it) the first scene needs: what `part` keeps first."""
     scenes, assets = out / "scenes", out / "assets"
     first = json.loads((scenes / "game.json").read_text(encoding="utf-8"))["first"]
     files = {"scenes/game.json"}

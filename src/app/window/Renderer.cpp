@@ -185,7 +185,7 @@ void Renderer::openFaces() {
             font = TTF_OpenFont(file->string().c_str(), 32);
         }
         // A missing CJK face is said when a text needs it (a game in English never does).
-        if (font == nullptr && face == TextFace::Latin && !engine_.filesArriving()) {
+        if (font == nullptr && face == TextFace::Latin) {
             logOnce("font", "Cannot open the font " + std::string(faceFile(face)) + ": texts are not drawn");
         }
     }
